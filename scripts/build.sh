@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds. Usage: scripts/build.sh [BUILD_DIR] [extra cmake -D options...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-$root/build}
+shift || true
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}"
