@@ -34,8 +34,21 @@ function(kvl_test_folders)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${d})
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    # Lower layers test against their own library, so a half-written upper layer never
+    # breaks their build; the upper layers call each other and link as one group.
+    if(rel MATCHES "^host/([a-z]+)")
+      set(lib kvl_host_${CMAKE_MATCH_1})
+    elseif(rel STREQUAL "core")
+      set(lib kvl_core)
+    elseif(rel MATCHES "^core/runtime")
+      set(lib kvl_core_runtime)
+    elseif(rel MATCHES "^([a-z]+)" AND TARGET kvl_${CMAKE_MATCH_1} AND NOT CMAKE_MATCH_1 IN_LIST KVL_TESTS_WITH_ALL)
+      set(lib kvl_${CMAKE_MATCH_1})
+    else()
+      set(lib kvl_all)
+    endif()
     add_executable(${name} ${srcs})
-    target_link_libraries(${name} PRIVATE kvl_all kvl_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${lib} kvl_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "KVL_SOURCE_DIR=${PROJECT_SOURCE_DIR};KVL_BINARY_DIR=${PROJECT_BINARY_DIR}"
       DISCOVERY_TIMEOUT 60)
