@@ -82,6 +82,9 @@ void ResetSocket(int fd) {
 DevHttp::DevHttp(fs::path root, bool quiet)
     : m_root(std::move(root)), m_quiet(quiet), m_server(std::make_unique<httplib::Server>()) {
   auto& s = *m_server;
+  // One request per connection: a client never sees a fault on a reused connection, which it
+  // would quietly retry.
+  s.set_keep_alive_max_count(1);
   s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     if (req.path.rfind("/_", 0) == 0) return;
     Record(req.method + " " + req.path + " " + std::to_string(res.status));
