@@ -1,14 +1,14 @@
 // The game channel's helper.
 #include "net/GameNetworkChannelHelper.h"
 
-#include "net/NetworkComponentEventArgs.h"
+#include "core/EventArgs.h"
 #include "net/NetworkHost.h"
 #include "net/NetworkLog.h"
 
 namespace KVL::Network {
 
 const int GameNetworkChannelHelper::ChannelId =
-    HostQuarnFramework::Runtime::NetworkEventIdOf("KVL.Network.GameNetworkChannelHelper");
+    QuarnFramework::EventIdOf<GameNetworkChannelHelper>();
 const char* const GameNetworkChannelHelper::ChannelName = "Game";
 
 std::shared_ptr<GameNetworkChannelHelper> GameNetworkChannelHelper::Instance() {

@@ -29,6 +29,7 @@ using NetworkCustomErrorHandler =
 
 class INetworkManager {
  public:
+  using InterfaceType = INetworkManager;
   virtual ~INetworkManager() = default;
 
   virtual int NetworkChannelCount() const = 0;

@@ -1,8 +1,8 @@
 // The lobby channel's helper.
 #include "net/LobbyNetworkChannelHelper.h"
 
+#include "core/EventArgs.h"
 #include "host/socket/DnsResolver.h"
-#include "net/NetworkComponentEventArgs.h"
 #include "net/NetworkLog.h"
 
 #include <stdexcept>
@@ -10,7 +10,7 @@
 namespace KVL::Network {
 
 const int LobbyNetworkChannelHelper::ChannelId =
-    HostQuarnFramework::Runtime::NetworkEventIdOf("KVL.Network.LobbyNetworkChannelHelper");
+    QuarnFramework::EventIdOf<LobbyNetworkChannelHelper>();
 const char* const LobbyNetworkChannelHelper::ChannelName = "Lobby";
 
 std::shared_ptr<LobbyNetworkChannelHelper> LobbyNetworkChannelHelper::Instance() {

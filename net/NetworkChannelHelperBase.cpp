@@ -28,13 +28,12 @@ void NetworkChannelHelperBase::Initialize(const std::shared_ptr<QN::INetworkChan
   if (m_setResetFlag) channel->SetResetHeartBeatElapseSecondsWhenReceivePacket(false);
   auto& subscribe = NetworkHost::Get().SubscribeEvent;
   if (!subscribe) return;
-  // Helpers live for the whole process, so the handlers may hold them plainly.
-  subscribe(RT::NetworkConnectedEventArgs::EventId, m_channelName + ".OnNetConnectedEvent",
-            [this](const void* s, const auto& e) { OnNetConnectedEvent(s, e); });
-  subscribe(RT::NetworkErrorEventArgs::EventId, m_channelName + ".OnNetErrorEvent",
-            [this](const void* s, const auto& e) { OnNetErrorEvent(s, e); });
-  subscribe(RT::NetworkClosedEventArgs::EventId, m_channelName + ".OnNetCloseEvent",
-            [this](const void* s, const auto& e) { OnNetCloseEvent(s, e); });
+  using Handler = QuarnFramework::Event::QuarnEventHandler;
+  using Self = NetworkChannelHelperBase;
+  subscribe(RT::NetworkConnectedEventArgs::EventId,
+            Handler::Bind(this, &Self::OnNetConnectedEvent));
+  subscribe(RT::NetworkErrorEventArgs::EventId, Handler::Bind(this, &Self::OnNetErrorEvent));
+  subscribe(RT::NetworkClosedEventArgs::EventId, Handler::Bind(this, &Self::OnNetCloseEvent));
 }
 
 std::vector<uint8_t> NetworkChannelHelperBase::Serialize(const std::any&) {
@@ -85,27 +84,27 @@ void NetworkChannelHelperBase::ConnectTo(const host::IpAddress& address, int por
   if (auto c = Channel()) c->Connect(address, port);
 }
 
-void NetworkChannelHelperBase::OnNetConnectedEvent(const void*,
-                                                   const std::shared_ptr<RT::NetworkEventArgs>& e) {
-  auto* args = dynamic_cast<RT::NetworkConnectedEventArgs*>(e.get());
+void NetworkChannelHelperBase::OnNetConnectedEvent(const QuarnFramework::Sender&,
+                                                   const QuarnFramework::Event::QuarnEventArgs& e) {
+  auto* args = dynamic_cast<const RT::NetworkConnectedEventArgs*>(&e);
   if (!args || !args->NetworkChannel || args->NetworkChannel->Name() != m_channelName) return;
   // A connect that was closed again before its notice came round is not news for the scripts.
   if (!args->NetworkChannel->Connected()) return;
   if (auto& call = NetworkHost::Get().CallMethod) call(m_scriptModule, "OnConnected", {});
 }
 
-void NetworkChannelHelperBase::OnNetErrorEvent(const void*,
-                                               const std::shared_ptr<RT::NetworkEventArgs>& e) {
-  auto* args = dynamic_cast<RT::NetworkErrorEventArgs*>(e.get());
+void NetworkChannelHelperBase::OnNetErrorEvent(const QuarnFramework::Sender&,
+                                               const QuarnFramework::Event::QuarnEventArgs& e) {
+  auto* args = dynamic_cast<const RT::NetworkErrorEventArgs*>(&e);
   if (!args || !args->NetworkChannel || args->NetworkChannel->Name() != m_channelName) return;
   LogNetError(args->ErrorCode);
   if (auto& call = NetworkHost::Get().CallMethod)
     call(m_scriptModule, "OnNetError", {static_cast<int>(args->ErrorCode)});
 }
 
-void NetworkChannelHelperBase::OnNetCloseEvent(const void*,
-                                               const std::shared_ptr<RT::NetworkEventArgs>& e) {
-  auto* args = dynamic_cast<RT::NetworkClosedEventArgs*>(e.get());
+void NetworkChannelHelperBase::OnNetCloseEvent(const QuarnFramework::Sender&,
+                                               const QuarnFramework::Event::QuarnEventArgs& e) {
+  auto* args = dynamic_cast<const RT::NetworkClosedEventArgs*>(&e);
   if (!args || !args->NetworkChannel || args->NetworkChannel->Name() != m_channelName) return;
   if (auto& call = NetworkHost::Get().CallMethod) call(m_scriptModule, "OnNetClose", {});
 }

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace HostQuarnFramework::Runtime {
-class NetworkEventArgs;
-}
+#include "core/EventArgs.h"
+#include "core/EventHandler.h"
 
 namespace KVL::Network {
 
@@ -35,12 +34,12 @@ class NetworkChannelHelperBase : public QuarnFramework::Network::INetworkChannel
   void Close();
   bool IsConnected() const;
 
-  void OnNetConnectedEvent(const void* sender,
-                           const std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs>& e);
-  void OnNetErrorEvent(const void* sender,
-                       const std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs>& e);
-  void OnNetCloseEvent(const void* sender,
-                       const std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs>& e);
+  void OnNetConnectedEvent(const QuarnFramework::Sender& sender,
+                           const QuarnFramework::Event::QuarnEventArgs& e);
+  void OnNetErrorEvent(const QuarnFramework::Sender& sender,
+                       const QuarnFramework::Event::QuarnEventArgs& e);
+  void OnNetCloseEvent(const QuarnFramework::Sender& sender,
+                       const QuarnFramework::Event::QuarnEventArgs& e);
 
   std::shared_ptr<QuarnFramework::Network::INetworkChannel> Channel() const {
     return m_NetworkChannel.lock();

@@ -1,9 +1,12 @@
 // Module notices to queued framework events.
 #include "net/NetworkComponent.h"
 
+#include "core/QuarnFrameworkEntry.h"
+#include "core/ReferencePool.h"
 #include "net/NetworkComponentEventArgs.h"
 #include "net/NetworkHost.h"
 #include "net/NetworkLog.h"
+#include "net/NetworkManager.h"
 
 namespace HostQuarnFramework::Runtime {
 
@@ -16,14 +19,25 @@ namespace {
 template <class Runtime, class Module>
 auto Forwarder(const NetworkComponent* self) {
   return [self](QN::INetworkManager*, const Module& e) {
-    auto args = std::make_shared<Runtime>();
+    auto args = QuarnFramework::ReferencePool::Acquire<Runtime>();
     args->Fill(e);
     auto& fire = NetworkHost::Get().FireEvent;
-    if (fire) fire(self, std::move(args));
+    // The sender names the component without owning it.
+    QuarnFramework::Sender sender(std::shared_ptr<void>(), const_cast<NetworkComponent*>(self));
+    if (fire) fire(std::move(sender), std::move(args));
   };
 }
 
 }  // namespace
+
+namespace {
+std::shared_ptr<QN::INetworkManager> FetchModule() {
+  QN::NetworkManager::Register();
+  return QuarnFramework::QuarnFrameworkEntry::GetModule<QN::INetworkManager>();
+}
+}  // namespace
+
+NetworkComponent::NetworkComponent() : NetworkComponent(FetchModule()) {}
 
 NetworkComponent::NetworkComponent(std::shared_ptr<QN::INetworkManager> manager)
     : m_NetworkManager(std::move(manager)) {

@@ -12,7 +12,9 @@ namespace HostQuarnFramework::Runtime {
 
 class NetworkComponent {
  public:
-  // Subscribes to the six module notices; a missing module is logged and leaves it inert.
+  // Fetches the network module from the framework and subscribes to its six notices; a missing
+  // module is logged and leaves the component inert.
+  NetworkComponent();
   explicit NetworkComponent(std::shared_ptr<QuarnFramework::Network::INetworkManager> manager);
   ~NetworkComponent();
   NetworkComponent(const NetworkComponent&) = delete;

@@ -1,28 +1,11 @@
 // Fill and Clear of the network framework events.
 #include "net/NetworkComponentEventArgs.h"
 
-#include <functional>
-#include <string_view>
-
 namespace HostQuarnFramework::Runtime {
 
-int NetworkEventIdOf(const char* typeName) {
-  return static_cast<int>(std::hash<std::string_view>{}(typeName)&0x7FFFFFFF);
-}
+using QuarnFramework::EventIdOf;
 
-const int NetworkConnectedEventArgs::EventId =
-    NetworkEventIdOf("HostQuarnFramework.Runtime.NetworkConnectedEventArgs");
-const int NetworkClosedEventArgs::EventId =
-    NetworkEventIdOf("HostQuarnFramework.Runtime.NetworkClosedEventArgs");
-const int NetworkSendPacketEventArgs::EventId =
-    NetworkEventIdOf("HostQuarnFramework.Runtime.NetworkSendPacketEventArgs");
-const int NetworkMissHeartBeatEventArgs::EventId =
-    NetworkEventIdOf("HostQuarnFramework.Runtime.NetworkMissHeartBeatEventArgs");
-const int NetworkErrorEventArgs::EventId =
-    NetworkEventIdOf("HostQuarnFramework.Runtime.NetworkErrorEventArgs");
-const int NetworkCustomErrorEventArgs::EventId =
-    NetworkEventIdOf("HostQuarnFramework.Runtime.NetworkCustomErrorEventArgs");
-
+const int NetworkConnectedEventArgs::EventId = EventIdOf<NetworkConnectedEventArgs>();
 void NetworkConnectedEventArgs::Fill(const QuarnFramework::Network::NetworkConnectedEventArgs& e) {
   NetworkChannel = e.NetworkChannel;
   UserData = e.UserData;
@@ -32,6 +15,7 @@ void NetworkConnectedEventArgs::Clear() {
   UserData.reset();
 }
 
+const int NetworkClosedEventArgs::EventId = EventIdOf<NetworkClosedEventArgs>();
 void NetworkClosedEventArgs::Fill(const QuarnFramework::Network::NetworkClosedEventArgs& e) {
   NetworkChannel = e.NetworkChannel;
 }
@@ -39,6 +23,7 @@ void NetworkClosedEventArgs::Clear() {
   NetworkChannel.reset();
 }
 
+const int NetworkSendPacketEventArgs::EventId = EventIdOf<NetworkSendPacketEventArgs>();
 void NetworkSendPacketEventArgs::Fill(
     const QuarnFramework::Network::NetworkSendPacketEventArgs& e) {
   NetworkChannel = e.NetworkChannel;
@@ -51,6 +36,7 @@ void NetworkSendPacketEventArgs::Clear() {
   UserData.reset();
 }
 
+const int NetworkMissHeartBeatEventArgs::EventId = EventIdOf<NetworkMissHeartBeatEventArgs>();
 void NetworkMissHeartBeatEventArgs::Fill(
     const QuarnFramework::Network::NetworkMissHeartBeatEventArgs& e) {
   NetworkChannel = e.NetworkChannel;
@@ -61,6 +47,7 @@ void NetworkMissHeartBeatEventArgs::Clear() {
   MissCount = 0;
 }
 
+const int NetworkErrorEventArgs::EventId = EventIdOf<NetworkErrorEventArgs>();
 void NetworkErrorEventArgs::Fill(const QuarnFramework::Network::NetworkErrorEventArgs& e) {
   NetworkChannel = e.NetworkChannel;
   ErrorCode = e.ErrorCode;
@@ -72,6 +59,7 @@ void NetworkErrorEventArgs::Clear() {
   ErrorMessage.clear();
 }
 
+const int NetworkCustomErrorEventArgs::EventId = EventIdOf<NetworkCustomErrorEventArgs>();
 void NetworkCustomErrorEventArgs::Fill(
     const QuarnFramework::Network::NetworkCustomErrorEventArgs& e) {
   NetworkChannel = e.NetworkChannel;

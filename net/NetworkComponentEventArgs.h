@@ -2,6 +2,7 @@
 // module notice, each with its own fixed event id.
 #pragma once
 
+#include "core/EventArgs.h"
 #include "net/NetworkEventArgs.h"
 
 #include <any>
@@ -13,17 +14,7 @@ namespace HostQuarnFramework::Runtime {
 using QuarnFramework::Network::INetworkChannel;
 using QuarnFramework::Network::NetworkErrorCode;
 
-class NetworkEventArgs {
- public:
-  virtual ~NetworkEventArgs() = default;
-  virtual int Id() const = 0;
-  virtual void Clear() = 0;
-};
-
-// A class's id, fixed for the process and different for every class.
-int NetworkEventIdOf(const char* typeName);
-
-class NetworkConnectedEventArgs : public NetworkEventArgs {
+class NetworkConnectedEventArgs : public QuarnFramework::Event::QuarnEventArgs {
  public:
   static const int EventId;
   int Id() const override { return EventId; }
@@ -33,7 +24,7 @@ class NetworkConnectedEventArgs : public NetworkEventArgs {
   std::any UserData;
 };
 
-class NetworkClosedEventArgs : public NetworkEventArgs {
+class NetworkClosedEventArgs : public QuarnFramework::Event::QuarnEventArgs {
  public:
   static const int EventId;
   int Id() const override { return EventId; }
@@ -42,7 +33,7 @@ class NetworkClosedEventArgs : public NetworkEventArgs {
   std::shared_ptr<INetworkChannel> NetworkChannel;
 };
 
-class NetworkSendPacketEventArgs : public NetworkEventArgs {
+class NetworkSendPacketEventArgs : public QuarnFramework::Event::QuarnEventArgs {
  public:
   static const int EventId;
   int Id() const override { return EventId; }
@@ -53,7 +44,7 @@ class NetworkSendPacketEventArgs : public NetworkEventArgs {
   std::any UserData;
 };
 
-class NetworkMissHeartBeatEventArgs : public NetworkEventArgs {
+class NetworkMissHeartBeatEventArgs : public QuarnFramework::Event::QuarnEventArgs {
  public:
   static const int EventId;
   int Id() const override { return EventId; }
@@ -63,7 +54,7 @@ class NetworkMissHeartBeatEventArgs : public NetworkEventArgs {
   int MissCount = 0;
 };
 
-class NetworkErrorEventArgs : public NetworkEventArgs {
+class NetworkErrorEventArgs : public QuarnFramework::Event::QuarnEventArgs {
  public:
   static const int EventId;
   int Id() const override { return EventId; }
@@ -74,7 +65,7 @@ class NetworkErrorEventArgs : public NetworkEventArgs {
   std::string ErrorMessage;
 };
 
-class NetworkCustomErrorEventArgs : public NetworkEventArgs {
+class NetworkCustomErrorEventArgs : public QuarnFramework::Event::QuarnEventArgs {
  public:
   static const int EventId;
   int Id() const override { return EventId; }

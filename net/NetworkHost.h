@@ -3,6 +3,7 @@
 // tests fill it with recorders. One process-wide instance, set on the main thread before use.
 #pragma once
 
+#include "core/IEventManager.h"
 #include "net/Packet.h"
 
 #include <functional>
@@ -14,17 +15,13 @@
 
 namespace HostQuarnFramework::Runtime {
 class NetworkComponent;
-class NetworkEventArgs;
-}  // namespace HostQuarnFramework::Runtime
+}
 
 namespace KVL::Network {
 
 // A value handed to a script function: nothing, an integer (an error code), or a packet.
 using ScriptArg =
     std::variant<std::monostate, int, std::shared_ptr<QuarnFramework::Network::Packet>>;
-
-using NetworkEventHandler = std::function<void(
-    const void* sender, const std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs>&)>;
 
 struct NetworkHost {
   // Calls module.function with the arguments; a missing function does nothing and a failing
@@ -35,12 +32,13 @@ struct NetworkHost {
   // Calls module.function and reads a boolean result; nullopt when the function is missing.
   std::function<std::optional<bool>(const std::string& module, const std::string& function)>
       InvokeBoolMethod;
-  // Subscribes a main-thread handler to a framework event id (re-subscribing replaces).
-  std::function<void(int eventId, const std::string& key, NetworkEventHandler handler)>
+  // Subscribes a main-thread handler to a framework event id; subscribing an equal handler
+  // again replaces the earlier subscription.
+  std::function<void(int eventId, const QuarnFramework::Event::QuarnEventHandler& handler)>
       SubscribeEvent;
   // Queues a framework event for the main thread; callable from any thread.
-  std::function<void(const void* sender,
-                     std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs> args)>
+  std::function<void(QuarnFramework::Sender sender,
+                     std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> args)>
       FireEvent;
   // Shuts the framework down with a restart, which reloads the first scene.
   std::function<void()> RestartFramework;

@@ -1,6 +1,7 @@
 // The network module.
 #include "net/NetworkManager.h"
 
+#include "core/QuarnFrameworkEntry.h"
 #include "net/NetworkChannel.h"
 #include "net/NetworkMisuse.h"
 
@@ -26,6 +27,14 @@ template <class H, class... A>
 void NetworkManager::Raise(Multicast<H>& m, const A&... args) {
   std::lock_guard l(m.lock);
   for (auto& [token, handler] : m.handlers) handler(this, args...);
+}
+
+void NetworkManager::Register() {
+  static const bool registered = [] {
+    QuarnFrameworkEntry::RegisterModule<NetworkManager, INetworkManager>();
+    return true;
+  }();
+  (void)registered;
 }
 
 NetworkManager::NetworkManager() = default;

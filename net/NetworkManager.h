@@ -2,6 +2,7 @@
 // re-raising each channel's notices as its own events.
 #pragma once
 
+#include "core/QuarnFrameworkModule.h"
 #include "net/INetworkManager.h"
 
 #include <map>
@@ -12,17 +13,20 @@
 
 namespace QuarnFramework::Network {
 
-class NetworkManager : public INetworkManager {
+class NetworkManager : public QuarnFrameworkModule, public INetworkManager {
  public:
   class NetworkChannel;
+
+  // Makes the module findable through QuarnFrameworkEntry::GetModule<INetworkManager>().
+  static void Register();
 
   NetworkManager();
   ~NetworkManager() override;
 
-  int Priority() const { return 0; }
+  int Priority() const override { return 0; }
   // Main thread, once per frame, after the event module: every channel in registry order.
-  void Update(float elapseSeconds, float realElapseSeconds);
-  void Shutdown();
+  void Update(float elapseSeconds, float realElapseSeconds) override;
+  void Shutdown() override;
 
   int NetworkChannelCount() const override;
   int AddNetworkConnected(NetworkConnectedHandler handler) override;

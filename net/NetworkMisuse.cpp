@@ -1,12 +1,12 @@
 // Framework misuse in the network layer.
 #include "net/NetworkMisuse.h"
 
-#include <stdexcept>
+#include "core/QuarnFrameworkException.h"
 
 namespace QuarnFramework::Network {
 
 void ThrowNetworkMisuse(const std::string& message) {
-  throw std::logic_error(message);
+  throw QuarnFrameworkException(message);
 }
 
 }  // namespace QuarnFramework::Network

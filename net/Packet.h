@@ -1,6 +1,8 @@
 // One received message: the channel id it came on, its decoded header and its body.
 #pragma once
 
+#include "core/EventArgs.h"
+
 #include <memory>
 #include <string>
 
@@ -20,18 +22,16 @@ class IPacketBody {
   virtual std::string ToString() const { return "PacketBody"; }
 };
 
-class Packet {
+class Packet : public BaseEventArgs {
  public:
-  virtual ~Packet() = default;
-
   // The id of the channel the packet came on, and the id its packet queue dispatches it under.
-  int Id() const { return NetworkChannelId; }
+  int Id() const override { return NetworkChannelId; }
   const std::shared_ptr<IPacketHeader>& PacketHeader() const { return m_PacketHeader; }
   void SetPacketHeader(std::shared_ptr<IPacketHeader> h) { m_PacketHeader = std::move(h); }
   // Absent for a header-only message.
   const std::shared_ptr<IPacketBody>& PacketBody() const { return m_PacketBody; }
   void SetPacketBody(std::shared_ptr<IPacketBody> b) { m_PacketBody = std::move(b); }
-  void Clear() {
+  void Clear() override {
     m_PacketHeader.reset();
     m_PacketBody.reset();
   }

@@ -3,6 +3,9 @@
 // script side that records every call. Built once per test binary, like the real singletons.
 #pragma once
 
+#include "core/FrameworkTypes.h"
+#include "core/IEventManager.h"
+#include "core/QuarnFrameworkEntry.h"
 #include "net/NetworkComponent.h"
 #include "net/NetworkComponentEventArgs.h"
 #include "net/NetworkHost.h"
@@ -28,21 +31,9 @@ class TestFramework {
     return *f;
   }
 
-  // One frame: queued events first, then the network module.
+  // One framework frame: the event module (priority 100) first, then the network module.
   void Frame(float realElapseSeconds = 0) {
-    std::vector<
-        std::pair<const void*, std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs>>>
-        batch;
-    {
-      std::lock_guard lock(mutex);
-      batch.swap(queue);
-    }
-    for (auto& [sender, args] : batch) {
-      auto it = handlers.find(args->Id());
-      if (it == handlers.end()) continue;  // no subscriber: dropped, as the event module does
-      for (auto& [key, h] : it->second) h(sender, args);
-    }
-    manager->Update(realElapseSeconds, realElapseSeconds);
+    QuarnFramework::QuarnFrameworkEntry::Update(realElapseSeconds, realElapseSeconds);
   }
 
   std::vector<ScriptCall> Calls() {
@@ -58,19 +49,17 @@ class TestFramework {
     std::lock_guard lock(mutex);
     return logs;
   }
-  size_t QueuedEvents() {
-    std::lock_guard lock(mutex);
-    return queue.size();
-  }
+  size_t QueuedEvents() { return static_cast<size_t>(events->Count()); }
 
-  std::shared_ptr<QuarnFramework::Network::NetworkManager> manager;
+  std::shared_ptr<QuarnFramework::Event::IEventManager> events;
   std::unique_ptr<HostQuarnFramework::Runtime::NetworkComponent> component;
   std::map<std::string, std::optional<bool>> heartBeatAnswer;  // module -> answer
 
  private:
   TestFramework() {
-    manager = std::make_shared<QuarnFramework::Network::NetworkManager>();
-    component = std::make_unique<HostQuarnFramework::Runtime::NetworkComponent>(manager);
+    QuarnFramework::RegisterFrameworkTypes();
+    events = QuarnFramework::QuarnFrameworkEntry::GetModule<QuarnFramework::Event::IEventManager>();
+    component = std::make_unique<HostQuarnFramework::Runtime::NetworkComponent>();
     auto& host = KVL::Network::NetworkHost::Get();
     host.Network = component.get();
     host.CallMethod = [this](const std::string& m, const std::string& f,
@@ -85,14 +74,14 @@ class TestFramework {
       auto it = heartBeatAnswer.find(m);
       return it == heartBeatAnswer.end() ? std::nullopt : it->second;
     };
-    host.SubscribeEvent = [this](int id, const std::string& key,
-                                 KVL::Network::NetworkEventHandler h) {
-      handlers[id][key] = std::move(h);  // the same key again replaces
+    // As the event component does: subscribing an equal handler again replaces it.
+    host.SubscribeEvent = [this](int id, const QuarnFramework::Event::QuarnEventHandler& h) {
+      if (events->Check(id, h)) events->Unsubscribe(id, h);
+      events->Subscribe(id, h);
     };
-    host.FireEvent = [this](const void* sender,
-                            std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs> a) {
-      std::lock_guard lock(mutex);
-      queue.emplace_back(sender, std::move(a));
+    host.FireEvent = [this](QuarnFramework::Sender sender,
+                            std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> a) {
+      events->Fire(std::move(sender), std::move(a));
     };
     host.RestartFramework = [this] {
       std::lock_guard lock(mutex);
@@ -107,10 +96,6 @@ class TestFramework {
   std::mutex mutex;
   std::vector<ScriptCall> calls;
   std::vector<std::string> logs;
-  std::vector<
-      std::pair<const void*, std::shared_ptr<HostQuarnFramework::Runtime::NetworkEventArgs>>>
-      queue;
-  std::map<int, std::map<std::string, KVL::Network::NetworkEventHandler>> handlers;
 };
 
 }  // namespace nettest

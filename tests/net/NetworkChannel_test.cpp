@@ -1,4 +1,5 @@
 #include "ChannelTestSupport.h"
+#include "core/QuarnFrameworkException.h"
 
 #include <thread>
 
@@ -235,23 +236,23 @@ TEST_F(NetworkChannel, SendsGoOutWholeAndInOrder) {
 }
 
 TEST_F(NetworkChannel, MisuseThrowsWithItsText) {
-  EXPECT_THROW(channel->RegisterHandler(nullptr), std::logic_error);
+  EXPECT_THROW(channel->RegisterHandler(nullptr), QuarnFramework::QuarnFrameworkException);
   try {
     channel->RegisterHandler(std::make_shared<RecordingHandler>());
     FAIL();
-  } catch (const std::logic_error& e) {
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
     EXPECT_STREQ(e.what(), "Event '7' not allow multi hander.");
   }
   try {
     channel->RemotePort();
     FAIL();
-  } catch (const std::logic_error& e) {
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
     EXPECT_STREQ(e.what(), "You must connect first.");
   }
   try {
     channel->LocalPort();
     FAIL();
-  } catch (const std::logic_error& e) {
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
     EXPECT_STREQ(e.what(), "You must connect first");
   }
   channel->SendPacket(std::any{});

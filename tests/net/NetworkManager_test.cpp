@@ -2,6 +2,8 @@
 
 #include "ChannelTestSupport.h"
 
+#include "core/QuarnFrameworkException.h"
+
 #include <gtest/gtest.h>
 
 using nettest::TestHelper;
@@ -14,7 +16,7 @@ TEST(NetworkManager, ChannelNamesAreUniqueAndMisuseIsRefused) {
   try {
     m.CreateNetworkChannel("Game", std::make_shared<TestHelper>());
     FAIL();
-  } catch (const std::logic_error& e) {
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
     EXPECT_STREQ(e.what(), "Already exist network channel 'Game'.");
   }
   EXPECT_EQ(m.GetNetworkChannel("Game"), first);
@@ -22,7 +24,7 @@ TEST(NetworkManager, ChannelNamesAreUniqueAndMisuseIsRefused) {
   try {
     m.CreateNetworkChannel("X", nullptr);
     FAIL();
-  } catch (const std::logic_error& e) {
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
     EXPECT_STREQ(e.what(), "Network channel helper is invalid.");
   }
   EXPECT_FALSE(m.DestroyNetworkChannel("Nope"));
