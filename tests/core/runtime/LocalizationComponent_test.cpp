@@ -12,7 +12,7 @@ namespace {
 using namespace HostQuarnFramework::Runtime;
 using QuarnFramework::Localization::Language;
 
-class ServiceComponentsTest : public kvltest::FrameworkFixture {
+class LocalizationComponentTest : public kvltest::FrameworkFixture {
  protected:
   void TearDown() override {
     FrameworkFixture::TearDown();
@@ -20,7 +20,7 @@ class ServiceComponentsTest : public kvltest::FrameworkFixture {
   }
 };
 
-TEST_F(ServiceComponentsTest, DeviceLanguagesMapByNameAndAnUnknownOneFallsBackToEnglish) {
+TEST_F(LocalizationComponentTest, DeviceLanguagesMapByNameAndAnUnknownOneFallsBackToEnglish) {
   EXPECT_EQ(Language::ChineseSimplified,
             DefaultLocalizationHelper::FromSystemLanguage(host::SystemLanguage::Chinese));
   EXPECT_EQ(Language::PortuguesePortugal,

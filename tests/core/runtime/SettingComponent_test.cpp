@@ -12,7 +12,7 @@ namespace {
 using namespace HostQuarnFramework::Runtime;
 using QuarnFramework::Localization::Language;
 
-class ServiceComponentsTest : public kvltest::FrameworkFixture {
+class SettingComponentTest : public kvltest::FrameworkFixture {
  protected:
   void TearDown() override {
     FrameworkFixture::TearDown();
@@ -20,7 +20,7 @@ class ServiceComponentsTest : public kvltest::FrameworkFixture {
   }
 };
 
-TEST_F(ServiceComponentsTest, SettingsReadTheStoreAndMissingKeysAreEmpty) {
+TEST_F(SettingComponentTest, SettingsReadTheStoreAndMissingKeysAreEmpty) {
   kvltest::TempDir dir;
   host::SettingsStore::SetDefault(std::make_shared<host::SettingsStore>(dir / "settings.json"));
   Add<BaseComponent>();
@@ -35,7 +35,7 @@ TEST_F(ServiceComponentsTest, SettingsReadTheStoreAndMissingKeysAreEmpty) {
   EXPECT_FALSE(settings->HasKey("canshowTips"));
 }
 
-TEST_F(ServiceComponentsTest, WithoutAStoreTheSettingHelperIsNotCreated) {
+TEST_F(SettingComponentTest, WithoutAStoreTheSettingHelperIsNotCreated) {
   Add<BaseComponent>();
   Add<SettingComponent>();
   EXPECT_TRUE(log.Contains(host::LogType::Error, "Can not create setting helper."));

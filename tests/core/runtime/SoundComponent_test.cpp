@@ -12,7 +12,7 @@ namespace {
 using namespace HostQuarnFramework::Runtime;
 using QuarnFramework::Localization::Language;
 
-class ServiceComponentsTest : public kvltest::FrameworkFixture {
+class SoundComponentTest : public kvltest::FrameworkFixture {
  protected:
   void TearDown() override {
     FrameworkFixture::TearDown();
@@ -20,7 +20,7 @@ class ServiceComponentsTest : public kvltest::FrameworkFixture {
   }
 };
 
-TEST_F(ServiceComponentsTest, SoundGroupsPlayThroughTheLoaderAndReportFailures) {
+TEST_F(SoundComponentTest, SoundGroupsPlayThroughTheLoaderAndReportFailures) {
   Add<BaseComponent>();
   auto sound = Add<SoundComponent>();
   EXPECT_TRUE(sound->AddSoundGroup("Music", 1));
