@@ -79,8 +79,9 @@ void RoutineScheduler::Complete(const RoutineHandle& r) {
   const bool waited = waiter && !waiter->IsOver() &&
                       waiter->m_wait.kind == RoutineWait::Kind::Nested && waiter->m_wait.child == r;
   if (err) {
-    // A nested routine's failure belongs to the routine awaiting it.
-    if (r->m_nested && waited)
+    // A nested routine's failure belongs to the routine awaiting it; one that failed before
+    // its first wait has no waiter yet and hands the error back through the awaiter.
+    if (r->m_nested && (waited || r->m_waiter.expired()))
       r->m_error = err;
     else
       ReportRoutineError(r->m_ownerRef.lock(), err);

@@ -81,7 +81,12 @@ class FieldBuilder {
       f.kind = RefTraits<V>::kIsList ? FieldKind::List : FieldKind::ObjectRef;
       f.elementKind = FieldKind::ObjectRef;
       f.refType = Target::kTypeName;
-      f.accepts = [](const Object& o) { return dynamic_cast<const Target*>(&o) != nullptr; };
+      f.accepts = [](const Object& o) {
+        if constexpr (std::is_same_v<Target, Object>)
+          return true;
+        else
+          return dynamic_cast<const Target*>(&o) != nullptr;
+      };
       f.getRefs = [getter](const Component& c) {
         return RefTraits<V>::ToList(std::invoke(getter, static_cast<const T&>(c)));
       };
