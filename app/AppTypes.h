@@ -1,0 +1,13 @@
+// Registration of the root object's types (and the framework's) for scenes by type name.
+#pragma once
+
+namespace KVL {
+
+// Idempotent; the client calls it before loading the first scene. Also installs the host
+// services below.
+void RegisterAppTypes();
+// Points the framework at the host: the scene manager for framework restarts, the built-in
+// resources for the start-up windows' templates.
+void InstallHostServices();
+
+}  // namespace KVL
