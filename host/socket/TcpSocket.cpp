@@ -126,7 +126,12 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
     if (n == 0 || err) connected.store(false);
     bool more = false;
     Guarded("receive", [&] { more = receiveHandler(readBuffer.data(), n, err); });
-    if (more && n > 0 && !err) ReadNext();
+    if (more && n > 0 && !err) {
+      ReadNext();
+    } else {
+      // The handler usually holds its socket's owner; dropping it breaks that cycle.
+      receiveHandler = nullptr;
+    }
   }
 
   void WriteNext() {
@@ -253,6 +258,7 @@ void TcpSocket::StartReceive(ReceiveHandler handler) {
       e.aborted = true;
       e.message = "socket closed";
       Guarded("receive", [&] { impl->receiveHandler(nullptr, 0, e); });
+      impl->receiveHandler = nullptr;
       return;
     }
     impl->ReadNext();
