@@ -3,6 +3,7 @@
 #include "host/socket/TcpSocket.h"
 
 #include "host/socket/SocketIoThread.h"
+#include "host/system/Log.h"
 
 #include <asio/connect.hpp>
 #include <asio/dispatch.hpp>
@@ -11,11 +12,11 @@
 #include <asio/write.hpp>
 
 #include <atomic>
-#include <cstdio>
 #include <deque>
 #include <exception>
 #include <future>
 #include <mutex>
+#include <string>
 
 namespace host {
 
@@ -64,7 +65,7 @@ void Guarded(const char* what, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "socket %s handler failed: %s\n", what, e.what());
+    host::Log::Error(std::string("socket ") + what + " handler failed: " + e.what());
   }
 }
 
