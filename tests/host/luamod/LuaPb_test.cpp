@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PbTest, ListsTypesFieldsAndEnums) {
   EXPECT_EQ(lua.Run(R"(
     same({'google.protobuf.Timestamp', 'kvltest.Bag', 'kvltest.BagFlipped', 'kvltest.Item',
-          'kvltest.Node', 'kvltest.Scalars', 'kvltest.Thin', 'kvltest2.Legacy',
+          'kvltest.Node', 'kvltest.Outer', 'kvltest.Scalars', 'kvltest.Thin', 'kvltest2.Legacy',
           'kvltest2.Legacy.Extra'}, pb.types())
     same({'kvltest.Color', 'kvltest2.Level'}, pb.enums())
     same('enum', pb.type('kvltest.Color'))

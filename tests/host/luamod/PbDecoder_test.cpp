@@ -109,6 +109,19 @@ TEST_F(PbTest, RepeatedOccurrencesFollowTheWireRules) {
   EXPECT_EQ(got->ShortDebugString(), "main { id: 1 name: \"n\" } text: \"t\"");
 }
 
+TEST_F(PbTest, AOneofMemberReplacesTheOtherInAMergedMessage) {
+  ASSERT_EQ(lua.Run(R"(
+    BYTES = pb.encode('kvltest.Outer', {bag={thing={id=1}, main={id=2}}}) ..
+            pb.encode('kvltest.Outer', {bag={number=5}})
+    local bag = pb.decode('kvltest.Outer', BYTES).bag
+    same({nil, 5, 2}, {bag.thing, bag.number, bag.main.id})
+  )"),
+            "");
+  auto got = ref.New("kvltest.Outer");
+  ASSERT_TRUE(got->ParseFromString(lua.GetString("BYTES")));
+  EXPECT_EQ(got->ShortDebugString(), "bag { main { id: 2 } number: 5 }");
+}
+
 TEST_F(PbTest, DeepNestingIsBounded) {
   auto nodes = [](int levels) {  // Node{next=Node{next=...}}
     std::string bytes;
