@@ -194,10 +194,17 @@ lua_State* NewState() {
   return L;
 }
 
+// Closed at exit, so that leak checkers see the state's memory handed back.
+struct State {
+  lua_State* L = NewState();
+  ~State() { lua_close(L); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static lua_State* L = NewState();
+  static State state;
+  lua_State* L = state.L;
   if (size == 0) return 0;
   lua_getglobal(L, "check");
   lua_pushstring(L, kTypes[data[0] % 3]);
