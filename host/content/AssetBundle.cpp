@@ -28,7 +28,9 @@ AssetBundle::AssetBundle(std::filesystem::path path, std::unique_ptr<ZipReader> 
       m_zip(std::move(zip)),
       m_manifest(std::move(manifest)) {}
 
-AssetBundle::~AssetBundle() = default;
+AssetBundle::~AssetBundle() {
+  if (m_zip) UnregisterScenes();
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<ZipReader> zip,
                                                const std::filesystem::path& path,
@@ -58,7 +60,10 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<ZipReader> zip,
       Report(label, "scene '" + s.path + "' has no entry '" + s.entry + "'", error);
       return nullptr;
     }
-  return std::shared_ptr<AssetBundle>(new AssetBundle(path, std::move(zip), std::move(*manifest)));
+  auto bundle =
+      std::shared_ptr<AssetBundle>(new AssetBundle(path, std::move(zip), std::move(*manifest)));
+  bundle->RegisterScenes();
+  return bundle;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
@@ -246,6 +251,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   if (unloadAllLoadedObjects)
     for (auto& [name, obj] : m_loaded) DestroyLoadedObject(obj);
   m_loaded.clear();
+  if (m_zip) UnregisterScenes();
   m_zip.reset();
 }
 

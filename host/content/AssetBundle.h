@@ -96,6 +96,9 @@ class AssetBundle : public Object {
   ObjectPtr DecodeTemplate(const BundleAssetEntry& entry, const std::string& bytes,
                            std::string& error);
   static void DestroyLoadedObject(const ObjectPtr& obj);
+  // While open, the bundle's scenes can be loaded by name or path.
+  void RegisterScenes();
+  void UnregisterScenes();
 
   std::filesystem::path m_path;
   std::unique_ptr<ZipReader> m_zip;

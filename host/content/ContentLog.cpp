@@ -1,13 +1,13 @@
 // Log lines of the content layer, routed to the engine log.
 #include "host/content/ContentLog.h"
 
-#include <cstdio>
+#include "host/system/Log.h"
 
 namespace host {
 void ContentLogError(const std::string& text) {
-  std::fprintf(stdout, "[error] %s\n", text.c_str());
+  Log::Error(text);
 }
 void ContentLogWarning(const std::string& text) {
-  std::fprintf(stdout, "[warning] %s\n", text.c_str());
+  Log::Warning(text);
 }
 }  // namespace host

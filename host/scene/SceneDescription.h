@@ -49,7 +49,8 @@ struct RefDesc {
 
 class SceneDescription {
  public:
-  std::string name;               // scene name (the file's, unless the file gives one)
+  std::string
+      name;  // the "name" the file gives (templates: the root's); loaders name scenes by file
   std::vector<ObjectDesc> roots;  // root objects in order
 
   // Scene file: {"name"?: text, "objects": [object, ...]}.

@@ -1,13 +1,13 @@
 // Log lines of the scene layer, routed to the engine log.
 #include "host/scene/SceneLog.h"
 
-#include <cstdio>
+#include "host/system/Log.h"
 
 namespace host {
 void SceneLogError(const std::string& text) {
-  std::fprintf(stdout, "[error] %s\n", text.c_str());
+  Log::Error(text);
 }
 void SceneLogInfo(const std::string& text) {
-  std::fprintf(stdout, "[info] %s\n", text.c_str());
+  Log::Info(text);
 }
 }  // namespace host

@@ -1,10 +1,10 @@
 // Error lines of the store, routed to the engine log.
 #include "host/store/StoreLog.h"
 
-#include <cstdio>
+#include "host/system/Log.h"
 
 namespace host {
 void StoreLogError(const std::string& text) {
-  std::fprintf(stdout, "[error] %s\n", text.c_str());
+  Log::Error(text);
 }
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "host/content/Assets.h"
 #include "host/content/BundleWriter.h"
 #include "host/content/ContentManifest.h"
+#include "host/system/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,12 +55,11 @@ TEST(AssetBundle, TypedLoadsHandOutOnlyMatchingTypes) {
   kvltest::TempDir dir;
   auto bundle = AssetBundle::LoadFromFile(MakeBundle(dir, "main"));
   ASSERT_TRUE(bundle);
-  testing::internal::CaptureStdout();
+  host::LogCapture log(true);
   EXPECT_FALSE(bundle->LoadAsset("ui/icon.png", "AudioClip"));
   EXPECT_FALSE(bundle->LoadAsset("missing.txt"));
-  const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("is a Sprite, not a AudioClip"), std::string::npos) << log;
-  EXPECT_NE(log.find("no asset 'missing.txt'"), std::string::npos) << log;
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "is a Sprite, not a AudioClip"));
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "no asset 'missing.txt'"));
   auto sprite = std::dynamic_pointer_cast<host::Sprite>(bundle->LoadAsset("ui/icon.png", "Sprite"));
   ASSERT_TRUE(sprite);
   EXPECT_EQ(bundle->LoadAsset("ui/icon.png", "Texture2D"), sprite->GetTexture());
@@ -93,6 +93,15 @@ TEST(AssetBundle, AsyncOpenAndLoadFinishOnALaterFrame) {
   EXPECT_TRUE(waited->IsDone());
   queue.Pump();
   EXPECT_EQ(queue.Pending(), 0u);
+
+  host::LogCapture log(true);
+  auto missing = AssetBundle::LoadFromFileAsync(dir / "missing");
+  EXPECT_EQ(log.Entries().size(), 0u);
+  queue.Pump();
+  EXPECT_TRUE(missing->IsDone());
+  EXPECT_FALSE(missing->GetAssetBundle());
+  EXPECT_NE(missing->GetError().find("no such file"), std::string::npos);
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "no such file"));
 }
 
 TEST(AssetBundle, UnloadClosesTheArchive) {
@@ -103,9 +112,9 @@ TEST(AssetBundle, UnloadClosesTheArchive) {
   bundle->Unload(false);
   EXPECT_TRUE(bundle->IsUnloaded());
   EXPECT_FALSE(host::Object::IsNull(kept));
-  testing::internal::CaptureStdout();
+  host::LogCapture log(true);
   EXPECT_FALSE(bundle->LoadAsset("main"));
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("is unloaded"), std::string::npos);
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "is unloaded"));
 }
 
 void WriteZip(const std::filesystem::path& path,
@@ -161,12 +170,16 @@ TEST(AssetBundle, BadInputGivesOneLineNamingFileAndProblem) {
     kvltest::TempDir dir;
     const auto path = dir / c.label;
     c.make(path);
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(AssetBundle::LoadFromFile(path)) << c.label;
-    const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find(path.string()), std::string::npos) << log;
-    EXPECT_NE(log.find(c.problem), std::string::npos) << c.label << ": " << log;
+    {
+      host::LogCapture log(true);
+      EXPECT_FALSE(AssetBundle::LoadFromFile(path)) << c.label;
+      ASSERT_EQ(log.Entries().size(), 1u) << c.label;
+      const std::string& line = log.Entries()[0].text;
+      EXPECT_EQ(log.Entries()[0].type, host::LogType::Error);
+      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+      EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+      EXPECT_NE(line.find(c.problem), std::string::npos) << c.label << ": " << line;
+    }
     std::string error;
     EXPECT_FALSE(AssetBundle::LoadFromFile(path, &error));
     EXPECT_NE(error.find(c.problem), std::string::npos) << error;
@@ -187,10 +200,9 @@ TEST(AssetBundle, CorruptEntryFailsItsLoadOnly) {
   dir.Write("corrupt", bytes);
   auto bundle = AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle);
-  testing::internal::CaptureStdout();
+  host::LogCapture log(true);
   EXPECT_FALSE(bundle->LoadAsset("a.txt"));
-  const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("entry 'a/a.txt' is corrupt"), std::string::npos) << log;
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "entry 'a/a.txt' is corrupt"));
 }
 
 TEST(AssetBundle, LoadsFromMemory) {

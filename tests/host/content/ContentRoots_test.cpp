@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/system/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,11 +19,11 @@ TEST(ContentRoots, PersistentCopyWinsAndWritesNeverTouchThePackagedRoot) {
   ASSERT_TRUE(w);
   EXPECT_EQ(*w, persistent / "android/res/lua/luapackage64");
   EXPECT_TRUE(std::filesystem::is_directory(persistent / "android/res/lua"));
-  testing::internal::CaptureStdout();
+  host::LogCapture log(true);
   EXPECT_FALSE(roots.ResolveRead("../etc/passwd"));
   EXPECT_FALSE(roots.PathForWrite("/abs"));
   EXPECT_FALSE(host::ContentRoots(packaged.Path(), {}).PathForWrite("a"));
-  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log.Count(host::LogType::Warning), 3u);
 }
 
 }  // namespace

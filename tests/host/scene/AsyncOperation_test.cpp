@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/system/LogCapture.h"
+
 namespace {
 
 // Finishes after a given number of steps, reporting progress on the way.
@@ -62,13 +64,12 @@ TEST(AsyncOperation, WaitFinishesNowAndAThrowingCallbackIsContained) {
   op->OnCompleted([](host::AsyncOperation&) { throw std::runtime_error("boom"); });
   op->OnCompleted([&](host::AsyncOperation&) { later = true; });
   queue.Enqueue(op);
-  testing::internal::CaptureStdout();
+  host::LogCapture log(true);
   op->Wait();
-  const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_TRUE(op->IsDone());
   EXPECT_EQ(op->stepped, 3);
   EXPECT_TRUE(later);
-  EXPECT_NE(log.find("boom"), std::string::npos);
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "boom"));
   queue.Pump();
   EXPECT_EQ(op->stepped, 3);
   EXPECT_EQ(queue.Pending(), 0u);

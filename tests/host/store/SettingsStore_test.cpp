@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "host/system/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -55,7 +56,9 @@ TEST(SettingsStore, WrongKindAndMissingKeysReadAsDefault) {
 TEST(SettingsStore, UnreadableFileIsMovedAsideNotLost) {
   kvltest::TempDir dir;
   dir.Write("s.json", "{ not json");
+  host::LogCapture log(true);
   SettingsStore s(dir / "s.json");
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "moved to s.json.corrupt"));
   EXPECT_FALSE(s.HasKey("x"));
   EXPECT_EQ(dir.Read("s.json.corrupt"), "{ not json");
   s.SetInt("x", 1);
@@ -114,10 +117,9 @@ TEST(SettingsStore, FailedSaveReportsFailureAndKeepsValues) {
   dir.Write("blocker", "a file where a folder should be");
   SettingsStore s(dir / "blocker/s.json");
   s.SetInt("x", 4);
-  testing::internal::CaptureStdout();
+  host::LogCapture log(true);
   EXPECT_FALSE(s.Save());
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("blocker/s.json.tmp"), std::string::npos) << out;
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "blocker/s.json.tmp"));
   EXPECT_TRUE(s.IsDirty());
   EXPECT_EQ(s.GetInt("x"), 4);
 }
