@@ -46,8 +46,12 @@ bool GameNetworkChannelHelper::SendHeartBeat() {
 }
 
 void GameNetworkChannelHelper::backToLobby() {
-  HostQuarnFramework::Runtime::GameEntry::Shutdown(
-      HostQuarnFramework::Runtime::ShutdownType::Restart);
+  if (auto& restart = NetworkHost::Get().RestartFramework) {
+    restart();
+    return;
+  }
+  namespace RT = HostQuarnFramework::Runtime;
+  RT::GameEntry::Shutdown(RT::ShutdownType::Restart);
 }
 
 void GameNetworkChannelHelper::LogNetError(QuarnFramework::Network::NetworkErrorCode code) {

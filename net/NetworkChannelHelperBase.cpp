@@ -28,8 +28,10 @@ void NetworkChannelHelperBase::Initialize(const std::shared_ptr<QN::INetworkChan
   channel->RegisterHandler(std::make_shared<PacketHandler>(NetworkChannelId()));
   channel->SetHeartBeatInterval(m_heartBeatInterval);
   if (m_setResetFlag) channel->SetResetHeartBeatElapseSecondsWhenReceivePacket(false);
-  // Through the event module itself: the helper outlives every event component.
-  auto subscribe = &RT::EventComponent::SubscribeThroughModule;
+  // Through the event module itself by default: the helper outlives every event component.
+  std::function<void(int, const QuarnFramework::Event::QuarnEventHandler&)> subscribe =
+      NetworkHost::Get().SubscribeEvent;
+  if (!subscribe) subscribe = &RT::EventComponent::SubscribeThroughModule;
   using Handler = QuarnFramework::Event::QuarnEventHandler;
   using Self = NetworkChannelHelperBase;
   subscribe(RT::NetworkConnectedEventArgs::EventId,

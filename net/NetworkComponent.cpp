@@ -7,6 +7,7 @@
 #include "core/runtime/EventComponent.h"
 #include "core/runtime/GameEntry.h"
 #include "net/NetworkComponentEventArgs.h"
+#include "net/NetworkHost.h"
 #include "net/NetworkManager.h"
 
 namespace HostQuarnFramework::Runtime {
@@ -83,10 +84,14 @@ void NetworkComponent::Forward(const Module& e) {
     std::lock_guard lock(m_eventLock);
     events = m_EventComponent;
   }
-  if (!events) return;  // before the first frame there is nobody to queue for
+  auto& fire = KVL::Network::NetworkHost::Get().FireEvent;
+  if (!events && !fire) return;  // before the first frame there is nobody to queue for
   auto args = QuarnFramework::ReferencePool::Acquire<Runtime>();
   args->Fill(e);
-  events->Fire(SharedAs<NetworkComponent>(), std::move(args));
+  if (fire)
+    fire(SharedAs<NetworkComponent>(), std::move(args));
+  else
+    events->Fire(SharedAs<NetworkComponent>(), std::move(args));
 }
 
 int NetworkComponent::NetworkChannelCount() const {

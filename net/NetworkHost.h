@@ -1,8 +1,10 @@
-// The script calls of the network layer, the one seam to the Lua host: the root object points
-// it at LuaComponent once the script host exists; tests point it at recorders. Set on the main
-// thread before any channel delivers.
+// What the network layer asks of the rest of the client. The script calls are the seam to the
+// Lua host: the root object points them at LuaComponent; tests point them at recorders. The
+// framework members may stay unset: the event module, the event component and GameEntry are
+// then used directly. Set on the main thread before any channel delivers.
 #pragma once
 
+#include "core/IEventManager.h"
 #include "net/Packet.h"
 
 #include <functional>
@@ -27,6 +29,16 @@ struct NetworkHost {
   // LuaComponent.InvokeMethod with a boolean result; nullopt when the function is missing.
   std::function<std::optional<bool>(const std::string& module, const std::string& function)>
       InvokeBoolMethod;
+
+  // Subscribes a main-thread handler to a framework event id; an equal handler replaces.
+  std::function<void(int eventId, const QuarnFramework::Event::QuarnEventHandler& handler)>
+      SubscribeEvent;
+  // Queues a framework event for the main thread; callable from any thread.
+  std::function<void(QuarnFramework::Sender sender,
+                     std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> args)>
+      FireEvent;
+  // Shuts the framework down with a restart, which reloads the first scene.
+  std::function<void()> RestartFramework;
 
   static NetworkHost& Get();
 };
