@@ -283,6 +283,7 @@ void GameObject::DestroyNow() {
     for (const auto& c : go->m_components) {
       if (engine) engine->KeepUntilFrameEnd(c);
       c->HostOnDestroyed();
+      ClearReferenceFields(*c);
       c->MarkDestroyed();
       c->m_owner = nullptr;
     }
