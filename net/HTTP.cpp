@@ -66,5 +66,6 @@ void HTTP::Clear() {
   ++g_generation;
   std::vector<request> dropped;
   dropped.swap(pending);
-  for (auto& r : dropped) r.uwr->Abort();
+  for (auto& r : dropped)
+    if (r.uwr) r.uwr->Abort();  // entries an interrupted walk already moved out are empty
 }

@@ -60,7 +60,7 @@ DiffApplier::Result DiffApplier::Step(uint64_t budget) {
       if (m_left == 0) m_op = Op::None;
       continue;
     }
-    size_t n = static_cast<size_t>(std::min<uint64_t>(m_left, kChunk));
+    size_t n = static_cast<size_t>(std::min<uint64_t>({m_left, kChunk, budget - work}));
     if (m_buf.size() < n) m_buf.resize(n);
     bool ok =
         m_op == Op::Copy ? m_old->ReadAt(m_src, m_buf.data(), n) : m_diff.Read(m_buf.data(), n);

@@ -12,7 +12,7 @@ constexpr uint64_t kChunk = 1 << 20;
 PatchJob::Result CopyJob::Step(uint64_t budget) {
   uint64_t work = 0;
   while (m_left > 0 && work < budget) {
-    size_t n = static_cast<size_t>(std::min(m_left, kChunk));
+    size_t n = static_cast<size_t>(std::min({m_left, kChunk, budget - work}));
     if (m_buf.size() < n) m_buf.resize(n);
     if (!m_source->ReadAt(m_pos, m_buf.data(), n)) {
       m_error = "source ended early";
@@ -46,7 +46,7 @@ PatchJob::Result HashJob::Step(uint64_t budget) {
   uint64_t size = m_source->Size();
   uint64_t work = 0;
   while (m_pos < size && work < budget) {
-    size_t n = static_cast<size_t>(std::min(size - m_pos, kChunk));
+    size_t n = static_cast<size_t>(std::min({size - m_pos, kChunk, budget - work}));
     if (m_buf.size() < n) m_buf.resize(n);
     if (!m_source->ReadAt(m_pos, m_buf.data(), n)) {
       m_error = "file ended early";

@@ -55,6 +55,7 @@ class HashJob : public PatchJob {
   explicit HashJob(std::unique_ptr<ByteSource> source) : m_source(std::move(source)) {}
   Result Step(uint64_t budget) override;
   const std::string& Digest() const { return m_digest; }
+  const ByteSource* Source() const { return m_source.get(); }
 
  private:
   std::unique_ptr<ByteSource> m_source;

@@ -253,7 +253,11 @@ void patcher::checkcontinue(const std::string& hash, finish_cb_t cb) {
   int32_t status = 0;
   std::vector<uint8_t> staged;
   fs::path marker = fs::path(PathConst::patchtmp()) / "_fingerprint";
-  if (ReadSmallFile(marker, max_fingerprint, staged)) {
+  std::error_code ec;
+  if (!fs::exists(marker, ec)) {
+    // Without its marker a staging folder is either unverified or already merged: junk.
+    clear_staging();
+  } else if (ReadSmallFile(marker, max_fingerprint, staged)) {
     Sha1 h;
     h.Update(staged.data(), staged.size());
     if (h.FinalHex() == hash) {
@@ -264,6 +268,9 @@ void patcher::checkcontinue(const std::string& hash, finish_cb_t cb) {
       clear_staging();
       status = -1;
     }
+  } else {
+    clear_staging();
+    status = -1;
   }
   cb(status);
 }
@@ -279,6 +286,7 @@ void patcher::apply(const std::string& hash, const infor& info, finish_cb_t cb) 
   fails.clear();
   dellist.clear();
   m_staged.clear();
+  m_deletes.clear();
   fingercontent.clear();
   m_fingerset = false;
   m_pending = {};

@@ -140,6 +140,7 @@ class patcher {
   Pending m_pending;
   bool m_fingerset = false;
   std::unordered_map<std::string, Staged> m_staged;
+  std::vector<std::string> m_deletes;
   size_t m_verifyPos = 0;
   std::string m_verifyName;
   std::unique_ptr<HashJob> m_verifyJob;

@@ -200,6 +200,7 @@ void patcher::step_delete() {
     if (m_staged.count(d->name) ||
         std::find(modified.begin(), modified.end(), d->name) != modified.end())
       continue;
+    m_deletes.push_back(d->name);
     list += d->name;
     list.push_back('\n');
   }
@@ -240,6 +241,24 @@ void patcher::step_verify() {
     auto path = SafeName::Resolve(PathConst::patchtmp(), name);
     bool ok = staged != m_staged.end() && expected && *expected == staged->second.digest && path &&
               fs::is_regular_file(*path, ec) && fs::file_size(*path, ec) == staged->second.size;
+    if (!ok) fails.push_back(name);
+  }
+  // A name the new content lists may only go from the read-write root when the packaged copy
+  // that readers fall back to is the listed one.
+  for (const auto& name : m_deletes) {
+    const std::string* expected = fingerprint.Find(name);
+    if (!expected) continue;
+    std::unique_ptr<ByteSource> packaged;
+    if (!PathConst::patchdir_r().empty())
+      if (auto path = SafeName::Resolve(PathConst::patchdir_r(), name))
+        packaged = FileSource::Open(*path);
+    HashJob hash(std::move(packaged));
+    bool ok = false;
+    if (hash.Source()) {
+      while (hash.Step(step_bytes) == PatchJob::Result::More) {
+      }
+      ok = hash.Error().empty() && hash.Digest() == *expected;
+    }
     if (!ok) fails.push_back(name);
   }
   Sha1 h;
