@@ -47,3 +47,6 @@ find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(httplib_hdr INTERFACE)
 target_include_directories(httplib_hdr SYSTEM INTERFACE "${HTTPLIB_INCLUDE_DIR}")
 target_link_libraries(httplib_hdr INTERFACE Threads::Threads OpenSSL::SSL OpenSSL::Crypto)
+# Debian builds cpp-httplib as a shared library; its .pc carries the matching feature defines.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(httplib_hdr INTERFACE PkgConfig::HTTPLIB)

@@ -1,0 +1,151 @@
+// The root object: start-up, the in-place restart machine and quit, and the static handles
+// through which the rest of the system and the scripts reach the framework and services.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetting.h"
+#include "host/object/ScriptComponent.h"
+#include "host/object/TypeRegistry.h"
+#include "script/LuaFunctionRef.h"
+
+namespace HostQuarnFramework::Runtime {
+class BaseComponent;
+class DebuggerComponent;
+class DownloadComponent;
+class EntityComponent;
+class EventComponent;
+class FsmComponent;
+class LocalizationComponent;
+class ObjectPoolComponent;
+class ProcedureComponent;
+class QuarnFrameworkComponent;
+class ResourceComponent;
+class SceneComponent;
+class SettingComponent;
+class SoundComponent;
+class UIComponent;
+class LuaComponent;
+}  // namespace HostQuarnFramework::Runtime
+
+namespace KVL {
+
+namespace Network {
+class LobbyNetworkChannelHelper;
+class GameNetworkChannelHelper;
+}  // namespace Network
+
+namespace Proxy {
+class SceneCompProxy;
+class ResManCompProxy;
+class PreManCompProxy;
+class RechargeManCompProxy;
+class SoundManCompProxy;
+}  // namespace Proxy
+
+class GameMain : public host::ScriptComponent {
+  KVL_HOST_TYPE("KVL.GameMain")
+
+ public:
+  using GameSetting = KVL::GameSetting;
+  template <class T>
+  using Ptr = std::shared_ptr<T>;
+
+  // Restart index values: first start pending, restart pending, running.
+  static constexpr int kFirstStart = 99;
+  static constexpr int kRestartPending = 1;
+  static constexpr int kRunning = 0;
+
+  // Editor-set and script-visible fields, in declaration order.
+  std::string LoadingLan;
+  bool UseAB = false;
+  bool UseUpdata = false;
+  std::shared_ptr<host::GameObject> UIForm;
+  std::vector<std::shared_ptr<host::GameObject>> closelist;
+  std::shared_ptr<host::GameObject> Updater;
+  bool UpdaterSetActive = false;
+  bool testUpdate = false;
+  std::string appInfoURL;
+  GameSetting gamesetting;
+  int current = 40;
+  std::string platform;
+  bool restart = false;
+  std::vector<std::string> NeedShowUIPrivacyBySDKList;
+  std::shared_ptr<host::GameObject> UIPrivacyBySDK;
+  bool HaveGuide = true;
+  bool BattleLog = false;
+  bool BattleFile = false;
+  bool TestURLSign = false;
+  bool CanFly = false;
+  bool CanCrusade = false;
+  std::string TestServerListURL;
+
+  // Filled by SDK callbacks.
+  static inline std::string SelfToken, pushchannel, projectid, BRAND, MODEL;
+  static inline bool isGooglePlay = false;
+  static inline bool NETLog = false;
+  static inline int ReStartGameindex = kFirstStart;
+
+  // The framework components, fetched by InitComponents.
+  static inline Ptr<HostQuarnFramework::Runtime::BaseComponent> Base;
+  static inline Ptr<HostQuarnFramework::Runtime::DebuggerComponent> Debugger;
+  static inline Ptr<HostQuarnFramework::Runtime::DownloadComponent> Download;
+  static inline Ptr<HostQuarnFramework::Runtime::EntityComponent> Entity;
+  static inline Ptr<HostQuarnFramework::Runtime::EventComponent> Event;
+  static inline Ptr<HostQuarnFramework::Runtime::FsmComponent> Fsm;
+  static inline Ptr<HostQuarnFramework::Runtime::LocalizationComponent> Localization;
+  // Found by type name until the network layer's component class lands here.
+  static inline Ptr<HostQuarnFramework::Runtime::QuarnFrameworkComponent> Network;
+  static inline Ptr<HostQuarnFramework::Runtime::ObjectPoolComponent> ObjectPool;
+  static inline Ptr<HostQuarnFramework::Runtime::ProcedureComponent> Procedure;
+  static inline Ptr<HostQuarnFramework::Runtime::ResourceComponent> Resource;
+  static inline Ptr<HostQuarnFramework::Runtime::SceneComponent> Scene;
+  static inline Ptr<HostQuarnFramework::Runtime::SettingComponent> Setting;
+  static inline Ptr<HostQuarnFramework::Runtime::SoundComponent> Sound;
+  static inline Ptr<HostQuarnFramework::Runtime::UIComponent> UI;
+  // Found by type name until the web-request layer's component class lands here.
+  static inline Ptr<HostQuarnFramework::Runtime::QuarnFrameworkComponent> WebRequest;
+  static inline Ptr<HostQuarnFramework::Runtime::LuaComponent> Lua;
+
+  // Service singletons.
+  static inline Ptr<Network::LobbyNetworkChannelHelper> LobbyNetwork;
+  static inline Ptr<Network::GameNetworkChannelHelper> GameNetwork;
+  static inline Proxy::SceneCompProxy* SceneProxy = nullptr;
+  static inline Proxy::ResManCompProxy* ResManProxy = nullptr;
+  static inline Proxy::PreManCompProxy* PreManProxy = nullptr;
+  static inline Proxy::RechargeManCompProxy* RechargeProcxy = nullptr;
+  static inline Proxy::SoundManCompProxy* SoundProxy = nullptr;
+
+  // The running root object; null until the first DoStart.
+  static inline std::weak_ptr<GameMain> Instance;
+  // The script function "require" of the current script state.
+  static inline HostQuarnFramework::Runtime::LuaFunctionRef LoadLuaSuccess;
+
+  const std::string& GetPlatform() const { return platform; }
+  const std::string& GetLoginChannel() const { return gamesetting.GetLoginchannel(); }
+  static const std::string& GetGameBundleID();
+
+  // The start sequence; run by the frame step, callable by scripts.
+  void DoStart();
+  static void InitComponents(bool useLuaAB);
+  static void SetReStartGame(bool value);
+  static bool ReStartGame() { return ReStartGameindex > 0; }
+  void AppUpdater1();
+  void ShowUIPrivacyBySDK();
+  static void CloseApp();
+
+  static void DeclareFields(host::FieldBuilder<GameMain>& f);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void TearDownForRestart();
+};
+
+}  // namespace KVL

@@ -1,0 +1,37 @@
+// The event-argument chain; every concrete argument class has a static, process-stable EventId.
+#pragma once
+
+#include <string_view>
+
+#include "core/IReference.h"
+#include "core/Type.h"
+
+namespace QuarnFramework {
+
+// The id of an argument class, derived from its full name (a 32-bit FNV-1a hash). Two classes
+// never share an id: a clash raises QuarnFrameworkException when the second class asks for one.
+int RegisterEventId(std::string_view fullName);
+
+template <class T>
+int EventIdOf() {
+  static const int id = RegisterEventId(FullTypeNameOf(typeid(T)));
+  return id;
+}
+
+class QuarnFrameworkEventArgs : public IReference {
+ public:
+  ~QuarnFrameworkEventArgs() override = default;
+};
+
+class BaseEventArgs : public QuarnFrameworkEventArgs {
+ public:
+  virtual int Id() const = 0;
+};
+
+namespace Event {
+
+// Base of all engine-side event arguments dispatched by the event module.
+class QuarnEventArgs : public BaseEventArgs {};
+
+}  // namespace Event
+}  // namespace QuarnFramework

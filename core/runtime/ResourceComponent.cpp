@@ -1,0 +1,37 @@
+// The framework resource service.
+#include "core/runtime/ResourceComponent.h"
+
+#include "host/object/TypeRegistry.h"
+
+namespace HostQuarnFramework::Runtime {
+
+namespace {
+ResourceComponent::UnloadUnusedAssetsAction& UnloadAction() {
+  static ResourceComponent::UnloadUnusedAssetsAction action;
+  return action;
+}
+}  // namespace
+
+void ResourceComponent::SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction action) {
+  UnloadAction() = std::move(action);
+}
+
+void ResourceComponent::ForceUnloadUnusedAssets(bool performGCCollect) {
+  if (UnloadAction()) UnloadAction()(performGCCollect);
+}
+
+void ResourceComponent::DeclareFields(host::FieldBuilder<ResourceComponent>& f) {
+  f.Field("m_ResourceMode", &ResourceComponent::m_ResourceMode);
+}
+
+void ResourceComponent::Awake() {
+  QuarnFrameworkComponent::Awake();
+  FetchOwnModule("Resource manager is invalid.");
+}
+
+void ResourceComponent::Start() {
+  if (Module() && m_ResourceMode != QuarnFramework::Resource::ResourceMode::Unspecified)
+    Module()->SetResourceMode(m_ResourceMode);
+}
+
+}  // namespace HostQuarnFramework::Runtime

@@ -1,0 +1,51 @@
+// The framework resource service: forwards to the resource module.
+#pragma once
+
+#include <functional>
+
+#include "core/ResourceManager.h"
+#include "core/runtime/ModuleComponents.h"
+
+namespace HostQuarnFramework::Runtime {
+
+class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IResourceManager> {
+  KVL_HOST_TYPE("HostQuarnFramework.Runtime.ResourceComponent")
+
+ public:
+  QuarnFramework::Resource::ResourceMode ResourceMode() const {
+    return Module()->GetResourceMode();
+  }
+  void SetResourceMode(QuarnFramework::Resource::ResourceMode mode) {
+    Module()->SetResourceMode(mode);
+  }
+  int InternalResourceVersion() const { return Module()->InternalResourceVersion(); }
+  void SetUpdatePrefixUri(std::string uri) { Module()->SetUpdatePrefixUri(std::move(uri)); }
+  void InitResources(std::function<void()> callback) {
+    Module()->InitResources(std::move(callback));
+  }
+  void CheckVersionList(int latestInternalResourceVersion) {
+    Module()->CheckVersionList(latestInternalResourceVersion);
+  }
+  void LoadAsset(const std::string& assetName,
+                 std::shared_ptr<QuarnFramework::Resource::LoadAssetCallbacks> callbacks,
+                 const std::any& userData = {}) {
+    Module()->LoadAsset(assetName, std::move(callbacks), userData);
+  }
+
+  // Unloads the assets that nothing references; the content layer installs the action.
+  using UnloadUnusedAssetsAction = std::function<void(bool performGCCollect)>;
+  static void SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction action);
+  void ForceUnloadUnusedAssets(bool performGCCollect);
+
+  static void DeclareFields(host::FieldBuilder<ResourceComponent>& f);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  QuarnFramework::Resource::ResourceMode m_ResourceMode =
+      QuarnFramework::Resource::ResourceMode::Package;
+};
+
+}  // namespace HostQuarnFramework::Runtime

@@ -1,0 +1,75 @@
+// Asset objects a bundle yields: text assets, and textures, sprites and audio clips as metadata.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/object/Object.h"
+
+namespace host {
+
+// Raw bytes of a text, script or data file; `GetText` is the same bytes as text.
+class TextAsset : public Object {
+ public:
+  TextAsset(std::string name, std::string bytes)
+      : Object(std::move(name)), m_bytes(std::move(bytes)) {}
+  std::string TypeName() const override { return "HostEngine.TextAsset"; }
+  const std::string& GetBytes() const { return m_bytes; }
+  const std::string& GetText() const { return m_bytes; }
+
+ private:
+  std::string m_bytes;
+};
+
+// Nothing is drawn here, so a texture keeps only what can be read cheaply from its header.
+class Texture2D : public Object {
+ public:
+  Texture2D(std::string name, int32_t width, int32_t height, uint64_t byteSize)
+      : Object(std::move(name)), m_width(width), m_height(height), m_byteSize(byteSize) {}
+  std::string TypeName() const override { return "HostEngine.Texture2D"; }
+  int32_t GetWidth() const { return m_width; }
+  int32_t GetHeight() const { return m_height; }
+  uint64_t GetByteSize() const { return m_byteSize; }
+  // Size from a PNG or JPEG header; 0x0 for bytes of another or a broken format.
+  static std::shared_ptr<Texture2D> FromEncodedBytes(std::string name, std::string_view bytes);
+
+ private:
+  int32_t m_width;
+  int32_t m_height;
+  uint64_t m_byteSize;
+};
+
+class Sprite : public Object {
+ public:
+  Sprite(std::string name, std::shared_ptr<Texture2D> texture)
+      : Object(std::move(name)), m_texture(std::move(texture)) {}
+  std::string TypeName() const override { return "HostEngine.Sprite"; }
+  const std::shared_ptr<Texture2D>& GetTexture() const { return m_texture; }
+
+ private:
+  std::shared_ptr<Texture2D> m_texture;
+};
+
+class AudioClip : public Object {
+ public:
+  AudioClip(std::string name, int32_t channels, int32_t frequency, int64_t samples)
+      : Object(std::move(name)), m_channels(channels), m_frequency(frequency), m_samples(samples) {}
+  std::string TypeName() const override { return "HostEngine.AudioClip"; }
+  int32_t GetChannels() const { return m_channels; }
+  int32_t GetFrequency() const { return m_frequency; }
+  int64_t GetSamples() const { return m_samples; }
+  float GetLength() const {
+    return m_frequency > 0 ? static_cast<float>(m_samples) / static_cast<float>(m_frequency) : 0.f;
+  }
+  // Format facts from a RIFF/WAVE header; zeros for other encodings.
+  static std::shared_ptr<AudioClip> FromEncodedBytes(std::string name, std::string_view bytes);
+
+ private:
+  int32_t m_channels;
+  int32_t m_frequency;
+  int64_t m_samples;
+};
+
+}  // namespace host

@@ -1,0 +1,29 @@
+// Writes a bundle archive: the assets and scenes given, plus the manifest that lists them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/content/BundleManifest.h"
+
+namespace host {
+
+class BundleWriter {
+ public:
+  // `name` is lower-cased; false with a reason when it is unsafe or already added.
+  bool AddAsset(const std::string& name, const std::string& type, std::string bytes,
+                std::string& error);
+  bool AddScene(const std::string& name, const std::string& path, std::string bytes,
+                std::string& error);
+  // Writes to a temporary file beside `out` and renames it, so a failed write leaves no
+  // half-made bundle under the final name.
+  bool Write(const std::filesystem::path& out, std::string& error) const;
+  const BundleManifest& Manifest() const { return m_manifest; }
+
+ private:
+  BundleManifest m_manifest;
+  std::vector<std::pair<std::string, std::string>> m_entries;  // entry name, bytes
+};
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// Read-only access to a zip archive (libzip) with sizes checked before anything is allocated.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace host {
+
+class ZipReader {
+ public:
+  // Largest entry read into memory; entry sizes come from the archive and are checked first.
+  static constexpr uint64_t kMaxEntryBytes = 512ull << 20;
+
+  static std::unique_ptr<ZipReader> OpenFile(const std::filesystem::path& path, std::string& error);
+  // The bytes are copied, so the caller's buffer may go away.
+  static std::unique_ptr<ZipReader> OpenMemory(std::vector<uint8_t> bytes, std::string& error);
+  ~ZipReader();
+  ZipReader(const ZipReader&) = delete;
+  ZipReader& operator=(const ZipReader&) = delete;
+
+  bool Contains(const std::string& entry) const;
+  std::optional<uint64_t> EntrySize(const std::string& entry) const;
+  // Reads a whole entry; fails (with a reason) when it is missing, larger than `maxBytes`,
+  // shorter than its directory says, or fails its checksum.
+  bool Read(const std::string& entry, std::string& out, std::string& error,
+            uint64_t maxBytes = kMaxEntryBytes) const;
+
+ private:
+  ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory);
+  zip* m_zip;
+  std::shared_ptr<std::vector<uint8_t>> m_memory;
+};
+
+}  // namespace host

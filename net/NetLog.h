@@ -1,0 +1,135 @@
+// The process-wide in-memory trace of the TCP channels: short text lines and copies of received
+// byte blocks, bounded in count and in bytes, written out only on request.
+#pragma once
+
+#include "net/Packet.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// One text entry of the trace. The channels' per-message lines keep their parts and are put
+// into words only when the trace is read, so that tracing costs the socket thread no formatting.
+struct NetTraceLine {
+  enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket };
+
+  Kind kind = Kind::Text;
+  std::shared_ptr<const std::string> name;  // the channel's, written before the rest
+  std::string text;                         // Text: the rest of the line
+  // ProcessPacketHeader: the game header's fields by value (size, magic, type, id, error, two
+  // params), or else the header's own text in `text`.
+  std::array<uint32_t, 7> header{};
+  bool headerFields = false;
+  int64_t length = 0;    // Parse: 1 when a body was awaited; otherwise the step's byte count
+  bool decoded = false;  // a header or body came back
+  bool customErrorHook = false;
+  bool customErrorData = false;
+
+  static NetTraceLine Of(std::shared_ptr<const std::string> name, std::string text);
+  std::string Format() const;
+  size_t Bytes() const;
+};
+
+// One trace: the first entry ever recorded is kept for good, then the newest ones up to the caps.
+class NetLogStore {
+ public:
+  using Clock = std::chrono::system_clock;
+  static constexpr size_t kMaxEntries = 1000;
+  static constexpr size_t kDefaultTextByteCap = 1u << 20;
+  static constexpr size_t kDefaultBinByteCap = 4u << 20;
+
+  struct BinLog {
+    Clock::time_point time;
+    std::vector<uint8_t> data;
+    // time "#" byte count "#" upper-case hex pairs joined by "-".
+    std::string ToString() const;
+  };
+
+  void Log(std::string s);
+  // Appends the lines of one step of work under one lock, with one time; empties `lines`.
+  void Append(std::vector<NetTraceLine>& lines);
+  // Copies `size` bytes of `dat` from `off`; a range outside `dat` throws std::out_of_range.
+  void Bin(std::span<const uint8_t> dat, size_t size, size_t off);
+  // Byte blocks oldest first as info lines, then text entries as warning lines. Unless bytes
+  // in the clear were asked for, a block's line shows its size but not its bytes: blocks hold
+  // message bodies, login replies included, and the log leaves the device.
+  void dump();
+
+  std::vector<std::string> logs() const;  // each "time#text$"
+  std::vector<BinLog> binlogs() const;
+  size_t TextBytes() const;
+  size_t BinBytes() const;
+
+  void SetByteCaps(size_t textBytes, size_t binBytes);
+  void SetDumpBytesInClear(bool clear);
+
+  static std::string FormatTime(Clock::time_point t);
+
+ private:
+  struct TextEntry {
+    Clock::time_point time;
+    NetTraceLine line;
+  };
+  // A fixed ring: appends and trims move entries in place instead of allocating nodes.
+  template <class E>
+  class Ring {
+   public:
+    static constexpr size_t kSlots = kMaxEntries - 1;
+    size_t size() const { return m_count; }
+    const E& operator[](size_t i) const { return m_slots[(m_head + i) % kSlots]; }
+    const E& front() const { return (*this)[0]; }
+    void push_back(E e) {
+      if (m_slots.empty()) m_slots.resize(kSlots);
+      m_slots[(m_head + m_count) % kSlots] = std::move(e);
+      ++m_count;
+    }
+    E pop_front() {
+      E out = std::move(m_slots[m_head]);
+      m_head = (m_head + 1) % kSlots;
+      --m_count;
+      return out;
+    }
+
+   private:
+    std::vector<E> m_slots;
+    size_t m_head = 0, m_count = 0;
+  };
+
+  template <class E>
+  struct Capped {
+    std::optional<E> first;
+    Ring<E> rest;
+    size_t bytes = 0;
+    size_t Count() const { return (first ? 1 : 0) + rest.size(); }
+  };
+  // Appends and trims; each trimmed entry goes to `dropped`.
+  template <class E, class SizeOf, class Dropped>
+  static void Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf, Dropped dropped);
+
+  mutable std::mutex m_mutex;  // one lock for both lists
+  Capped<TextEntry> m_logs;
+  Capped<BinLog> m_binlogs;
+  size_t m_textByteCap = kDefaultTextByteCap;
+  size_t m_binByteCap = kDefaultBinByteCap;
+  bool m_dumpBytesInClear = false;
+  // The buffer of the last trimmed block, reused for the next copy instead of a fresh one.
+  std::vector<uint8_t> m_spare;
+};
+
+class NetLog {
+ public:
+  using BinLog = NetLogStore::BinLog;
+
+  static void Log(std::string s) { Store().Log(std::move(s)); }
+  static void Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
+    Store().Bin(dat, size, off);
+  }
+  static void dump() { Store().dump(); }
+  static NetLogStore& Store();
+};

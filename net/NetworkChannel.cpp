@@ -1,0 +1,389 @@
+// Connect, close, send and the per-frame update of a channel. The receive path is in
+// NetworkChannelReceive.cpp.
+#include "net/NetworkChannel.h"
+
+#include "host/socket/TcpSocket.h"
+#include "net/NetLog.h"
+#include "net/NetworkChannelConnection.h"
+#include "net/NetworkLog.h"
+#include "net/NetworkMisuse.h"
+
+#include <stdexcept>
+
+namespace QuarnFramework::Network {
+
+using Channel = NetworkManager::NetworkChannel;
+using KVL::Network::NetworkLog;
+
+std::shared_ptr<Channel> Channel::Create(std::string name,
+                                         std::shared_ptr<INetworkChannelHelper> helper) {
+  std::shared_ptr<Channel> channel(new Channel(std::move(name), std::move(helper)));
+  if (channel->m_NetworkChannelHelper) channel->m_NetworkChannelHelper->Initialize(channel);
+  return channel;
+}
+
+Channel::NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper)
+    : m_Name(std::move(name)),
+      m_traceName(std::make_shared<const std::string>(m_Name)),
+      m_NetworkChannelHelper(std::move(helper)) {}
+
+Channel::~NetworkChannel() {
+  Dispose();
+}
+
+std::shared_ptr<Channel::Connection> Channel::Current() const {
+  std::lock_guard lock(m_SocketLock);
+  return m_Socket;
+}
+
+bool Channel::IsCurrent(const std::shared_ptr<Connection>& c) const {
+  std::lock_guard lock(m_SocketLock);
+  return m_Socket == c;
+}
+
+void Channel::DeactivateIf(const std::shared_ptr<Connection>& c) {
+  std::lock_guard lock(m_SocketLock);
+  if (m_Socket == c) m_Active = false;
+}
+
+bool Channel::Connected() const {
+  auto c = Current();
+  return c && c->socket->IsConnected();
+}
+
+namespace {
+[[noreturn]] void NotConnected(bool dot) {
+  ThrowNetworkMisuse(dot ? "You must connect first." : "You must connect first");
+}
+}  // namespace
+
+host::IpAddress Channel::LocalIPAddress() const {
+  auto c = Current();
+  if (!c) NotConnected(false);
+  auto ep = c->socket->LocalEndPoint();
+  if (!ep) ThrowNetworkMisuse("Local end point is invalid");
+  return ep->address;
+}
+
+int Channel::LocalPort() const {
+  auto c = Current();
+  if (!c) NotConnected(false);
+  auto ep = c->socket->LocalEndPoint();
+  if (!ep) ThrowNetworkMisuse("Local end point is invalid");
+  return ep->port;
+}
+
+host::IpAddress Channel::RemoteIPAddress() const {
+  auto c = Current();
+  if (!c) NotConnected(true);
+  auto ep = c->socket->RemoteEndPoint();
+  if (!ep) ThrowNetworkMisuse("Remote end point is invalid.");
+  return ep->address;
+}
+
+int Channel::RemotePort() const {
+  auto c = Current();
+  if (!c) NotConnected(true);
+  auto ep = c->socket->RemoteEndPoint();
+  if (!ep) ThrowNetworkMisuse("Remote end point is invalid.");
+  return ep->port;
+}
+
+bool Channel::ResetHeartBeatElapseSecondsWhenReceivePacket() const {
+  return m_ResetHeartBeatElapseSecondsWhenReceivePacket.load();
+}
+void Channel::SetResetHeartBeatElapseSecondsWhenReceivePacket(bool value) {
+  m_ResetHeartBeatElapseSecondsWhenReceivePacket = value;
+}
+float Channel::HeartBeatInterval() const {
+  return m_HeartBeatInterval.load();
+}
+void Channel::SetHeartBeatInterval(float seconds) {
+  m_HeartBeatInterval = seconds;
+}
+
+int Channel::ReceiveBufferSize() const {
+  auto c = Current();
+  if (!c) NotConnected(true);
+  return c->socket->ReceiveBufferSize();
+}
+void Channel::SetReceiveBufferSize(int size) {
+  auto c = Current();
+  if (!c) NotConnected(true);
+  c->socket->SetReceiveBufferSize(size);
+}
+int Channel::SendBufferSize() const {
+  auto c = Current();
+  if (!c) NotConnected(true);
+  return c->socket->SendBufferSize();
+}
+void Channel::SetSendBufferSize(int size) {
+  auto c = Current();
+  if (!c) NotConnected(true);
+  c->socket->SetSendBufferSize(size);
+}
+
+void Channel::RegisterHandler(const std::shared_ptr<IPacketHandler>& handler) {
+  if (!handler) ThrowNetworkMisuse("Packet handler is null");
+  int id = handler->Id();
+  if (m_handlers.count(id))
+    ThrowNetworkMisuse("Event '" + std::to_string(id) + "' not allow multi hander.");
+  m_handlers[id] = handler;
+}
+
+void Channel::SetHooks(Hooks hooks) {
+  std::lock_guard lock(m_hooksLock);
+  m_hooks = std::move(hooks);
+}
+
+Channel::Hooks Channel::CopyHooks() const {
+  std::lock_guard lock(m_hooksLock);
+  return m_hooks;
+}
+
+void Channel::RaiseError(NetworkErrorCode code, const std::string& message) {
+  auto hooks = CopyHooks();
+  if (hooks.NetworkChannelError) hooks.NetworkChannelError(*this, code, message);
+}
+
+void Channel::RaiseCustomError(const std::any& data) {
+  auto hooks = CopyHooks();
+  if (hooks.NetworkChannelCustomError) hooks.NetworkChannelCustomError(*this, data);
+}
+
+void Channel::Trace(std::string text) const {
+  std::vector<NetTraceLine> line{NetTraceLine::Of(m_traceName, std::move(text))};
+  NetLog::Store().Append(line);
+}
+
+std::pair<bool, bool> Channel::HookPresence() const {
+  std::lock_guard lock(m_hooksLock);
+  return {bool(m_hooks.NetworkChannelError), bool(m_hooks.NetworkChannelCustomError)};
+}
+
+void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userData) {
+  try {
+    if (Current()) {
+      NetworkLog::Info("断开现有链接");
+      Close();
+    }
+    m_NetworkType = ipAddress.IsV4() ? NetworkType::IPv4 : NetworkType::IPv6;
+    if (port < 0 || port > 65535) {
+      RaiseError(NetworkErrorCode::ConnectError, "Port " + std::to_string(port) + " is invalid");
+      return;
+    }
+    auto c = std::make_shared<Connection>(
+        host::TcpSocket::Create(ipAddress.family),
+        PacketFramer(static_cast<size_t>(m_NetworkChannelHelper->PacketHeaderLength()),
+                     m_maxPacketLength),
+        std::move(userData));
+    {
+      std::lock_guard socketLock(m_SocketLock);
+      std::lock_guard queueLock(m_queueLock);
+      c->generation = ++m_generation;
+      m_queueGeneration = c->generation;
+      m_queue.clear();
+      m_queued = 0;
+      m_Socket = c;
+      m_Active = false;
+    }
+    std::weak_ptr<Channel> weak = weak_from_this();
+    c->socket->AsyncConnect(ipAddress, static_cast<uint16_t>(port), m_connectTimeout,
+                            [weak, c](const host::SocketError& e) {
+                              if (auto self = weak.lock()) self->OnConnected(c, e);
+                            });
+  } catch (const std::exception& e) {
+    NetworkLog::Warning(std::string("Error!!! Exception = ") + e.what());
+  }
+}
+
+void Channel::OnConnected(const std::shared_ptr<Connection>& c, const host::SocketError& e) {
+  if (e.aborted || !IsCurrent(c)) return;  // closed or replaced meanwhile
+  if (e) {
+    DeactivateIf(c);
+    RaiseError(NetworkErrorCode::ConnectError, e.message);
+    return;
+  }
+  {
+    std::lock_guard lock(m_SocketLock);
+    if (m_Socket != c) return;
+    m_Active = true;
+  }
+  {
+    std::lock_guard lock(m_HeartBeatState.Lock());
+    m_HeartBeatState.Reset(true);
+  }
+  auto hooks = CopyHooks();
+  if (hooks.NetworkChannelConnected) hooks.NetworkChannelConnected(*this, c->userData);
+  BeginReceive(c);
+}
+
+bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
+  std::shared_ptr<Connection> closing;
+  {
+    std::lock_guard socketLock(m_SocketLock);
+    if (!m_Socket || (c && m_Socket != c)) return false;
+    std::lock_guard queueLock(m_queueLock);
+    closing = std::move(m_Socket);
+    m_queueGeneration = ++m_generation;
+    m_queue.clear();
+    m_queued = 0;
+    m_Active = false;
+  }
+  closing->socket->Close();  // shuts down both ways; failures are ignored
+  return true;
+}
+
+void Channel::Close() {
+  CloseIf(nullptr);
+}
+
+void Channel::Send(std::span<const uint8_t> buffer, std::any userData) {
+  SendBytes(std::vector<uint8_t>(buffer.begin(), buffer.end()), std::move(userData));
+}
+
+void Channel::Send(std::vector<uint8_t>&& buffer, std::any userData) {
+  SendBytes(std::move(buffer), std::move(userData));
+}
+
+void Channel::Send(std::span<const uint8_t> buffer, size_t offset, size_t size, std::any userData) {
+  if (offset > buffer.size() || size > buffer.size() - offset)
+    throw std::out_of_range("Send range " + std::to_string(offset) + "+" + std::to_string(size) +
+                            " lies outside a buffer of " + std::to_string(buffer.size()));
+  Send(buffer.subspan(offset, size), std::move(userData));
+}
+
+void Channel::SendBytes(std::vector<uint8_t> bytes, std::any userData) {
+  auto c = Current();
+  if (!c) {
+    RaiseError(NetworkErrorCode::SocketError, "You must connect first");
+    return;
+  }
+  std::weak_ptr<Channel> weak = weak_from_this();
+  auto data = std::make_shared<std::any>(std::move(userData));
+  bool started = c->socket->AsyncSend(
+      std::move(bytes), [weak, c, data](size_t sent, const host::SocketError& e) {
+        auto self = weak.lock();
+        if (!self || e.aborted) return;  // the socket was closed meanwhile
+        if (e) {
+          if (!self->IsCurrent(c)) return;
+          self->DeactivateIf(c);
+          self->RaiseError(NetworkErrorCode::SendError, e.message);
+          return;
+        }
+        auto hooks = self->CopyHooks();
+        if (hooks.NetworkChannelSended)
+          hooks.NetworkChannelSended(*self, static_cast<int>(sent), *data);
+      });
+  // A socket that a completion closed between the look-up and the send is no socket at all.
+  if (!started) RaiseError(NetworkErrorCode::SocketError, "You must connect first");
+}
+
+void Channel::SendPacket(const std::any& packet, std::any userData) {
+  if (!packet.has_value()) {
+    RaiseError(NetworkErrorCode::SendError, "Packet is  null");
+    return;
+  }
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = m_NetworkChannelHelper->Serialize(packet);
+  } catch (const std::exception& e) {
+    m_Active = false;
+    RaiseError(NetworkErrorCode::SerializeError, e.what());
+    return;
+  }
+  if (bytes.empty()) {
+    RaiseError(NetworkErrorCode::SerializeError, "Serialize packet is invalid");
+    return;
+  }
+  SendBytes(std::move(bytes), std::move(userData));
+}
+
+void Channel::Enqueue(uint64_t generation, std::vector<std::shared_ptr<Packet>>& packets) {
+  if (packets.empty()) return;
+  std::lock_guard lock(m_queueLock);
+  if (generation != m_queueGeneration) return;  // from a socket that has since been replaced
+  if (m_queue.empty()) {
+    m_queue.swap(packets);
+  } else {
+    m_queue.insert(m_queue.end(), std::make_move_iterator(packets.begin()),
+                   std::make_move_iterator(packets.end()));
+  }
+  m_queued = m_queue.size();
+  packets.clear();
+}
+
+size_t Channel::QueuedPacketCount() const {
+  std::lock_guard lock(m_queueLock);
+  return m_queue.size();
+}
+
+void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
+  // Active implies a socket: both change together under the socket lock.
+  if (!m_Active.load()) return;
+
+  // Only the packets queued when the drain starts: a flooding peer cannot keep the main thread
+  // in here, and a handler that closes or reconnects stops delivery of the old socket's rest.
+  if (m_queued.load() > 0) {
+    std::vector<std::shared_ptr<Packet>> batch;
+    uint64_t generation;
+    {
+      std::lock_guard lock(m_queueLock);
+      batch.swap(m_queue);
+      m_queued = 0;
+      generation = m_queueGeneration;
+    }
+    IPacketHandler* handler = nullptr;
+    int handlerId = 0;
+    for (auto& packet : batch) {
+      if (m_queueGeneration.load() != generation) break;
+      if (!handler || handlerId != packet->Id()) {
+        auto it = m_handlers.find(packet->Id());
+        if (it == m_handlers.end())
+          ThrowNetworkMisuse("Event '" + std::to_string(packet->Id()) + "' not allow no handler.");
+        handler = it->second.get();
+        handlerId = packet->Id();
+      }
+      handler->Handle(this, packet);
+    }
+  }
+
+  float interval = m_HeartBeatInterval.load();
+  if (interval <= 0) return;
+  bool due = false;
+  int missCount = 0;
+  {
+    std::lock_guard lock(m_HeartBeatState.Lock());
+    auto& hb = m_HeartBeatState;
+    hb.SetHeartBeatElapseSeconds(hb.HeartBeatElapseSeconds() + realElapseSeconds);
+    if (hb.HeartBeatElapseSeconds() >= interval) {
+      due = true;
+      missCount = hb.MissHeartBeatCount();
+      hb.SetHeartBeatElapseSeconds(0);
+      hb.SetMissHeartBeatCount(missCount + 1);
+    }
+  }
+  if (!due) return;
+  if (m_NetworkChannelHelper->SendHeartBeat() && missCount > 0) {
+    auto hooks = CopyHooks();
+    if (hooks.NetworkChannelMissHeartBeat) hooks.NetworkChannelMissHeartBeat(*this, missCount);
+  }
+}
+
+void Channel::Shutdown() {
+  Close();
+  {
+    std::lock_guard lock(m_queueLock);
+    m_queue.clear();
+    m_queued = 0;
+  }
+  m_handlers.clear();
+  if (m_NetworkChannelHelper) m_NetworkChannelHelper->Shutdown();
+}
+
+void Channel::Dispose() {
+  if (m_Disposed.exchange(true)) return;
+  Close();
+}
+
+}  // namespace QuarnFramework::Network

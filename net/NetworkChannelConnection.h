@@ -1,0 +1,30 @@
+// The state of one connection of a channel: its socket and its receive state. A completion
+// holds the connection it was started for, so a socket that has been replaced can never reach
+// the receive state of the one that replaced it.
+#pragma once
+
+#include "host/socket/TcpSocket.h"
+#include "net/NetLog.h"
+#include "net/NetworkChannel.h"
+#include "net/PacketFramer.h"
+
+#include <any>
+#include <memory>
+
+namespace QuarnFramework::Network {
+
+struct NetworkManager::NetworkChannel::Connection {
+  Connection(std::shared_ptr<host::TcpSocket> s, PacketFramer f, std::any data)
+      : socket(std::move(s)), framer(std::move(f)), userData(std::move(data)) {}
+
+  std::shared_ptr<host::TcpSocket> socket;
+  // Touched only by the single outstanding receive.
+  PacketFramer framer;
+  std::shared_ptr<Packet> packet = std::make_shared<Packet>();
+  std::any userData;
+  uint64_t generation = 0;
+  // Trace lines of the completion in progress, appended to the trace when it ends.
+  std::vector<NetTraceLine> trace;
+};
+
+}  // namespace QuarnFramework::Network

@@ -1,0 +1,190 @@
+// The receive path of a channel, on the socket thread: trace, frame, decode through the helper,
+// queue for the main thread. Each completion's trace lines and packets are handed over at once.
+#include "host/socket/TcpSocket.h"
+#include "net/NetLog.h"
+#include "net/NetworkChannel.h"
+#include "net/NetworkChannelConnection.h"
+#include "net/PacketHeader.h"
+
+#include <exception>
+
+namespace QuarnFramework::Network {
+
+using Channel = NetworkManager::NetworkChannel;
+using Kind = NetTraceLine::Kind;
+
+namespace {
+const char* HookText(bool set) {
+  return set ? "set" : "null";
+}
+}  // namespace
+
+// Runs the header and body steps for the framer; a false return stops receiving.
+class Channel::ReceiveSink : public PacketFramer::Sink {
+ public:
+  ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c) : m_ch(ch), m_c(c) {
+    auto [error, custom] = ch.HookPresence();
+    m_errorHook = error;
+    m_customHook = custom;
+  }
+
+  bool OnHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) override {
+    Line(Kind::Parse).length = 0;
+    try {
+      std::any custom;
+      auto header = m_ch.m_NetworkChannelHelper->DeserializePacketHeader(bytes, custom);
+      auto& l = Line(Kind::ProcessPacketHeader);
+      l.decoded = header != nullptr;
+      if (auto* game = dynamic_cast<const KVL::Network::PacketHeader*>(header.get())) {
+        l.header = {game->MsgSize(),  game->MsgMagic(),   game->MsgType(),   game->MsgID(),
+                    game->MsgError(), game->MsgParams1(), game->MsgParams2()};
+        l.headerFields = true;
+      } else if (header) {
+        l.text = header->ToString();
+      }
+      l.length = static_cast<int64_t>(bytes.size());
+      l.customErrorHook = m_customHook;
+      l.customErrorData = custom.has_value();
+      if (custom.has_value()) m_ch.RaiseCustomError(custom);
+      if (!header) {
+        m_ch.DeactivateIf(m_c);
+        m_ch.RaiseError(NetworkErrorCode::DeserializePacketHeaderError, "Packet header is null");
+        return false;
+      }
+      auto& packet = m_c->packet;
+      packet->SetPacketHeader(header);
+      packet->SetPacketBody(nullptr);
+      packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+      bodyLength = header->PacketLength();
+      if (bodyLength <= 0) {
+        pending.push_back(std::move(packet));
+        packet = std::make_shared<Packet>();
+      }
+      return true;
+    } catch (const std::exception& e) {
+      m_ch.DeactivateIf(m_c);
+      Text(std::string("#ProcessPacketHeader Exception#") + e.what() + "#ChannelError#" +
+           HookText(m_errorHook));
+      m_ch.RaiseError(NetworkErrorCode::DeserializePacketHeaderError, e.what());
+      return false;
+    }
+  }
+
+  bool OnBody(std::span<const uint8_t> bytes) override {
+    Line(Kind::Parse).length = 1;
+    try {
+      ++bodies;
+      std::any custom;
+      auto body = m_ch.m_NetworkChannelHelper->DeserializePacket(bytes, custom);
+      auto& l = Line(Kind::ProcessPacket);
+      l.decoded = body != nullptr;
+      l.length = static_cast<int64_t>(bytes.size());
+      l.customErrorHook = m_customHook;
+      l.customErrorData = custom.has_value();
+      if (custom.has_value()) m_ch.RaiseCustomError(custom);
+      auto& packet = m_c->packet;
+      if (body) {
+        packet->SetPacketBody(std::move(body));
+        pending.push_back(std::move(packet));
+      }
+      packet = std::make_shared<Packet>();
+      return true;
+    } catch (const std::exception& e) {
+      m_ch.DeactivateIf(m_c);
+      Text(std::string("#ProcessPacket Exception#") + e.what() + "#ChannelError#" +
+           HookText(m_errorHook));
+      m_ch.RaiseError(NetworkErrorCode::DeserializePacketError, e.what());
+      return false;
+    }
+  }
+
+  NetTraceLine& Line(Kind kind) {
+    auto& l = m_c->trace.emplace_back();
+    l.kind = kind;
+    l.name = m_ch.m_traceName;
+    return l;
+  }
+  void Text(std::string text) {
+    m_c->trace.push_back(NetTraceLine::Of(m_ch.m_traceName, std::move(text)));
+  }
+
+  // Whole packets of this completion, queued together when it ends, and how many had a body.
+  std::vector<std::shared_ptr<Packet>> pending;
+  int bodies = 0;
+  bool m_errorHook = false, m_customHook = false;
+
+ private:
+  Channel& m_ch;
+  const std::shared_ptr<Connection>& m_c;
+};
+
+void Channel::BeginReceive(const std::shared_ptr<Connection>& c) {
+  Trace("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
+        std::to_string(c->framer.Held()));
+  std::weak_ptr<Channel> weak = weak_from_this();
+  c->socket->StartReceive([weak, c](const uint8_t* data, size_t size, const host::SocketError& e) {
+    auto self = weak.lock();
+    if (!self) return false;
+    bool more = self->OnReceived(c, data, size, e);
+    NetLog::Store().Append(c->trace);
+    return more;
+  });
+}
+
+bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
+                         const host::SocketError& e) {
+  if (!IsCurrent(c)) return false;  // replaced or closed: this socket's bytes are nobody's
+  ReceiveSink sink(*this, c);
+  if (e.aborted) {
+    sink.Text("#EndReceive DisposeException#" + e.message);
+    return false;
+  }
+  if (e) {
+    DeactivateIf(c);
+    sink.Text("#EndReceive Exception#" + e.message + "#" + HookText(sink.m_errorHook));
+    RaiseError(NetworkErrorCode::ReceiveError, e.message);
+    return false;
+  }
+  sink.Text("#EndReceive#" + std::to_string(size));
+  if (size == 0) {
+    sink.Text("#EndReceive#0#Close");
+    // The peer closed: the channel closes, and the scripts hear of it instead of finding out
+    // only at their next send.
+    if (CloseIf(c)) RaiseError(NetworkErrorCode::ReceiveError, "Connection closed by the peer");
+    return false;
+  }
+  std::span<const uint8_t> bytes(data, size);
+  try {
+    NetLog::Bin(bytes, size, 0);
+  } catch (const std::exception& ex) {
+    DeactivateIf(c);
+    RaiseError(NetworkErrorCode::ReceiveError, ex.what());
+    return false;
+  }
+
+  auto result = c->framer.Feed(bytes, sink);
+  if (sink.bodies > 0) {
+    // Once for the whole completion: its packets reach the main thread together, so a heartbeat
+    // count read between two of them could not be told apart anyway.
+    std::lock_guard lock(m_HeartBeatState.Lock());
+    m_HeartBeatState.Reset(m_ResetHeartBeatElapseSecondsWhenReceivePacket.load());
+  }
+  Enqueue(c->generation, sink.pending);
+  sink.Text("#EndReceive#" + std::to_string(size) + "#TotalRead#" +
+            std::to_string(c->framer.Held()) + "#NeedRead#" + std::to_string(c->framer.Needed()));
+  if (result == PacketFramer::Result::Oversize) {
+    std::string message = "Packet length " + std::to_string(c->framer.RejectedLength()) +
+                          " exceeds the limit of " + std::to_string(c->framer.MaxPacketLength()) +
+                          " bytes";
+    sink.Text("#EndReceive Exception#" + message);
+    if (CloseIf(c)) RaiseError(NetworkErrorCode::ReceiveError, message);
+    return false;
+  }
+  if (result != PacketFramer::Result::Ok) return false;  // stalled: open but inactive
+  if (!IsCurrent(c)) return false;
+  sink.Text("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
+            std::to_string(c->framer.Held()));
+  return true;
+}
+
+}  // namespace QuarnFramework::Network

@@ -1,0 +1,44 @@
+#include "core/runtime/SettingComponent.h"
+
+#include "FrameworkFixture.h"
+#include "core/runtime/LocalizationComponent.h"
+#include "core/runtime/SettingComponent.h"
+#include "core/runtime/SoundComponent.h"
+#include "host/store/SettingsStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace HostQuarnFramework::Runtime;
+using QuarnFramework::Localization::Language;
+
+class SettingComponentTest : public kvltest::FrameworkFixture {
+ protected:
+  void TearDown() override {
+    FrameworkFixture::TearDown();
+    host::SettingsStore::SetDefault(nullptr);
+  }
+};
+
+TEST_F(SettingComponentTest, SettingsReadTheStoreAndMissingKeysAreEmpty) {
+  kvltest::TempDir dir;
+  host::SettingsStore::SetDefault(std::make_shared<host::SettingsStore>(dir / "settings.json"));
+  Add<BaseComponent>();
+  auto settings = Add<SettingComponent>();
+  EXPECT_EQ("", settings->GetString("canshowTips"));
+  settings->SetString("canshowTips", "yes");
+  settings->SetBool("flag", true);
+  EXPECT_TRUE(settings->HasKey("canshowTips"));
+  EXPECT_TRUE(settings->GetBool("flag"));
+  EXPECT_TRUE(settings->Save());
+  settings->RemoveKey("canshowTips");
+  EXPECT_FALSE(settings->HasKey("canshowTips"));
+}
+
+TEST_F(SettingComponentTest, WithoutAStoreTheSettingHelperIsNotCreated) {
+  Add<BaseComponent>();
+  Add<SettingComponent>();
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "Can not create setting helper."));
+}
+
+}  // namespace

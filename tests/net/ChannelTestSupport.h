@@ -1,0 +1,161 @@
+// A channel on a scripted loopback peer with recording hooks, shared by the channel tests.
+#pragma once
+
+#include "net/NetLog.h"
+#include "net/NetworkChannel.h"
+#include "net/NetworkLog.h"
+#include "net/PacketBody.h"
+#include "net/PacketHeader.h"
+#include "support/ScriptedTcpServer.h"
+#include "support/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace nettest {
+
+using QuarnFramework::Network::INetworkChannel;
+using QuarnFramework::Network::IPacketBody;
+using QuarnFramework::Network::IPacketHeader;
+using QuarnFramework::Network::NetworkErrorCode;
+using QuarnFramework::Network::Packet;
+using Channel = QuarnFramework::Network::NetworkManager::NetworkChannel;
+
+// The game wire header through the real decoders, with switches for failure cases.
+class TestHelper : public QuarnFramework::Network::INetworkChannelHelper {
+ public:
+  int NetworkChannelId() const override { return 7; }
+  int PacketHeaderLength() const override { return 24; }
+  void Initialize(const std::shared_ptr<INetworkChannel>&) override { ++initialized; }
+  void Shutdown() override {}
+  bool SendHeartBeat() override {
+    ++heartBeats;
+    return heartBeatResult;
+  }
+  std::vector<uint8_t> Serialize(const std::any&) override { return std::vector<uint8_t>(4, 1); }
+  std::shared_ptr<IPacketHeader> DeserializePacketHeader(std::span<const uint8_t> source,
+                                                         std::any&) override {
+    if (nullHeader) return nullptr;
+    return KVL::Network::PacketHeader::Decode(source);
+  }
+  std::shared_ptr<IPacketBody> DeserializePacket(std::span<const uint8_t> source,
+                                                 std::any&) override {
+    return std::make_shared<KVL::Network::PacketBody>(
+        std::vector<uint8_t>(source.begin(), source.end()));
+  }
+
+  std::atomic<int> initialized{0}, heartBeats{0};
+  std::atomic<bool> heartBeatResult{true}, nullHeader{false};
+};
+
+struct Delivered {
+  uint16_t msgId;
+  int length;
+  bool hasBody;
+  kvltest::Bytes body;
+};
+
+class RecordingHandler : public QuarnFramework::Network::IPacketHandler {
+ public:
+  int Id() const override { return 7; }
+  void Handle(INetworkChannel*, const std::shared_ptr<Packet>& p) override {
+    auto h = std::static_pointer_cast<KVL::Network::PacketHeader>(p->PacketHeader());
+    auto b = std::static_pointer_cast<KVL::Network::PacketBody>(p->PacketBody());
+    packets.push_back(
+        {h->MsgID(), h->PacketLength(), b != nullptr, b ? b->Buffer() : kvltest::Bytes{}});
+    if (onHandle) onHandle();
+  }
+  std::vector<Delivered> packets;  // main thread only
+  std::function<void()> onHandle;
+};
+
+struct Notice {
+  std::string kind;
+  NetworkErrorCode code = NetworkErrorCode::SocketError;
+  std::string message;
+  int count = 0;
+};
+
+class ChannelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    helper = std::make_shared<TestHelper>();
+    handler = std::make_shared<RecordingHandler>();
+    channel = Channel::Create("Game", helper);
+    channel->RegisterHandler(handler);
+    Channel::Hooks hooks;
+    hooks.NetworkChannelConnected = [this](Channel&, const std::any&) {
+      Record(Notice{"connected", {}, {}, 0});
+    };
+    hooks.NetworkChannelError = [this](Channel&, NetworkErrorCode c, const std::string& m) {
+      Record(Notice{"error", c, m, 0});
+    };
+    hooks.NetworkChannelMissHeartBeat = [this](Channel&, int n) {
+      Record(Notice{"miss", {}, {}, n});
+    };
+    hooks.NetworkChannelSended = [this](Channel&, int n, const std::any&) { sentBytes += n; };
+    channel->SetHooks(std::move(hooks));
+    previousSink = KVL::Network::NetworkLog::SetSink(
+        [this](KVL::Network::NetworkLogLevel, std::string_view t) {
+          std::lock_guard lock(mutex);
+          logLines.emplace_back(t);
+        });
+  }
+  void TearDown() override {
+    channel->SetHooks({});
+    channel->Close();
+    KVL::Network::NetworkLog::SetSink(previousSink);
+  }
+
+  void Record(Notice n) {
+    std::lock_guard lock(mutex);
+    notices.push_back(std::move(n));
+  }
+  std::vector<Notice> Notices() {
+    std::lock_guard lock(mutex);
+    return notices;
+  }
+  size_t CountOf(const std::string& kind) {
+    size_t n = 0;
+    for (const auto& x : Notices()) n += x.kind == kind;
+    return n;
+  }
+  bool HasLog(const std::string& text) {
+    std::lock_guard lock(mutex);
+    for (const auto& l : logLines)
+      if (l == text) return true;
+    return false;
+  }
+
+  // Connects the channel to the server and returns the server's side of the connection.
+  std::unique_ptr<kvltest::ScriptedTcpServer::Connection> ConnectTo(kvltest::ScriptedTcpServer& s) {
+    size_t before = CountOf("connected");
+    channel->Connect(*host::IpAddress::Parse(s.Address()), s.Port());
+    auto peer = s.Accept();
+    EXPECT_TRUE(peer);
+    EXPECT_TRUE(kvltest::WaitFor([&] { return CountOf("connected") > before; }));
+    return peer;
+  }
+
+  // Runs frames (no time passing) until the handler has seen n packets in all.
+  bool PumpUntilDelivered(size_t n) {
+    return kvltest::WaitFor([&] {
+      channel->Update(0, 0);
+      return handler->packets.size() >= n;
+    });
+  }
+
+  kvltest::ScriptedTcpServer server;
+  std::shared_ptr<TestHelper> helper;
+  std::shared_ptr<RecordingHandler> handler;
+  std::shared_ptr<Channel> channel;
+  std::mutex mutex;
+  std::vector<Notice> notices;
+  std::vector<std::string> logLines;
+  std::atomic<int> sentBytes{0};
+  KVL::Network::NetworkLogSink previousSink;
+};
+
+}  // namespace nettest

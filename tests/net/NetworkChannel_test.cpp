@@ -1,0 +1,270 @@
+#include "ChannelTestSupport.h"
+#include "core/QuarnFrameworkException.h"
+
+#include <thread>
+
+using namespace nettest;
+using kvltest::Bytes;
+using kvltest::Concat;
+using kvltest::Frame;
+using kvltest::RawHeader;
+using kvltest::ScriptedTcpServer;
+using kvltest::WaitFor;
+
+namespace {
+Bytes Pattern(size_t n, uint8_t seed) {
+  Bytes b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(seed + i * 13);
+  return b;
+}
+}  // namespace
+
+using NetworkChannel = ChannelFixture;
+
+TEST_F(NetworkChannel, ConnectRunsInitializeOnceAndRaisesConnected) {
+  EXPECT_EQ(helper->initialized.load(), 1);
+  EXPECT_FALSE(channel->Connected());
+  auto peer = ConnectTo(server);
+  EXPECT_TRUE(channel->Connected());
+  EXPECT_TRUE(channel->Active());
+  EXPECT_EQ(channel->NetworkType(), QuarnFramework::Network::NetworkType::IPv4);
+  EXPECT_EQ(channel->RemotePort(), server.Port());
+  EXPECT_EQ(channel->RemoteIPAddress().ToString(), "127.0.0.1");
+}
+
+TEST_F(NetworkChannel, MessagesSplitAtEveryOffsetArriveWhole) {
+  auto peer = ConnectTo(server);
+  Bytes two = Concat({Frame(1, Pattern(9, 1)), Frame(2, Pattern(3, 2))});
+  size_t expected = 0;
+  for (size_t cut = 1; cut < two.size(); ++cut) {
+    ASSERT_TRUE(peer->WriteSplit(two, {cut}));
+    expected += 2;
+    ASSERT_TRUE(PumpUntilDelivered(expected)) << "cut at " << cut;
+    EXPECT_EQ(handler->packets[expected - 2].body, Pattern(9, 1));
+    EXPECT_EQ(handler->packets[expected - 1].body, Pattern(3, 2));
+  }
+  EXPECT_EQ(CountOf("error"), 0u);
+}
+
+TEST_F(NetworkChannel, SeveralMessagesInOneWriteKeepTheirOrder) {
+  auto peer = ConnectTo(server);
+  std::vector<Bytes> frames;
+  for (int i = 0; i < 50; ++i) frames.push_back(Frame(static_cast<uint16_t>(i), Pattern(i + 1, i)));
+  frames.push_back(Frame(50, Pattern(200000, 3)));
+  ASSERT_TRUE(peer->Write(Concat(frames)));
+  ASSERT_TRUE(PumpUntilDelivered(51));
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(handler->packets[i].msgId, i);
+    EXPECT_EQ(handler->packets[i].body, Pattern(i + 1, i));
+  }
+  EXPECT_EQ(handler->packets[50].body, Pattern(200000, 3));
+}
+
+TEST_F(NetworkChannel, HeaderOnlyMessagesAreDeliveredWithoutABody) {
+  auto peer = ConnectTo(server);
+  ASSERT_TRUE(peer->Write(Concat({RawHeader(24, 1), RawHeader(10, 2), Frame(3, {0xAA})})));
+  ASSERT_TRUE(PumpUntilDelivered(3));
+  EXPECT_EQ(handler->packets[0].length, 0);
+  EXPECT_FALSE(handler->packets[0].hasBody);
+  EXPECT_EQ(handler->packets[1].length, -14);
+  EXPECT_FALSE(handler->packets[1].hasBody);
+  EXPECT_EQ(handler->packets[2].body, Bytes{0xAA});
+}
+
+TEST_F(NetworkChannel, OversizeHeaderClosesWithAReceiveError) {
+  channel->SetMaxPacketLength(1000);
+  auto peer = ConnectTo(server);
+  ASSERT_TRUE(peer->Write(Concat({Frame(1, {1}), RawHeader(0x7FFFFFFF, 2)})));
+  ASSERT_TRUE(WaitFor([&] { return CountOf("error") == 1; }));
+  auto n = Notices().back();
+  EXPECT_EQ(n.code, NetworkErrorCode::ReceiveError);
+  EXPECT_NE(n.message.find("exceeds the limit"), std::string::npos);
+  EXPECT_FALSE(channel->Connected());
+  EXPECT_TRUE(peer->WaitPeerClosed());
+}
+
+TEST_F(NetworkChannel, PeerClosingMidBodyIsReportedAndLeavesNoSocket) {
+  auto peer = ConnectTo(server);
+  Bytes frame = Frame(1, Pattern(100, 1));
+  ASSERT_TRUE(peer->Write(Bytes(frame.begin(), frame.begin() + 60)));
+  peer->Close();
+  ASSERT_TRUE(WaitFor([&] { return CountOf("error") == 1; }));
+  EXPECT_EQ(Notices().back().code, NetworkErrorCode::ReceiveError);
+  EXPECT_EQ(Notices().back().message, "Connection closed by the peer");
+  EXPECT_FALSE(channel->Connected());
+  channel->Update(0, 0);
+  EXPECT_TRUE(handler->packets.empty());
+
+  channel->Send(Bytes{1, 2, 3});
+  ASSERT_EQ(CountOf("error"), 2u);
+  EXPECT_EQ(Notices().back().code, NetworkErrorCode::SocketError);
+  EXPECT_EQ(Notices().back().message, "You must connect first");
+}
+
+TEST_F(NetworkChannel, HeartBeatCountsUnscaledTimeAndMisses) {
+  channel->SetHeartBeatInterval(60);
+  channel->SetResetHeartBeatElapseSecondsWhenReceivePacket(false);
+  auto peer = ConnectTo(server);
+  // Scaled time stands still (time scale 0); only the unscaled time counts.
+  channel->Update(0, 59.5f);
+  EXPECT_EQ(helper->heartBeats.load(), 0);
+  channel->Update(0, 0.5f);  // 60 s
+  EXPECT_EQ(helper->heartBeats.load(), 1);
+  EXPECT_EQ(CountOf("miss"), 0u);
+  channel->Update(0, 40);  // 100 s: a body arrives and clears the missed count
+  ASSERT_TRUE(peer->Write(Frame(1, {1})));
+  ASSERT_TRUE(PumpUntilDelivered(1));
+  channel->Update(0, 20);  // 120 s
+  EXPECT_EQ(helper->heartBeats.load(), 2);
+  EXPECT_EQ(CountOf("miss"), 0u);
+  channel->Update(0, 60);  // 180 s
+  EXPECT_EQ(helper->heartBeats.load(), 3);
+  ASSERT_EQ(CountOf("miss"), 1u);
+  EXPECT_EQ(Notices().back().count, 1);
+  channel->Update(0, 60);  // 240 s
+  EXPECT_EQ(Notices().back().count, 2);
+
+  // A header-only message does not count as an answer.
+  ASSERT_TRUE(peer->Write(RawHeader(24, 2)));
+  ASSERT_TRUE(PumpUntilDelivered(2));
+  channel->Update(0, 60);
+  EXPECT_EQ(Notices().back().count, 3);
+
+  // A heartbeat the helper did not send is not a miss.
+  helper->heartBeatResult = false;
+  size_t misses = CountOf("miss");
+  channel->Update(0, 60);
+  EXPECT_EQ(CountOf("miss"), misses);
+}
+
+TEST_F(NetworkChannel, ZeroIntervalNeverAsksForAHeartBeat) {
+  channel->SetHeartBeatInterval(0);
+  auto peer = ConnectTo(server);
+  for (int i = 0; i < 10; ++i) channel->Update(1, 1000);
+  EXPECT_EQ(helper->heartBeats.load(), 0);
+}
+
+TEST_F(NetworkChannel, ReconnectLeavesTheOldSocketsBytesBehind) {
+  auto oldPeer = ConnectTo(server);
+  // Queued but not yet delivered when the new connect comes: dropped.
+  ASSERT_TRUE(oldPeer->Write(Frame(1, {1})));
+  ASSERT_TRUE(WaitFor([&] { return channel->QueuedPacketCount() == 1; }));
+
+  ScriptedTcpServer second;
+  auto newPeer = ConnectTo(second);
+  EXPECT_TRUE(HasLog("断开现有链接"));
+  EXPECT_TRUE(oldPeer->WaitPeerClosed());
+  oldPeer->Write(Frame(2, {2}));  // lands on a closed socket; must never show up
+
+  ASSERT_TRUE(newPeer->Write(Frame(3, {3})));
+  ASSERT_TRUE(PumpUntilDelivered(1));
+  ASSERT_EQ(handler->packets.size(), 1u);
+  EXPECT_EQ(handler->packets[0].msgId, 3);
+}
+
+TEST_F(NetworkChannel, ReconnectWhileABodyIsHalfReceived) {
+  auto oldPeer = ConnectTo(server);
+  Bytes big = Frame(1, Pattern(100000, 1));
+  ASSERT_TRUE(oldPeer->Write(Bytes(big.begin(), big.begin() + 50000)));
+  ScriptedTcpServer second;
+  auto newPeer = ConnectTo(second);
+  oldPeer->Write(Bytes(big.begin() + 50000, big.end()));
+  ASSERT_TRUE(newPeer->Write(Frame(2, Pattern(10, 2))));
+  ASSERT_TRUE(PumpUntilDelivered(1));
+  EXPECT_EQ(handler->packets[0].msgId, 2);
+  EXPECT_EQ(handler->packets[0].body, Pattern(10, 2));
+}
+
+TEST_F(NetworkChannel, CloseFromTheSocketThreadWhileTheMainThreadSends) {
+  for (int round = 0; round < 20; ++round) {
+    auto peer = ConnectTo(server);
+    std::atomic<bool> stop{false};
+    std::thread closer([&] {
+      peer->Read(24);  // the first send has arrived
+      peer->Reset();
+      stop = true;
+    });
+    Bytes frame = Frame(1, Pattern(100, 1));
+    while (!stop) channel->Send(frame);
+    closer.join();
+    ASSERT_TRUE(WaitFor([&] {
+      channel->Send(frame);
+      return !channel->Connected();
+    }));
+  }
+}
+
+TEST_F(NetworkChannel, ConnectErrorIsReportedAsANotice) {
+  uint16_t port;
+  {
+    ScriptedTcpServer gone;
+    port = gone.Port();
+  }
+  channel->Connect(host::IpAddress::V4(127, 0, 0, 1), port);
+  ASSERT_TRUE(WaitFor([&] { return CountOf("error") == 1; }));
+  EXPECT_EQ(Notices()[0].code, NetworkErrorCode::ConnectError);
+  EXPECT_FALSE(channel->Active());
+}
+
+TEST_F(NetworkChannel, DecodeFailureStallsTheChannelAndCloseDiscardsItsPackets) {
+  auto peer = ConnectTo(server);
+  ASSERT_TRUE(peer->Write(Frame(1, {1})));
+  ASSERT_TRUE(WaitFor([&] { return channel->QueuedPacketCount() == 1; }));
+  helper->nullHeader = true;
+  ASSERT_TRUE(peer->Write(Frame(2, {2})));
+  ASSERT_TRUE(WaitFor([&] { return CountOf("error") == 1; }));
+  EXPECT_EQ(Notices().back().code, NetworkErrorCode::DeserializePacketHeaderError);
+  EXPECT_EQ(Notices().back().message, "Packet header is null");
+  EXPECT_TRUE(channel->Connected());  // stalled: open but inactive
+  EXPECT_FALSE(channel->Active());
+  channel->Update(0, 0);
+  EXPECT_TRUE(handler->packets.empty());
+  channel->Close();
+  EXPECT_EQ(channel->QueuedPacketCount(), 0u);
+}
+
+TEST_F(NetworkChannel, SendsGoOutWholeAndInOrder) {
+  auto peer = ConnectTo(server);
+  Bytes a = Frame(1, Pattern(30000, 1)), b = Frame(2, Pattern(5, 2));
+  channel->Send(a);
+  channel->Send(std::span<const uint8_t>(b), 0, b.size());
+  auto got = peer->Read(a.size() + b.size());
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, Concat({a, b}));
+  EXPECT_TRUE(WaitFor([&] { return sentBytes.load() == static_cast<int>(a.size() + b.size()); }));
+  EXPECT_THROW(channel->Send(std::span<const uint8_t>(b), 2, b.size()), std::out_of_range);
+}
+
+TEST_F(NetworkChannel, MisuseThrowsWithItsText) {
+  EXPECT_THROW(channel->RegisterHandler(nullptr), QuarnFramework::QuarnFrameworkException);
+  try {
+    channel->RegisterHandler(std::make_shared<RecordingHandler>());
+    FAIL();
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
+    EXPECT_STREQ(e.what(), "Event '7' not allow multi hander.");
+  }
+  try {
+    channel->RemotePort();
+    FAIL();
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
+    EXPECT_STREQ(e.what(), "You must connect first.");
+  }
+  try {
+    channel->LocalPort();
+    FAIL();
+  } catch (const QuarnFramework::QuarnFrameworkException& e) {
+    EXPECT_STREQ(e.what(), "You must connect first");
+  }
+  channel->SendPacket(std::any{});
+  EXPECT_EQ(Notices().back().message, "Packet is  null");
+}
+
+TEST_F(NetworkChannel, DeliveryTakesOnlyWhatWasQueuedWhenTheFrameBegan) {
+  auto peer = ConnectTo(server);
+  ASSERT_TRUE(peer->Write(Concat({Frame(1, {1}), Frame(2, {2})})));
+  ASSERT_TRUE(WaitFor([&] { return channel->QueuedPacketCount() == 2; }));
+  // The handler closes the channel on the first packet: the second is never delivered.
+  handler->onHandle = [&] { channel->Close(); };
+  channel->Update(0, 0);
+  EXPECT_EQ(handler->packets.size(), 1u);
+}
