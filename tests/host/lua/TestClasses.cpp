@@ -18,7 +18,7 @@ Coord SubC(const Coord& a, const Coord& b) {
 Coord MulC(const Coord& a, int k) {
   return {a.q * k, a.r * k};
 }
-Coord FromVec(Vec3 v) {
+Coord FromVec(host::Vector3 v) {
   return {static_cast<int>(v.x), static_cast<int>(v.z)};
 }
 

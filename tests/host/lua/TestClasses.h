@@ -136,7 +136,7 @@ struct Kinds {
   static host::lua::Any AnyValue(host::lua::Any v) { return v; }
   static host::lua::Function Fn(host::lua::Function f) { return f; }
   static host::lua::Table Tbl(host::lua::Table t) { return t; }
-  static host::lua::Vec3 Vec(host::lua::Vec3 v) { return v; }
+  static host::Vector3 Vec(host::Vector3 v) { return v; }
   static host::lua::Array<int> Ints(host::lua::Array<int> a) { return a; }
   static host::lua::TypeRef Type(host::lua::TypeRef t) { return t; }
   static std::string TypeName(host::lua::TypeRef t) { return t.type ? t.type->Name() : "none"; }

@@ -20,7 +20,7 @@ TEST_F(Values, VectorsAreValues) {
         "return tostring(vec3.New(1, 2, 3) + vec3.New(1, 1, 1)), tostring(vec2.New(1, 2) * 2)",
         {"(2, 3, 4)", "(2, 4)"}},
       C{"equality by value",
-        "return vec3.New(1, 2, 3) == vec3.New(1, 2, 3), rotation.New(0, 0, 0, 1) == rotation.New()",
+        "return vec3.New(1, 2, 3) == vec3.New(1, 2, 3), rotation.New(0, 0, 1, 0) == rotation.New()",
         {"true", "false"}},
       C{"nested value copied",
         "local b = bounds.New(vec3.New(1, 1, 1), vec3.New(2, 2, 2)) local c = b.center c.x = 9 "
