@@ -45,10 +45,11 @@ inline bool IsNil(lua_State* L, int idx) {
   return lua_type(L, idx) <= LUA_TNIL;
 }
 
+// A number, or a text that converts to one. Zero is the only result that needs a second look.
 inline double ReadNumber(lua_State* L, int idx) {
-  int t = lua_type(L, idx);
-  if (t == LUA_TNUMBER || (t == LUA_TSTRING && lua_isnumber(L, idx))) return lua_tonumber(L, idx);
-  ThrowArg(L, idx, "number");
+  double d = lua_tonumber(L, idx);
+  if (d == 0 && !lua_isnumber(L, idx)) ThrowArg(L, idx, "number");
+  return d;
 }
 
 template <class T>
