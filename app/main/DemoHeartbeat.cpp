@@ -1,6 +1,7 @@
 // The demo scene's component.
 #include "app/main/DemoHeartbeat.h"
 
+#include "app/AppTypes.h"
 #include "host/content/BuiltinResources.h"
 #include "host/object/GameObject.h"
 #include "host/object/Instantiate.h"
@@ -34,6 +35,7 @@ void DemoHeartbeat::Update() {
 }
 
 void RegisterClientTypes() {
+  KVL::RegisterAppTypes();
   host::TypeRegistry::Instance().RegisterComponent<DemoHeartbeat, host::ScriptComponent>();
 }
 
