@@ -2,6 +2,7 @@
 #include "net/NetLog.h"
 
 #include "net/NetworkLog.h"
+#include "net/PacketHeader.h"
 
 #include <ctime>
 #include <stdexcept>
@@ -29,25 +30,80 @@ std::string NetLogStore::BinLog::ToString() const {
   return s;
 }
 
-template <class E, class SizeOf>
-void NetLogStore::Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf) {
+template <class E, class SizeOf, class Dropped>
+void NetLogStore::Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf, Dropped dropped) {
   list.bytes += sizeOf(entry);
   if (!list.first) {
     list.first = std::move(entry);
     return;
   }
+  if (list.rest.size() == Ring<E>::kSlots) {
+    list.bytes -= sizeOf(list.rest.front());
+    dropped(list.rest.pop_front());
+  }
   list.rest.push_back(std::move(entry));
   // Trim from just after the first entry: the oldest of the rest go, the newest stays.
-  while (list.Count() > kMaxEntries || (list.bytes > byteCap && list.rest.size() > 1)) {
+  while (list.bytes > byteCap && list.rest.size() > 1) {
     list.bytes -= sizeOf(list.rest.front());
-    list.rest.pop_front();
+    dropped(list.rest.pop_front());
   }
 }
 
+NetTraceLine NetTraceLine::Of(std::shared_ptr<const std::string> name, std::string text) {
+  NetTraceLine l;
+  l.name = std::move(name);
+  l.text = std::move(text);
+  return l;
+}
+
+std::string NetTraceLine::Format() const {
+  std::string s = name ? *name : std::string();
+  switch (kind) {
+    case Kind::Text:
+      s += text;
+      break;
+    case Kind::Parse:
+      s += length ? "#Parse#True" : "#Parse#False";
+      break;
+    case Kind::ProcessPacketHeader:
+    case Kind::ProcessPacket:
+      if (kind == Kind::ProcessPacketHeader)
+        s += "#ProcessPacketHeader#" +
+             (headerFields
+                  ? KVL::Network::PacketHeader::Describe(header[0], header[3], header[2], header[4])
+                  : (decoded ? text : std::string("null")));
+      else  // a body shows as its size only: bodies carry secrets
+        s += "#ProcessPacket#" +
+             (decoded ? "PacketBody(" + std::to_string(length) + " bytes)" : std::string("null"));
+      s += "#Length#" + std::to_string(length) + "#NetworkChannelCustomError#" +
+           (customErrorHook ? "set" : "null") + "#customErrorData#" +
+           (customErrorData ? "set" : "null");
+      break;
+  }
+  return s;
+}
+
+size_t NetTraceLine::Bytes() const {
+  return text.size() + 64;
+}
+
 void NetLogStore::Log(std::string s) {
-  TextEntry e{Clock::now(), std::move(s)};
+  TextEntry e{Clock::now(), NetTraceLine::Of(nullptr, std::move(s))};
   std::lock_guard lock(m_mutex);
-  Append(m_logs, std::move(e), m_textByteCap, [](const TextEntry& t) { return t.text.size(); });
+  Append(
+      m_logs, std::move(e), m_textByteCap, [](const TextEntry& t) { return t.line.Bytes(); },
+      [](TextEntry&&) {});
+}
+
+void NetLogStore::Append(std::vector<NetTraceLine>& lines) {
+  if (lines.empty()) return;
+  auto now = Clock::now();
+  std::lock_guard lock(m_mutex);
+  for (auto& l : lines)
+    Append(
+        m_logs, TextEntry{now, std::move(l)}, m_textByteCap,
+        [](const TextEntry& t) { return t.line.Bytes(); }, [](TextEntry&&) {});
+  lines.clear();
 }
 
 void NetLogStore::Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
@@ -57,9 +113,19 @@ void NetLogStore::Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
     NetworkLog::Info("Error Bin " + message);
     throw std::out_of_range(message);
   }
-  BinLog e{Clock::now(), std::vector<uint8_t>(dat.begin() + off, dat.begin() + off + size)};
+  BinLog e;
+  {
+    std::lock_guard lock(m_mutex);
+    e.data.swap(m_spare);
+  }
+  e.data.assign(dat.begin() + off, dat.begin() + off + size);
+  e.time = Clock::now();
   std::lock_guard lock(m_mutex);
-  Append(m_binlogs, std::move(e), m_binByteCap, [](const BinLog& b) { return b.data.size(); });
+  Append(
+      m_binlogs, std::move(e), m_binByteCap, [](const BinLog& b) { return b.data.size(); },
+      [this](BinLog&& old) {
+        if (old.data.capacity() > m_spare.capacity()) m_spare.swap(old.data);
+      });
 }
 
 void NetLogStore::dump() {
@@ -69,19 +135,23 @@ void NetLogStore::dump() {
     return FormatTime(b.time) + "#" + std::to_string(b.data.size()) + "#(bytes withheld)";
   };
   if (m_binlogs.first) NetworkLog::Info(binLine(*m_binlogs.first));
-  for (const auto& b : m_binlogs.rest) NetworkLog::Info(binLine(b));
-  auto textLine = [](const TextEntry& t) { return FormatTime(t.time) + "#" + t.text + "$"; };
+  for (size_t i = 0; i < m_binlogs.rest.size(); ++i) NetworkLog::Info(binLine(m_binlogs.rest[i]));
+  auto textLine = [](const TextEntry& t) {
+    return FormatTime(t.time) + "#" + t.line.Format() + "$";
+  };
   if (m_logs.first) NetworkLog::Warning(textLine(*m_logs.first));
-  for (const auto& t : m_logs.rest) NetworkLog::Warning(textLine(t));
+  for (size_t i = 0; i < m_logs.rest.size(); ++i) NetworkLog::Warning(textLine(m_logs.rest[i]));
 }
 
 std::vector<std::string> NetLogStore::logs() const {
   std::lock_guard lock(m_mutex);
   std::vector<std::string> out;
   out.reserve(m_logs.Count());
-  auto add = [&](const TextEntry& t) { out.push_back(FormatTime(t.time) + "#" + t.text + "$"); };
+  auto add = [&](const TextEntry& t) {
+    out.push_back(FormatTime(t.time) + "#" + t.line.Format() + "$");
+  };
   if (m_logs.first) add(*m_logs.first);
-  for (const auto& t : m_logs.rest) add(t);
+  for (size_t i = 0; i < m_logs.rest.size(); ++i) add(m_logs.rest[i]);
   return out;
 }
 
@@ -89,7 +159,7 @@ std::vector<NetLogStore::BinLog> NetLogStore::binlogs() const {
   std::lock_guard lock(m_mutex);
   std::vector<BinLog> out;
   if (m_binlogs.first) out.push_back(*m_binlogs.first);
-  out.insert(out.end(), m_binlogs.rest.begin(), m_binlogs.rest.end());
+  for (size_t i = 0; i < m_binlogs.rest.size(); ++i) out.push_back(m_binlogs.rest[i]);
   return out;
 }
 

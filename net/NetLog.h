@@ -2,15 +2,39 @@
 // byte blocks, bounded in count and in bytes, written out only on request.
 #pragma once
 
+#include "net/Packet.h"
+
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+// One text entry of the trace. The channels' per-message lines keep their parts and are put
+// into words only when the trace is read, so that tracing costs the socket thread no formatting.
+struct NetTraceLine {
+  enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket };
+
+  Kind kind = Kind::Text;
+  std::shared_ptr<const std::string> name;  // the channel's, written before the rest
+  std::string text;                         // Text: the rest of the line
+  // ProcessPacketHeader: the game header's fields by value (size, magic, type, id, error, two
+  // params), or else the header's own text in `text`.
+  std::array<uint32_t, 7> header{};
+  bool headerFields = false;
+  int64_t length = 0;    // Parse: 1 when a body was awaited; otherwise the step's byte count
+  bool decoded = false;  // a header or body came back
+  bool customErrorHook = false;
+  bool customErrorData = false;
+
+  static NetTraceLine Of(std::shared_ptr<const std::string> name, std::string text);
+  std::string Format() const;
+  size_t Bytes() const;
+};
 
 // One trace: the first entry ever recorded is kept for good, then the newest ones up to the caps.
 class NetLogStore {
@@ -28,6 +52,8 @@ class NetLogStore {
   };
 
   void Log(std::string s);
+  // Appends the lines of one step of work under one lock, with one time; empties `lines`.
+  void Append(std::vector<NetTraceLine>& lines);
   // Copies `size` bytes of `dat` from `off`; a range outside `dat` throws std::out_of_range.
   void Bin(std::span<const uint8_t> dat, size_t size, size_t off);
   // Byte blocks oldest first as info lines, then text entries as warning lines. Unless bytes
@@ -48,17 +74,43 @@ class NetLogStore {
  private:
   struct TextEntry {
     Clock::time_point time;
-    std::string text;
+    NetTraceLine line;
   };
+  // A fixed ring: appends and trims move entries in place instead of allocating nodes.
+  template <class E>
+  class Ring {
+   public:
+    static constexpr size_t kSlots = kMaxEntries - 1;
+    size_t size() const { return m_count; }
+    const E& operator[](size_t i) const { return m_slots[(m_head + i) % kSlots]; }
+    const E& front() const { return (*this)[0]; }
+    void push_back(E e) {
+      if (m_slots.empty()) m_slots.resize(kSlots);
+      m_slots[(m_head + m_count) % kSlots] = std::move(e);
+      ++m_count;
+    }
+    E pop_front() {
+      E out = std::move(m_slots[m_head]);
+      m_head = (m_head + 1) % kSlots;
+      --m_count;
+      return out;
+    }
+
+   private:
+    std::vector<E> m_slots;
+    size_t m_head = 0, m_count = 0;
+  };
+
   template <class E>
   struct Capped {
     std::optional<E> first;
-    std::deque<E> rest;
+    Ring<E> rest;
     size_t bytes = 0;
     size_t Count() const { return (first ? 1 : 0) + rest.size(); }
   };
-  template <class E, class SizeOf>
-  static void Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf);
+  // Appends and trims; each trimmed entry goes to `dropped`.
+  template <class E, class SizeOf, class Dropped>
+  static void Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf, Dropped dropped);
 
   mutable std::mutex m_mutex;  // one lock for both lists
   Capped<TextEntry> m_logs;
@@ -66,6 +118,8 @@ class NetLogStore {
   size_t m_textByteCap = kDefaultTextByteCap;
   size_t m_binByteCap = kDefaultBinByteCap;
   bool m_dumpBytesInClear = false;
+  // The buffer of the last trimmed block, reused for the next copy instead of a fresh one.
+  std::vector<uint8_t> m_spare;
 };
 
 class NetLog {

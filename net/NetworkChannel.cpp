@@ -23,7 +23,9 @@ std::shared_ptr<Channel> Channel::Create(std::string name,
 }
 
 Channel::NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper)
-    : m_Name(std::move(name)), m_NetworkChannelHelper(std::move(helper)) {}
+    : m_Name(std::move(name)),
+      m_traceName(std::make_shared<const std::string>(m_Name)),
+      m_NetworkChannelHelper(std::move(helper)) {}
 
 Channel::~NetworkChannel() {
   Dispose();
@@ -150,7 +152,13 @@ void Channel::RaiseCustomError(const std::any& data) {
 }
 
 void Channel::Trace(std::string text) const {
-  NetLog::Log(m_Name + std::move(text));
+  std::vector<NetTraceLine> line{NetTraceLine::Of(m_traceName, std::move(text))};
+  NetLog::Store().Append(line);
+}
+
+std::pair<bool, bool> Channel::HookPresence() const {
+  std::lock_guard lock(m_hooksLock);
+  return {bool(m_hooks.NetworkChannelError), bool(m_hooks.NetworkChannelCustomError)};
 }
 
 void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userData) {
@@ -172,8 +180,10 @@ void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userD
     {
       std::lock_guard socketLock(m_SocketLock);
       std::lock_guard queueLock(m_queueLock);
-      c->generation = m_queueGeneration = ++m_generation;
+      c->generation = ++m_generation;
+      m_queueGeneration = c->generation;
       m_queue.clear();
+      m_queued = 0;
       m_Socket = c;
       m_Active = false;
     }
@@ -217,6 +227,7 @@ bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
     closing = std::move(m_Socket);
     m_queueGeneration = ++m_generation;
     m_queue.clear();
+    m_queued = 0;
     m_Active = false;
   }
   closing->socket->Close();  // shuts down both ways; failures are ignored
@@ -288,10 +299,18 @@ void Channel::SendPacket(const std::any& packet, std::any userData) {
   SendBytes(std::move(bytes), std::move(userData));
 }
 
-void Channel::Enqueue(uint64_t generation, std::shared_ptr<Packet> packet) {
+void Channel::Enqueue(uint64_t generation, std::vector<std::shared_ptr<Packet>>& packets) {
+  if (packets.empty()) return;
   std::lock_guard lock(m_queueLock);
   if (generation != m_queueGeneration) return;  // from a socket that has since been replaced
-  m_queue.push_back(std::move(packet));
+  if (m_queue.empty()) {
+    m_queue.swap(packets);
+  } else {
+    m_queue.insert(m_queue.end(), std::make_move_iterator(packets.begin()),
+                   std::make_move_iterator(packets.end()));
+  }
+  m_queued = m_queue.size();
+  packets.clear();
 }
 
 size_t Channel::QueuedPacketCount() const {
@@ -300,26 +319,33 @@ size_t Channel::QueuedPacketCount() const {
 }
 
 void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
-  if (!Current() || !m_Active) return;
+  // Active implies a socket: both change together under the socket lock.
+  if (!m_Active.load()) return;
 
   // Only the packets queued when the drain starts: a flooding peer cannot keep the main thread
   // in here, and a handler that closes or reconnects stops delivery of the old socket's rest.
-  std::vector<std::shared_ptr<Packet>> batch;
-  uint64_t generation;
-  {
-    std::lock_guard lock(m_queueLock);
-    batch.swap(m_queue);
-    generation = m_queueGeneration;
-  }
-  for (auto& packet : batch) {
+  if (m_queued.load() > 0) {
+    std::vector<std::shared_ptr<Packet>> batch;
+    uint64_t generation;
     {
       std::lock_guard lock(m_queueLock);
-      if (m_queueGeneration != generation) break;
+      batch.swap(m_queue);
+      m_queued = 0;
+      generation = m_queueGeneration;
     }
-    auto it = m_handlers.find(packet->Id());
-    if (it == m_handlers.end())
-      ThrowNetworkMisuse("Event '" + std::to_string(packet->Id()) + "' not allow no handler.");
-    it->second->Handle(this, packet);
+    IPacketHandler* handler = nullptr;
+    int handlerId = 0;
+    for (auto& packet : batch) {
+      if (m_queueGeneration.load() != generation) break;
+      if (!handler || handlerId != packet->Id()) {
+        auto it = m_handlers.find(packet->Id());
+        if (it == m_handlers.end())
+          ThrowNetworkMisuse("Event '" + std::to_string(packet->Id()) + "' not allow no handler.");
+        handler = it->second.get();
+        handlerId = packet->Id();
+      }
+      handler->Handle(this, packet);
+    }
   }
 
   float interval = m_HeartBeatInterval.load();
@@ -349,6 +375,7 @@ void Channel::Shutdown() {
   {
     std::lock_guard lock(m_queueLock);
     m_queue.clear();
+    m_queued = 0;
   }
   m_handlers.clear();
   if (m_NetworkChannelHelper) m_NetworkChannelHelper->Shutdown();

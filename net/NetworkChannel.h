@@ -117,13 +117,17 @@ class NetworkManager::NetworkChannel final
   void BeginReceive(const std::shared_ptr<Connection>& c);
   bool OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
                   const host::SocketError& e);
-  void Enqueue(uint64_t generation, std::shared_ptr<Packet> packet);
+  // Queues the packets of one receive completion under one lock.
+  void Enqueue(uint64_t generation, std::vector<std::shared_ptr<Packet>>& packets);
   Hooks CopyHooks() const;
   void RaiseError(NetworkErrorCode code, const std::string& message);
   void RaiseCustomError(const std::any& data);
   void Trace(std::string text) const;
+  // Whether the error and custom-error hooks are set, for the trace.
+  std::pair<bool, bool> HookPresence() const;
 
   const std::string m_Name;
+  const std::shared_ptr<const std::string> m_traceName;
   std::shared_ptr<INetworkChannelHelper> m_NetworkChannelHelper;
   std::atomic<Network::NetworkType> m_NetworkType{Network::NetworkType::Unknown};
   std::atomic<bool> m_ResetHeartBeatElapseSecondsWhenReceivePacket{false};
@@ -144,7 +148,9 @@ class NetworkManager::NetworkChannel final
   // a new connect moves the generation on, so late packets of an old socket are dropped.
   mutable std::mutex m_queueLock;
   std::vector<std::shared_ptr<Packet>> m_queue;
-  uint64_t m_queueGeneration = 0;
+  // Written under m_queueLock; read without it by the main thread's delivery loop.
+  std::atomic<uint64_t> m_queueGeneration{0};
+  std::atomic<size_t> m_queued{0};
   std::map<int, std::shared_ptr<IPacketHandler>> m_handlers;  // main thread only
 
   mutable std::mutex m_hooksLock;

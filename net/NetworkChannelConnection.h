@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/socket/TcpSocket.h"
+#include "net/NetLog.h"
 #include "net/NetworkChannel.h"
 #include "net/PacketFramer.h"
 
@@ -22,6 +23,8 @@ struct NetworkManager::NetworkChannel::Connection {
   std::shared_ptr<Packet> packet = std::make_shared<Packet>();
   std::any userData;
   uint64_t generation = 0;
+  // Trace lines of the completion in progress, appended to the trace when it ends.
+  std::vector<NetTraceLine> trace;
 };
 
 }  // namespace QuarnFramework::Network

@@ -1,15 +1,17 @@
 // The receive path of a channel, on the socket thread: trace, frame, decode through the helper,
-// queue for the main thread.
+// queue for the main thread. Each completion's trace lines and packets are handed over at once.
 #include "host/socket/TcpSocket.h"
 #include "net/NetLog.h"
 #include "net/NetworkChannel.h"
 #include "net/NetworkChannelConnection.h"
+#include "net/PacketHeader.h"
 
 #include <exception>
 
 namespace QuarnFramework::Network {
 
 using Channel = NetworkManager::NetworkChannel;
+using Kind = NetTraceLine::Kind;
 
 namespace {
 const char* HookText(bool set) {
@@ -20,18 +22,29 @@ const char* HookText(bool set) {
 // Runs the header and body steps for the framer; a false return stops receiving.
 class Channel::ReceiveSink : public PacketFramer::Sink {
  public:
-  ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c) : m_ch(ch), m_c(c) {}
+  ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c) : m_ch(ch), m_c(c) {
+    auto [error, custom] = ch.HookPresence();
+    m_errorHook = error;
+    m_customHook = custom;
+  }
 
   bool OnHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) override {
-    m_ch.Trace("#Parse#False");
-    auto hooks = m_ch.CopyHooks();
+    Line(Kind::Parse).length = 0;
     try {
       std::any custom;
       auto header = m_ch.m_NetworkChannelHelper->DeserializePacketHeader(bytes, custom);
-      m_ch.Trace("#ProcessPacketHeader#" + (header ? header->ToString() : std::string("null")) +
-                 "#Length#" + std::to_string(bytes.size()) + "#NetworkChannelCustomError#" +
-                 HookText(bool(hooks.NetworkChannelCustomError)) + "#customErrorData#" +
-                 (custom.has_value() ? "set" : "null"));
+      auto& l = Line(Kind::ProcessPacketHeader);
+      l.decoded = header != nullptr;
+      if (auto* game = dynamic_cast<const KVL::Network::PacketHeader*>(header.get())) {
+        l.header = {game->MsgSize(),  game->MsgMagic(),   game->MsgType(),   game->MsgID(),
+                    game->MsgError(), game->MsgParams1(), game->MsgParams2()};
+        l.headerFields = true;
+      } else if (header) {
+        l.text = header->ToString();
+      }
+      l.length = static_cast<int64_t>(bytes.size());
+      l.customErrorHook = m_customHook;
+      l.customErrorData = custom.has_value();
       if (custom.has_value()) m_ch.RaiseCustomError(custom);
       if (!header) {
         m_ch.DeactivateIf(m_c);
@@ -44,49 +57,61 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
       packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
       bodyLength = header->PacketLength();
       if (bodyLength <= 0) {
-        m_ch.Enqueue(m_c->generation, std::move(packet));
+        pending.push_back(std::move(packet));
         packet = std::make_shared<Packet>();
       }
       return true;
     } catch (const std::exception& e) {
       m_ch.DeactivateIf(m_c);
-      m_ch.Trace(std::string("#ProcessPacketHeader Exception#") + e.what() + "#ChannelError#" +
-                 HookText(bool(hooks.NetworkChannelError)));
+      Text(std::string("#ProcessPacketHeader Exception#") + e.what() + "#ChannelError#" +
+           HookText(m_errorHook));
       m_ch.RaiseError(NetworkErrorCode::DeserializePacketHeaderError, e.what());
       return false;
     }
   }
 
   bool OnBody(std::span<const uint8_t> bytes) override {
-    m_ch.Trace("#Parse#True");
-    auto hooks = m_ch.CopyHooks();
+    Line(Kind::Parse).length = 1;
     try {
-      {
-        std::lock_guard lock(m_ch.m_HeartBeatState.Lock());
-        m_ch.m_HeartBeatState.Reset(m_ch.m_ResetHeartBeatElapseSecondsWhenReceivePacket.load());
-      }
+      ++bodies;
       std::any custom;
       auto body = m_ch.m_NetworkChannelHelper->DeserializePacket(bytes, custom);
-      m_ch.Trace("#ProcessPacket#" + (body ? body->ToString() : std::string("null")) + "#Length#" +
-                 std::to_string(bytes.size()) + "#NetworkChannelCustomError#" +
-                 HookText(bool(hooks.NetworkChannelCustomError)) + "#customErrorData#" +
-                 (custom.has_value() ? "set" : "null"));
+      auto& l = Line(Kind::ProcessPacket);
+      l.decoded = body != nullptr;
+      l.length = static_cast<int64_t>(bytes.size());
+      l.customErrorHook = m_customHook;
+      l.customErrorData = custom.has_value();
       if (custom.has_value()) m_ch.RaiseCustomError(custom);
       auto& packet = m_c->packet;
       if (body) {
         packet->SetPacketBody(std::move(body));
-        m_ch.Enqueue(m_c->generation, std::move(packet));
+        pending.push_back(std::move(packet));
       }
       packet = std::make_shared<Packet>();
       return true;
     } catch (const std::exception& e) {
       m_ch.DeactivateIf(m_c);
-      m_ch.Trace(std::string("#ProcessPacket Exception#") + e.what() + "#ChannelError#" +
-                 HookText(bool(hooks.NetworkChannelError)));
+      Text(std::string("#ProcessPacket Exception#") + e.what() + "#ChannelError#" +
+           HookText(m_errorHook));
       m_ch.RaiseError(NetworkErrorCode::DeserializePacketError, e.what());
       return false;
     }
   }
+
+  NetTraceLine& Line(Kind kind) {
+    auto& l = m_c->trace.emplace_back();
+    l.kind = kind;
+    l.name = m_ch.m_traceName;
+    return l;
+  }
+  void Text(std::string text) {
+    m_c->trace.push_back(NetTraceLine::Of(m_ch.m_traceName, std::move(text)));
+  }
+
+  // Whole packets of this completion, queued together when it ends, and how many had a body.
+  std::vector<std::shared_ptr<Packet>> pending;
+  int bodies = 0;
+  bool m_errorHook = false, m_customHook = false;
 
  private:
   Channel& m_ch;
@@ -99,27 +124,30 @@ void Channel::BeginReceive(const std::shared_ptr<Connection>& c) {
   std::weak_ptr<Channel> weak = weak_from_this();
   c->socket->StartReceive([weak, c](const uint8_t* data, size_t size, const host::SocketError& e) {
     auto self = weak.lock();
-    return self && self->OnReceived(c, data, size, e);
+    if (!self) return false;
+    bool more = self->OnReceived(c, data, size, e);
+    NetLog::Store().Append(c->trace);
+    return more;
   });
 }
 
 bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
                          const host::SocketError& e) {
   if (!IsCurrent(c)) return false;  // replaced or closed: this socket's bytes are nobody's
+  ReceiveSink sink(*this, c);
   if (e.aborted) {
-    Trace("#EndReceive DisposeException#" + e.message);
+    sink.Text("#EndReceive DisposeException#" + e.message);
     return false;
   }
   if (e) {
     DeactivateIf(c);
-    Trace("#EndReceive Exception#" + e.message + "#" +
-          HookText(bool(CopyHooks().NetworkChannelError)));
+    sink.Text("#EndReceive Exception#" + e.message + "#" + HookText(sink.m_errorHook));
     RaiseError(NetworkErrorCode::ReceiveError, e.message);
     return false;
   }
-  Trace("#EndReceive#" + std::to_string(size));
+  sink.Text("#EndReceive#" + std::to_string(size));
   if (size == 0) {
-    Trace("#EndReceive#0#Close");
+    sink.Text("#EndReceive#0#Close");
     // The peer closed: the channel closes, and the scripts hear of it instead of finding out
     // only at their next send.
     if (CloseIf(c)) RaiseError(NetworkErrorCode::ReceiveError, "Connection closed by the peer");
@@ -134,22 +162,28 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
     return false;
   }
 
-  ReceiveSink sink(*this, c);
   auto result = c->framer.Feed(bytes, sink);
-  Trace("#EndReceive#" + std::to_string(size) + "#TotalRead#" + std::to_string(c->framer.Held()) +
-        "#NeedRead#" + std::to_string(c->framer.Needed()));
+  if (sink.bodies > 0 && IsCurrent(c)) {
+    // Once for the whole completion: its packets reach the main thread together, so a heartbeat
+    // count read between two of them could not be told apart anyway.
+    std::lock_guard lock(m_HeartBeatState.Lock());
+    m_HeartBeatState.Reset(m_ResetHeartBeatElapseSecondsWhenReceivePacket.load());
+  }
+  Enqueue(c->generation, sink.pending);
+  sink.Text("#EndReceive#" + std::to_string(size) + "#TotalRead#" +
+            std::to_string(c->framer.Held()) + "#NeedRead#" + std::to_string(c->framer.Needed()));
   if (result == PacketFramer::Result::Oversize) {
     std::string message = "Packet length " + std::to_string(c->framer.RejectedLength()) +
                           " exceeds the limit of " + std::to_string(c->framer.MaxPacketLength()) +
                           " bytes";
-    Trace("#EndReceive Exception#" + message);
+    sink.Text("#EndReceive Exception#" + message);
     if (CloseIf(c)) RaiseError(NetworkErrorCode::ReceiveError, message);
     return false;
   }
   if (result != PacketFramer::Result::Ok) return false;  // stalled: open but inactive
   if (!IsCurrent(c)) return false;
-  Trace("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
-        std::to_string(c->framer.Held()));
+  sink.Text("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
+            std::to_string(c->framer.Held()));
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The network layer's log sink, swappable from any thread.
 #include "net/NetworkLog.h"
 
-#include <cstdio>
+#include "host/system/Log.h"
+
 #include <mutex>
 #include <string>
 
@@ -28,9 +29,17 @@ void NetworkLog::Write(NetworkLogLevel level, std::string_view text) {
     sink(level, text);
     return;
   }
-  static const char* const kNames[] = {"info", "warning", "error"};
-  std::fprintf(stderr, "[%s] %.*s\n", kNames[static_cast<int>(level)],
-               static_cast<int>(text.size()), text.data());
+  switch (level) {
+    case NetworkLogLevel::Info:
+      host::Log::Info(text);
+      break;
+    case NetworkLogLevel::Warning:
+      host::Log::Warning(text);
+      break;
+    case NetworkLogLevel::Error:
+      host::Log::Error(text);
+      break;
+  }
 }
 
 }  // namespace KVL::Network

@@ -1,5 +1,5 @@
-// Where the network layer's log lines go. The root object points this at the engine log; until
-// then (and in tests) lines go to the installed sink or, with none, to standard error.
+// Where the network layer's log lines go: the engine log, unless a sink is installed (tests
+// install one to read the lines).
 #pragma once
 
 #include <functional>

@@ -1,30 +1,39 @@
 // Header decoding.
 #include "net/PacketHeader.h"
 
-#include "net/ByteBuffer.h"
-
-#include <algorithm>
+#include <stdexcept>
 
 namespace KVL::Network {
 
 std::shared_ptr<PacketHeader> PacketHeader::Decode(std::span<const uint8_t> bytes) {
-  ByteBuffer reader(bytes.first(std::min<size_t>(bytes.size(), kLength)));
+  // Decoded in place: this runs once per received message on the socket thread.
+  if (bytes.size() < static_cast<size_t>(kLength))
+    throw std::out_of_range("Unable to read beyond the end of the stream.");
+  auto le = [&](size_t at, size_t width) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < width; ++i) v |= uint32_t(bytes[at + i]) << (8 * i);
+    return v;
+  };
   auto h = std::make_shared<PacketHeader>();
-  h->m_MsgSize = reader.ReadUInt();
-  h->m_MsgMagic = reader.ReadUInt();
-  h->m_MsgType = reader.ReadUShort();
-  h->m_MsgID = reader.ReadUShort();
-  h->m_MsgError = reader.ReadUInt();
-  h->m_MsgParams1 = reader.ReadUInt();
-  h->m_MsgParams2 = reader.ReadUInt();
+  h->m_MsgSize = le(0, 4);
+  h->m_MsgMagic = le(4, 4);
+  h->m_MsgType = static_cast<uint16_t>(le(8, 2));
+  h->m_MsgID = static_cast<uint16_t>(le(10, 2));
+  h->m_MsgError = le(12, 4);
+  h->m_MsgParams1 = le(16, 4);
+  h->m_MsgParams2 = le(20, 4);
   h->m_PacketLength = static_cast<int>(h->m_MsgSize - static_cast<uint32_t>(kLength));
-  reader.Close();
   return h;
 }
 
+std::string PacketHeader::Describe(uint32_t msgSize, uint32_t msgID, uint32_t msgType,
+                                   uint32_t msgError) {
+  return "PacketHeader(MsgSize=" + std::to_string(msgSize) + ",MsgID=" + std::to_string(msgID) +
+         ",MsgType=" + std::to_string(msgType) + ",MsgError=" + std::to_string(msgError) + ")";
+}
+
 std::string PacketHeader::ToString() const {
-  return "PacketHeader(MsgSize=" + std::to_string(m_MsgSize) + ",MsgID=" + std::to_string(m_MsgID) +
-         ",MsgType=" + std::to_string(m_MsgType) + ",MsgError=" + std::to_string(m_MsgError) + ")";
+  return Describe(m_MsgSize, m_MsgID, m_MsgType, m_MsgError);
 }
 
 }  // namespace KVL::Network

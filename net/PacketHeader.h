@@ -37,6 +37,9 @@ class PacketHeader : public QuarnFramework::Network::IPacketHeader {
   void SetPacketLength(int v) { m_PacketLength = v; }
 
   std::string ToString() const override;
+  // The text form from the fields it shows.
+  static std::string Describe(uint32_t msgSize, uint32_t msgID, uint32_t msgType,
+                              uint32_t msgError);
 
  private:
   uint32_t m_MsgSize = 0;

@@ -297,13 +297,18 @@ void PbDecoder::Fill(const PbMessage& msg, int table, PbReader& r, int depth, ui
       continue;
     }
     if (f->oneof >= 0) {
+      // A later member replaces an earlier one, also one from a message merged into.
       const PbField*& last = oneofSet[static_cast<size_t>(f->oneof)];
-      if (last != nullptr && last != f) {  // a later member replaces the earlier one
-        lua_pushlstring(m_L, last->name.data(), last->name.size());
-        lua_pushnil(m_L);
-        lua_rawset(m_L, table);
+      if (last != f) {
+        for (size_t i : msg.oneofMembers[static_cast<size_t>(f->oneof)]) {
+          const PbField& other = msg.fields[i];
+          if (&other == f) continue;
+          lua_pushlstring(m_L, other.name.data(), other.name.size());
+          lua_pushnil(m_L);
+          lua_rawset(m_L, table);
+        }
+        last = f;
       }
-      last = f;
     }
     if (f->messageType != nullptr) {
       lua_pushvalue(m_L, -1);

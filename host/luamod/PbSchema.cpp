@@ -234,6 +234,10 @@ const PbMessage& PbSchema::Message(const gp::Descriptor* desc) {
   }
   std::sort(m->fields.begin(), m->fields.end(),
             [](const PbField& a, const PbField& b) { return a.number < b.number; });
+  m->oneofMembers.resize(m->oneofs.size());
+  for (size_t i = 0; i < m->fields.size(); ++i)
+    if (m->fields[i].oneof >= 0)
+      m->oneofMembers[static_cast<size_t>(m->fields[i].oneof)].push_back(i);
   m->Index();
   slot = std::move(m);
   return *slot;

@@ -52,6 +52,7 @@ struct PbMessage {
   const google::protobuf::Descriptor* desc = nullptr;
   std::vector<PbField> fields;  // ascending field numbers
   std::vector<std::string> oneofs;
+  std::vector<std::vector<size_t>> oneofMembers;  // indices into fields, per oneof
   bool mapEntry = false;
 
   const PbField* Find(uint32_t number) const {

@@ -1,8 +1,9 @@
 // Runs the socket completions; a handler that throws is logged and the loop goes on.
 #include "host/socket/SocketIoThread.h"
+#include "host/system/Log.h"
 
-#include <cstdio>
 #include <exception>
+#include <string>
 
 namespace host {
 
@@ -20,9 +21,9 @@ void SocketIoThread::Run() {
       m_context.run();
       return;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "socket io thread: handler failed: %s\n", e.what());
+      host::Log::Error(std::string("socket io thread: handler failed: ") + e.what());
     } catch (...) {
-      std::fprintf(stderr, "socket io thread: handler failed\n");
+      host::Log::Error("socket io thread: handler failed");
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "host/socket/TcpSocket.h"
 
 #include "host/socket/SocketIoThread.h"
+#include "host/system/Log.h"
 
 #include <asio/connect.hpp>
 #include <asio/dispatch.hpp>
@@ -11,11 +12,11 @@
 #include <asio/write.hpp>
 
 #include <atomic>
-#include <cstdio>
 #include <deque>
 #include <exception>
 #include <future>
 #include <mutex>
+#include <string>
 
 namespace host {
 
@@ -64,7 +65,7 @@ void Guarded(const char* what, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "socket %s handler failed: %s\n", what, e.what());
+    host::Log::Error(std::string("socket ") + what + " handler failed: " + e.what());
   }
 }
 
@@ -126,7 +127,12 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
     if (n == 0 || err) connected.store(false);
     bool more = false;
     Guarded("receive", [&] { more = receiveHandler(readBuffer.data(), n, err); });
-    if (more && n > 0 && !err) ReadNext();
+    if (more && n > 0 && !err) {
+      ReadNext();
+    } else {
+      // The handler usually holds its socket's owner; dropping it breaks that cycle.
+      receiveHandler = nullptr;
+    }
   }
 
   void WriteNext() {
@@ -253,6 +259,7 @@ void TcpSocket::StartReceive(ReceiveHandler handler) {
       e.aborted = true;
       e.message = "socket closed";
       Guarded("receive", [&] { impl->receiveHandler(nullptr, 0, e); });
+      impl->receiveHandler = nullptr;
       return;
     }
     impl->ReadNext();

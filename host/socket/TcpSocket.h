@@ -37,7 +37,7 @@ class TcpSocket {
       std::function<bool(const uint8_t* data, size_t size, const SocketError& error)>;
   using SendHandler = std::function<void(size_t bytesSent, const SocketError& error)>;
 
-  static constexpr size_t kReadChunk = 65536;
+  static constexpr size_t kReadChunk = 262144;
 
   // Opens a socket of the family; throws std::system_error when the system refuses one.
   static std::shared_ptr<TcpSocket> Create(IpAddress::Family family);

@@ -71,6 +71,7 @@ TEST_F(WebRequestCompProxyTest, ResultsReachTheScriptsAndFormsKeepTheirFieldOrde
 }
 
 TEST_F(WebRequestCompProxyTest, WithoutTheComponentNothingIsQueued) {
+  Add<BaseComponent>();  // installs the framework log helper, as start-up does
   EXPECT_EQ(WebRequestCompProxy::Instance().AddWebRequest(m_server->Url("/a.txt")), -1);
   EXPECT_TRUE(log.Contains(host::LogType::Error, "Web request component is invalid."));
 }

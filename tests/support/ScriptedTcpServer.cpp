@@ -21,7 +21,7 @@ bool WaitReadable(int fd, std::chrono::milliseconds wait) {
 }
 
 void PutLe(Bytes& out, uint64_t v, int width) {
-  for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  for (int i = 0; i < width; ++i) out.push_back(i < 8 ? static_cast<uint8_t>(v >> (8 * i)) : 0);
 }
 
 }  // namespace

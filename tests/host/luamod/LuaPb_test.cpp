@@ -1,30 +1,15 @@
 #include "host/luamod/LuaPb.h"
 
-#include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
-#include "host/luamod/LuaModState.h"
-#include "host/luamod/PbReference.h"
+#include "host/luamod/PbFixture.h"
 
 namespace {
 
+using kvltest::PbTest;
+
 using google::protobuf::util::MessageDifferencer;
-
-class PbTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    lua.SetString("DESC", Desc());
-    ASSERT_EQ(lua.Run("assert(pb.load(DESC))"), "");
-  }
-  static const std::string& Desc() {
-    static const std::string desc = kvltest::ReadFixtureDescriptorSet();
-    return desc;
-  }
-
-  kvltest::PbReference ref{Desc()};
-  kvltest::LuaModState lua;
-};
 
 struct WireRow {
   const char* type;
@@ -103,74 +88,65 @@ INSTANTIATE_TEST_SUITE_P(
                 "extra={a=9, b='g'}, flag=false}"},
         WireRow{"kvltest2.Legacy", "id: -5 ratio: 0.5 title: ''", "{id=-5, ratio=0.5, title=''}"}));
 
-TEST_F(PbTest, AbsentFieldsDecodeToTheirDefaults) {
+TEST_F(PbTest, ListsTypesFieldsAndEnums) {
   EXPECT_EQ(lua.Run(R"(
-    same({i32=0, i64=0, u32=0, u64=0, s32=0, s64=0, f32=0, f64=0, sf32=0, sf64=0, fl=0, db=0,
-          b=false, s='', by='', color='COLOR_NONE'}, pb.decode('kvltest.Scalars', ''))
-    -- messages, oneof members and proto3 optional fields stay absent
-    same({packed_ints={}, packed_s64={}, packed_doubles={}, plain_ints={}, names={}, items={},
-          colors={}, counts={}, by_id={}, flags={}, tints={}, last=0}, pb.decode('kvltest.Bag', ''))
-    same({id=0, title='untitled', big='9007199254740993', level='HIGH', ratio=0.5, nums={},
-          packed_nums={}, flag=false}, pb.decode('kvltest2.Legacy', ''))
+    same({'google.protobuf.Timestamp', 'kvltest.Bag', 'kvltest.BagFlipped', 'kvltest.Item',
+          'kvltest.Node', 'kvltest.Outer', 'kvltest.Scalars', 'kvltest.Thin', 'kvltest2.Legacy',
+          'kvltest2.Legacy.Extra'}, pb.types())
+    same({'kvltest.Color', 'kvltest2.Level'}, pb.enums())
+    same('enum', pb.type('kvltest.Color'))
+    same(nil, pb.type('kvltest.Bag.CountsEntry'))
+    same(nil, pb.fields('nope'))
+    local f = pb.fields('kvltest.Bag')
+    same(18, #f)
+    same({name='packed_ints', number=1, type='int32', label='repeated', packed=true}, f[1])
+    same({name='plain_ints', number=4, type='int32', label='repeated', packed=false}, f[4])
+    same({name='colors', number=7, type='enum', label='repeated', packed=true,
+          type_name='kvltest.Color'}, f[7])
+    same({name='by_id', number=9, type='message', label='repeated', packed=false, map=true,
+          key='int64', value='message', type_name='kvltest.Item'}, f[9])
+    same({name='thing', number=15, type='message', label='optional', packed=false,
+          type_name='kvltest.Item', oneof='choice'}, f[15])
+    same({name='last', number=536870911, type='int32', label='optional', packed=false}, f[18])
+    same('required', pb.fields('kvltest2.Legacy')[1].label)
+    same('group', pb.fields('kvltest2.Legacy')[8].type)
+    same(-3, pb.enum('kvltest.Color', 'BLUE'))
+    same('BLUE', pb.enum('.kvltest.Color', -3))
+    same(nil, pb.enum('kvltest.Color', 9))
+    same(nil, pb.enum('kvltest.Color', 1.5))
+    same(nil, pb.enum('kvltest.Color', 'PURPLE'))
+    same(nil, pb.enum('nope', 1))
+    same(2, pb.decode('kvltest.Scalars', pb.encode('kvltest.Scalars', {color=2})).color == 'GREEN' and 2)
+    same(77, pb.decode('kvltest.Scalars', unhex('80014d')).color)  -- a number the schema lacks
   )"),
             "");
 }
 
-TEST_F(PbTest, ZeroValuesWithoutPresenceAreNotWritten) {
+TEST_F(PbTest, EncodeReadsFieldsThroughMetatables) {
   EXPECT_EQ(lua.Run(R"(
-    same('', pb.encode('kvltest.Scalars', {i32=0, i64='0', s='', b=false, color='COLOR_NONE',
-                                           fl=0, by=''}))
-    -- proto2 optional fields have presence: a false that is set is sent
-    same('08005800', hex(pb.encode('kvltest2.Legacy', {id=0, flag=false})))
-    same('8001' .. '00', hex(pb.encode('kvltest.Bag', {maybe=0})))
+    local proto = {name='from the class'}
+    local t = setmetatable({id=1}, {__index=proto})
+    same({id=1, name='from the class', children={}}, pb.decode('kvltest.Item', pb.encode('kvltest.Item', t)))
   )"),
             "");
 }
 
-TEST_F(PbTest, PackingFollowsTheSchemaOnEncodeAndEitherFormDecodes) {
+// A metamethod that clears the schema mid-encode must not pull it from under the call.
+TEST_F(PbTest, ClearFromInsideAnEncodeLeavesThatCallWhole) {
   EXPECT_EQ(lua.Run(R"(
-    same('0a020102', hex(pb.encode('kvltest.Bag', {packed_ints={1, 2}})))
-    same('20012002', hex(pb.encode('kvltest.Bag', {plain_ints={1, 2}})))
-  )"),
-            "");
-  auto flipped = ref.FromText("kvltest.BagFlipped", "packed_ints: [1, 2] plain_ints: [3, -4]");
-  lua.SetString("BYTES", flipped->SerializeAsString());
-  EXPECT_EQ(lua.Run("within({packed_ints={1, 2}, plain_ints={3, -4}}, "
-                    "pb.decode('kvltest.Bag', BYTES))"),
-            "");
-}
-
-TEST_F(PbTest, UnknownFieldsOfEveryWireTypeAreSkipped) {
-  auto item = ref.FromText("kvltest.Item", "id: 3 name: 'n'");
-  auto* unknown = item->GetReflection()->MutableUnknownFields(item.get());
-  unknown->AddVarint(100, 5);
-  unknown->AddFixed32(101, 6);
-  unknown->AddFixed64(102, 7);
-  unknown->AddLengthDelimited(103, "skip me");
-  auto* group = unknown->AddGroup(104);
-  group->AddVarint(1, 1);
-  group->AddGroup(2)->AddLengthDelimited(3, "deep");
-  lua.SetString("BYTES", item->SerializeAsString());
-  // Known fields sent with a wire type other than their own are skipped too.
-  EXPECT_EQ(lua.Run(R"(
-    same({id=3, name='n', children={}}, pb.decode('kvltest.Item', BYTES))
-    same({id=0}, pb.decode('kvltest.Thin', unhex('0d01000000') .. pb.encode('kvltest.Bag', {text='x'})))
+    local t = setmetatable({}, {__index=function(_, k) if k == 'name' then pb.clear() end end})
+    same('', pb.encode('kvltest.Item', {children={t}}):sub(3))
+    same({}, pb.types())
   )"),
             "");
 }
 
-TEST_F(PbTest, RepeatedOccurrencesFollowTheWireRules) {
-  // The last oneof member wins; a singular message seen twice is merged; libprotobuf agrees.
-  ASSERT_EQ(lua.Run(R"(
-    BYTES = pb.encode('kvltest.Bag', {number=5, main={id=1}}) ..
-            pb.encode('kvltest.Bag', {text='t', main={name='n'}})
-    within({text='t', main={id=1, name='n'}}, pb.decode('kvltest.Bag', BYTES))
-    assert(pb.decode('kvltest.Bag', BYTES).number == nil)
-  )"),
-            "");
-  auto got = ref.New("kvltest.Bag");
-  ASSERT_TRUE(got->ParseFromString(lua.GetString("BYTES")));
-  EXPECT_EQ(got->ShortDebugString(), "main { id: 1 name: \"n\" } text: \"t\"");
+TEST(Pb, EachStateHasItsOwnSchema) {
+  kvltest::LuaModState a, b;
+  a.SetString("DESC", kvltest::ReadFixtureDescriptorSet());
+  ASSERT_EQ(a.Run("assert(pb.load(DESC))"), "");
+  EXPECT_EQ(a.Run("same('message', pb.type('kvltest.Item'))"), "");
+  EXPECT_EQ(b.Run("same(nil, pb.type('kvltest.Item')) assert(pb == package.loaded.pb)"), "");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// Script values held from C++ (functions, tables, any value) that know whether their state lives.
+#pragma once
+
+#include <lua.hpp>
+
+#include <cstdint>
+#include <memory>
+
+#include "host/lua/StateData.h"
+
+namespace host::lua {
+
+// A shared handle on one registry reference. Copies share the slot; the last copy releases it.
+// After the state is disposed, pushing fails with a script error and releasing does nothing.
+class Reference {
+ public:
+  Reference() = default;
+
+  // The value at idx; nil (or no value) gives a null reference.
+  static Reference FromStack(lua_State* L, int idx);
+
+  bool IsNull() const { return !m_cell; }
+  bool IsAlive() const;
+  const void* Identity() const;  // the value's address, for bridge reuse and equality
+  uint64_t Generation() const;
+  int LuaType() const;
+
+  // Pushes the value onto L (nil for a null reference); throws ScriptError when its state is
+  // gone or L belongs to another state.
+  void Push(lua_State* L) const;
+
+  // The main thread of the owning state; throws ScriptError when the state is gone.
+  lua_State* MainThread() const;
+
+  void Release() { m_cell.reset(); }
+
+  bool operator==(const Reference& o) const {
+    return m_cell == o.m_cell ||
+           (m_cell && o.m_cell && Identity() == o.Identity() && Generation() == o.Generation());
+  }
+
+ private:
+  struct Cell;
+  std::shared_ptr<Cell> m_cell;
+};
+
+class Function : public Reference {
+ public:
+  Function() = default;
+  // A function or nil at idx (anything else is the caller's mistake and gives a null function).
+  static Function FromStack(lua_State* L, int idx);
+
+ private:
+  explicit Function(Reference r) : Reference(std::move(r)) {}
+};
+
+class Table : public Reference {
+ public:
+  Table() = default;
+  static Table FromStack(lua_State* L, int idx);
+
+ private:
+  explicit Table(Reference r) : Reference(std::move(r)) {}
+};
+
+}  // namespace host::lua
