@@ -1,40 +1,37 @@
-// A reference to a script function that knows whether its script state is still open.
+// A script function held by the system, tied to the script state it came from.
 #pragma once
 
-#include <memory>
+#include <lua.hpp>
 
-struct lua_State;
+#include <utility>
+
+#include "host/lua/Reference.h"
 
 namespace HostQuarnFramework::Runtime {
 
-// Shared by a script state and the references into it; closing the state marks it dead.
-struct LuaStateToken {
-  lua_State* state = nullptr;
-  bool alive = true;
-};
-
+// Once its state is disposed the reference stops being valid: pushing it does nothing and
+// calls through it fail cleanly instead of touching the closed state.
 class LuaFunctionRef {
  public:
   LuaFunctionRef() = default;
-  LuaFunctionRef(std::shared_ptr<LuaStateToken> token, int ref)
-      : m_token(std::move(token)), m_ref(ref) {}
+  explicit LuaFunctionRef(host::lua::Function fn) : m_fn(std::move(fn)) {}
 
   // False once the state it came from has been closed, or when empty.
-  bool IsValid() const {
-    auto token = m_token.lock();
-    return token && token->alive && m_ref > 0;
-  }
+  bool IsValid() const { return m_fn.IsAlive(); }
   // Pushes the function onto its state's stack; false (nothing pushed) when not valid.
-  bool Push() const;
-  lua_State* State() const;
-  void Reset() {
-    m_token.reset();
-    m_ref = 0;
+  bool Push() const {
+    if (!IsValid()) return false;
+    lua_State* L = m_fn.MainThread();
+    m_fn.Push(L);
+    return true;
   }
+  // The main thread of its state; null when not valid.
+  lua_State* State() const { return IsValid() ? m_fn.MainThread() : nullptr; }
+  const host::lua::Function& Function() const { return m_fn; }
+  void Reset() { m_fn.Release(); }
 
  private:
-  std::weak_ptr<LuaStateToken> m_token;
-  int m_ref = 0;
+  host::lua::Function m_fn;
 };
 
 }  // namespace HostQuarnFramework::Runtime
