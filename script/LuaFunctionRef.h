@@ -3,7 +3,13 @@
 
 #include <lua.hpp>
 
+#include <string>
+#include <type_traits>
 #include <utility>
+
+#include "host/lua/Arg.h"
+#include "host/lua/Errors.h"
+#include "host/lua/StateData.h"
 
 #include "host/lua/Reference.h"
 
@@ -28,6 +34,45 @@ class LuaFunctionRef {
   // The main thread of its state; null when not valid.
   lua_State* State() const { return IsValid() ? m_fn.MainThread() : nullptr; }
   const host::lua::Function& Function() const { return m_fn; }
+
+  // Calls the function with typed arguments under a protected call whose handler adds the
+  // stack trace; the state's own handler is reused, so a call allocates nothing. A script
+  // error raises host::lua::LuaError, a dead reference host::lua::ScriptError, a result of the
+  // wrong kind host::lua::ScriptError. The stack is restored on every path.
+  template <class R = void, class... A>
+  R Call(const A&... args) const {
+    lua_State* L = m_fn.MainThread();  // throws for a dead or empty reference
+    const int top = lua_gettop(L);
+    host::lua::PushRef(L, host::lua::StateData::Of(L).traceback);
+    try {
+      m_fn.Push(L);
+      (host::lua::Push(L, args), ...);
+    } catch (...) {
+      lua_settop(L, top);
+      throw;
+    }
+    constexpr int kResults = std::is_void_v<R> ? 0 : 1;
+    if (lua_pcall(L, static_cast<int>(sizeof...(A)), kResults, top + 1) != 0) {
+      std::string msg = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error object is not a string";
+      lua_settop(L, top);
+      throw host::lua::LuaError(msg);
+    }
+    if constexpr (std::is_void_v<R>) {
+      lua_settop(L, top);
+    } else {
+      try {
+        R r = host::lua::Arg<std::decay_t<R>>::Read(L, top + 2);
+        lua_settop(L, top);
+        return r;
+      } catch (const host::lua::ArgError& e) {
+        lua_settop(L, top);
+        throw host::lua::ScriptError(e.what());
+      } catch (...) {
+        lua_settop(L, top);
+        throw;
+      }
+    }
+  }
   void Reset() { m_fn.Release(); }
 
  private:

@@ -25,7 +25,7 @@ class Module_CallToLua {
   static void UpdateBigGrids(const Cube& cube, const Grids& grids) {
     if (!lUpdateBigGrids.IsValid()) return;
     HostQuarnFramework::Runtime::LuaComponent::EntryScope scope;
-    host::lua::CallFunction(lUpdateBigGrids.Function(), cube, grids);
+    lUpdateBigGrids.Call(cube, grids);
   }
 
   // Drops the cached function; run at every start of the root object.

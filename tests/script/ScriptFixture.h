@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
+#include "core/runtime/LogHelper.h"
 #include "host/content/BundlePacker.h"
 #include "host/content/ContentRoots.h"
 #include "host/object/Clock.h"
@@ -56,6 +58,7 @@ class ScriptFixture : public ::testing::Test {
 
   void SetUp() override {
     Recorded().clear();
+    QuarnFramework::Log::SetLogHelper(std::make_shared<HostQuarnFramework::Runtime::LogHelper>());
     host::Application::Set("pointerWidth", "8");
     host::ContentRoots::SetCurrent(host::ContentRoots(packaged.Path(), persistent.Path()));
     engine = std::make_unique<host::Engine>(clock);
@@ -63,6 +66,7 @@ class ScriptFixture : public ::testing::Test {
     engine->CreateScene("Test", 0);
     object = host::GameObject::Create("Lua");
     lua = object->AddComponent<LuaComponent>();
+    ASSERT_EQ(lua.get(), LuaComponent::Current());
   }
 
   void TearDown() override {
@@ -73,6 +77,7 @@ class ScriptFixture : public ::testing::Test {
     LuaComponent::DisposeRetired();
     host::ContentRoots::SetCurrent({});
     host::Application::Reset();
+    QuarnFramework::Log::SetLogHelper(nullptr);
   }
 
   // Builds the bundle of the given width from name -> source ("Main" -> prefix/Main.lua.bytes).
