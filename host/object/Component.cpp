@@ -6,6 +6,7 @@
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
 #include "host/object/Transform.h"
+#include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 
 namespace host {
@@ -89,6 +90,7 @@ void Component::DestroyNow() {
   NotifyDisable(true);
   NotifyDestroy();
   HostOnDestroyed();
+  ClearReferenceFields(*this);
   GameObject* owner = m_owner;
   MarkDestroyed();
   if (owner) owner->RemoveComponent(this);

@@ -143,14 +143,14 @@ int Engine::RunFrames(int count, double delta) {
 }
 
 int Engine::RunFor(double seconds) {
-  const double period = 1.0 / Application::EffectiveFrameRate();
   const double start = m_clock->Now();
   double next = start;
   int ran = 0;
   while (!Application::IsQuitRequested() && m_clock->Now() - start < seconds) {
     Frame();
     ++ran;
-    next += period;
+    // Read every frame: game code sets the frame rate while running.
+    next += 1.0 / Application::EffectiveFrameRate();
     // A slow frame does not buy a burst of fast ones afterwards.
     next = std::max(next, m_clock->Now());
     m_clock->SleepUntil(next);

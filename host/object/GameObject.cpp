@@ -146,8 +146,9 @@ std::shared_ptr<RectTransform> GameObject::UpgradeToRectTransform() {
   rt->m_parent = old.m_parent;
   rt->m_localRotation = old.m_localRotation;
   rt->m_localScale = old.m_localScale;
-  rt->m_localPosition.z = old.m_localPosition.z;
   rt->MoveChildrenFrom(old);
+  // The object stays where it was: its position becomes the anchored position.
+  rt->SetLocalPosition(old.m_localPosition);
   for (auto& c : m_components)
     if (c.get() == &old) c = rt;
   old.m_owner = nullptr;
@@ -283,6 +284,7 @@ void GameObject::DestroyNow() {
     for (const auto& c : go->m_components) {
       if (engine) engine->KeepUntilFrameEnd(c);
       c->HostOnDestroyed();
+      ClearReferenceFields(*c);
       c->MarkDestroyed();
       c->m_owner = nullptr;
     }

@@ -6,7 +6,8 @@
 #include <string>
 
 // Declares a class's registered full type name ("HostEngine.Transform", "KVL.GameMain"): the
-// static kTypeName and the TypeName() override. Every registered component type uses it.
+// static kTypeName and the TypeName() override. Every registered component type uses it; the
+// access level after it is public.
 #define KVL_HOST_TYPE(fullName)                      \
  public:                                             \
   static constexpr const char* kTypeName = fullName; \

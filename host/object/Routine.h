@@ -15,6 +15,8 @@
 // finishes without waiting. An exception ends the routine and is logged at error level with
 // the component's type and object; inside a nested routine it passes to the awaiting one.
 // Routines end with their component's destruction and with the deactivation of its object.
+// Write routines as member functions or as lambdas without captures: a lambda's captures
+// live in the lambda object, not in the routine, and are gone when the lambda is.
 #pragma once
 
 #include <coroutine>

@@ -190,6 +190,14 @@ ObjectPtr TypeRegistry::CreateHelper(std::string_view name) const {
   return t->create();
 }
 
+void ClearReferenceFields(Component& c) {
+  const ComponentType* type = TypeRegistry::Instance().TypeOf(c);
+  if (!type) return;
+  std::string error;
+  for (const FieldInfo* f : type->AllFields())
+    if (f->IsReference()) f->setRefs(c, {}, error);
+}
+
 void CopyFields(const Component& from, Component& to,
                 const std::map<const Object*, ObjectPtr>* remap) {
   const ComponentType* type = TypeRegistry::Instance().TypeOf(from);

@@ -205,6 +205,10 @@ class TypeRegistry {
   std::map<std::string, std::vector<const HelperType*>, std::less<>> m_helpersByShort;
 };
 
+// Empties every declared reference field. Destroyed components let go of what they point at,
+// so references between components (which are shared pointers) never keep a cycle alive.
+void ClearReferenceFields(Component& c);
+
 // Copies every declared field of from onto to (same registered type). References found in
 // remap are replaced by their mapped objects; the rest are kept as they are.
 void CopyFields(const Component& from, Component& to,

@@ -33,6 +33,9 @@ struct Facts {
   int networkReachability = 2;
   int targetFrameRate = -1;
   bool runInBackground = false;
+  int sleepTimeout = Application::kSystemSleepSetting;
+  std::vector<std::pair<Application::HandlerId, std::function<void()>>> lowMemoryHandlers;
+  Application::HandlerId nextHandler = 1;
   bool quitRequested = false;
   int quitExitCode = 0;
   std::vector<std::string> openedUrls;
@@ -170,6 +173,7 @@ const std::map<std::string, Setter, std::less<>>& Setters() {
       {"networkReachability", Int(&Facts::networkReachability, 0, 2)},
       {"targetFrameRate", Int(&Facts::targetFrameRate, -1, 100000)},
       {"runInBackground", Bool(&Facts::runInBackground)},
+      {"sleepTimeout", Int(&Facts::sleepTimeout, -2, 1000000)},
   };
   return table;
 }
@@ -250,6 +254,44 @@ bool Application::RunInBackground() {
 }
 void Application::SetRunInBackground(bool v) {
   F().runInBackground = v;
+}
+
+int Application::SleepTimeout() {
+  return F().sleepTimeout;
+}
+void Application::SetSleepTimeout(int v) {
+  F().sleepTimeout = v;
+}
+
+Application::HandlerId Application::AddLowMemoryHandler(std::function<void()> handler) {
+  HandlerId id = F().nextHandler++;
+  F().lowMemoryHandlers.emplace_back(id, std::move(handler));
+  return id;
+}
+
+bool Application::RemoveLowMemoryHandler(HandlerId id) {
+  auto& hs = F().lowMemoryHandlers;
+  for (auto it = hs.begin(); it != hs.end(); ++it) {
+    if (it->first == id) {
+      hs.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Application::RaiseLowMemory() {
+  // A copy: handlers may add or remove handlers.
+  auto handlers = F().lowMemoryHandlers;
+  for (const auto& [id, fn] : handlers) {
+    try {
+      if (fn) fn();
+    } catch (const std::exception& e) {
+      Log::Error(fmt::format("Low-memory handler threw: {}", e.what()));
+    } catch (...) {
+      Log::Error("Low-memory handler threw: unknown exception");
+    }
+  }
 }
 
 void Application::Quit(int exitCode) {

@@ -25,10 +25,14 @@
 //   targetFrameRate      -1                   frames per second asked for; <= 0 means the
 //                                             platform default (30)
 //   runInBackground      false                keep running without focus
+//   sleepTimeout         -2                   screen sleep: -1 never, -2 the system setting,
+//                                             else seconds
 //
 // Open-URL and clipboard calls are recorded, not performed. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +116,17 @@ class Application {
   static int EffectiveFrameRate();
   static bool RunInBackground();
   static void SetRunInBackground(bool v);
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSleepSetting = -2;
+  static int SleepTimeout();
+  static void SetSleepTimeout(int v);
+
+  // The device's low-memory notice: handlers run, in the order added, when it is raised.
+  using HandlerId = uint64_t;
+  static HandlerId AddLowMemoryHandler(std::function<void()> handler);
+  static bool RemoveLowMemoryHandler(HandlerId id);
+  // Raises the notice (the device stand-in and tests); a throwing handler is logged.
+  static void RaiseLowMemory();
 
   // Asks the frame loop to stop after the current frame.
   static void Quit(int exitCode = 0);

@@ -185,7 +185,7 @@ TEST_F(GameObjectTest, RectTransformReplacesTheTransformInPlace) {
   EXPECT_EQ(root->GetComponent<host::RectTransform>(), rt);
   EXPECT_EQ(rt->ChildCount(), 1);
   EXPECT_EQ(child->GetTransform()->GetParent(), rt);
-  EXPECT_FLOAT_EQ(rt->GetLocalPosition().z, 3);
+  EXPECT_TRUE(rt->GetLocalPosition() == host::Vector3(1, 2, 3));  // the object stays put
   EXPECT_EQ(root->AddComponent<host::RectTransform>(), rt);
 }
 

@@ -39,6 +39,28 @@ struct Pending {
   bool IsDone() const { return done; }
 };
 
+Routine NextFrameThenMark(Runner* self) {
+  co_await host::NextFrame{};
+  self->Mark("inner");
+}
+
+Routine WaitInnerThenOp(Runner* self, std::shared_ptr<Pending> op) {
+  co_await NextFrameThenMark(self);
+  self->Mark("after inner");
+  co_await host::WaitFor(op);
+  self->Mark("op done");
+}
+
+Routine FailAtOnce(Runner*) {
+  throw std::runtime_error("inner failed");
+  co_return;
+}
+
+Routine CallFailingInner(Runner* self) {
+  co_await FailAtOnce(self);
+  self->Mark("not reached");
+}
+
 class RoutineTest : public ::testing::Test {
  protected:
   std::shared_ptr<host::ManualClock> clock = std::make_shared<host::ManualClock>();
@@ -98,17 +120,7 @@ TEST_F(RoutineTest, StartRunsAtOnceAndFrameWaitsResumeAfterUpdate) {
 
 TEST_F(RoutineTest, NestedRoutinesRunToTheirEndAndPendingOperationsAreAwaited) {
   auto op = std::make_shared<Pending>();
-  auto inner = [](Runner* self) -> Routine {
-    co_await host::NextFrame{};
-    self->Mark("inner");
-  };
-  auto outer = [&](Runner* self) -> Routine {
-    co_await inner(self);
-    self->Mark("after inner");
-    co_await host::WaitFor(op);
-    self->Mark("op done");
-  };
-  auto h = r->StartRoutine(outer(r.get()));
+  auto h = r->StartRoutine(WaitInnerThenOp(r.get(), op));
   engine.Frame(0.1);
   EXPECT_TRUE(Has("inner@1"));
   EXPECT_TRUE(Has("after inner@1"));
@@ -126,16 +138,8 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithAnErrorNamingTheComponent) {
     co_await host::NextFrame{};
     throw std::runtime_error("routine failed");
   };
-  auto inner = [](Runner*) -> Routine {
-    throw std::runtime_error("inner failed");
-    co_return;
-  };
-  auto outer = [&](Runner* self) -> Routine {
-    co_await inner(self);
-    self->Mark("not reached");
-  };
   auto h = r->StartRoutine(failing(r.get()));
-  r->StartRoutine(outer(r.get()));
+  r->StartRoutine(CallFailingInner(r.get()));
   engine.Frame(0.1);
   EXPECT_TRUE(h->IsDone());
   EXPECT_TRUE(log.Contains(host::LogType::Error,

@@ -181,6 +181,24 @@ TEST_F(TypeRegistryTest, ReferencesAdaptToTheFieldsType) {
   EXPECT_EQ(s->things.size(), 3u);
 }
 
+TEST_F(TypeRegistryTest, DestroyedComponentsLetGoOfTheirReferencesSoCyclesAreFreed) {
+  std::weak_ptr<Settings> weakA, weakB;
+  {
+    auto a = GameObject::Create("a")->AddComponent<Settings>();
+    auto b = GameObject::Create("b")->AddComponent<Settings>();
+    a->things = {b, a};
+    b->target = a->GetGameObject();
+    weakA = a;
+    weakB = b;
+    host::Object::DestroyImmediate(a->GetGameObject());
+    host::Object::DestroyImmediate(b->GetGameObject());
+    EXPECT_TRUE(a->things.empty());
+    EXPECT_EQ(b->target, nullptr);
+  }
+  EXPECT_TRUE(weakA.expired());
+  EXPECT_TRUE(weakB.expired());
+}
+
 TEST_F(TypeRegistryTest, HelpersAreCreatedByName) {
   auto h = TypeRegistry::Instance().CreateHelper("DefaultJsonHelper");
   EXPECT_NE(std::dynamic_pointer_cast<Helper>(h), nullptr);

@@ -74,4 +74,21 @@ TEST_F(ApplicationTest, CallsAreRecordedAndResetClearsThem) {
   EXPECT_EQ(Application::Platform(), 11);
 }
 
+TEST_F(ApplicationTest, LowMemoryNoticeReachesHandlersInOrder) {
+  std::vector<int> calls;
+  auto a = Application::AddLowMemoryHandler([&] { calls.push_back(1); });
+  Application::AddLowMemoryHandler([&] { throw std::runtime_error("handler failed"); });
+  Application::AddLowMemoryHandler([&] { calls.push_back(3); });
+  host::LogCapture log(true);
+  Application::RaiseLowMemory();
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "handler failed"));
+  EXPECT_TRUE(Application::RemoveLowMemoryHandler(a));
+  Application::RaiseLowMemory();
+  EXPECT_EQ(calls, (std::vector<int>{1, 3, 3}));
+  Application::Reset();
+  Application::RaiseLowMemory();
+  EXPECT_EQ(calls.size(), 3u);
+}
+
 }  // namespace
