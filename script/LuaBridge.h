@@ -38,12 +38,10 @@ class LuaBridge {
   static inline std::unordered_map<std::string, int> str_to_id;
 
  private:
-  // Engine vectors cross as the runtime's vector value; everything else as it is.
+  // Texts given as literals cross as strings; everything else as it is.
   template <class T>
   static decltype(auto) Pass(const T& v) {
-    if constexpr (std::is_same_v<T, host::Vector3>)
-      return host::lua::Vec3{v.x, v.y, v.z};
-    else if constexpr (std::is_array_v<T> || std::is_same_v<T, const char*>)
+    if constexpr (std::is_array_v<T> || std::is_same_v<T, const char*>)
       return std::string(v);
     else
       return (v);

@@ -149,12 +149,7 @@ void LuaComponent::InitLua() {
   g_current = this;
   const StateSetup& setup = Setup();
   if (setup.bind) setup.bind(L);
-  if (setup.delegates) {
-    setup.delegates(L);
-  } else {
-    lua_newtable(L);
-    lua_setglobal(L, "DelegateFactory");
-  }
+  if (setup.delegates) setup.delegates(L);
   LuaRuntimeSupport::InstallRoutineSupport(L);
   lua_getfield(L, LUA_REGISTRYINDEX, LuaRuntimeSupport::kRoutineTick);
   m_routineTick = host::lua::Function::FromStack(L, -1);

@@ -31,8 +31,7 @@ class LuaComponent : public QuarnFrameworkComponent {
   using Args = std::vector<Arg>;
 
   // The registration steps of a new state that live above this layer (the binding registry and
-  // the delegate factory). Unset steps are skipped, except that an empty DelegateFactory table
-  // is made when no delegate step is installed.
+  // the delegate factory; see LuaBindingSetup.h). Unset steps are skipped.
   struct StateSetup {
     std::function<void(lua_State*)> bind;
     std::function<void(lua_State*)> delegates;

@@ -123,8 +123,8 @@ TEST_F(LuaBridgeTest, InvokeReturnsTheFirstResult) {
   Start();
   const host::Vector3 v{1, 2, 3};
   EXPECT_TRUE((LuaBridge::invoke<bool>("M", "four", uint32_t{1}, 2, v, v)));
-  auto back = LuaBridge::invoke<host::lua::Vec3>("M", "f", v);
-  EXPECT_EQ((host::lua::Vec3{1, 2, 3}), back);
+  auto back = LuaBridge::invoke<host::Vector3>("M", "f", v);
+  EXPECT_TRUE(back == v);
   EXPECT_EQ("a", LuaBridge::invoke<Any>("M", "f", Any("a"), Any("b")).AsString());
   EXPECT_TRUE(LuaBridge::invoke<Any>("M", "f").IsNil());
 }

@@ -2,6 +2,7 @@
 
 #include "host/lua/Errors.h"
 #include "host/object/Time.h"
+#include "script/LuaBindingSetup.h"
 #include "script/LuaLooper.h"
 #include "tests/script/ScriptFixture.h"
 
@@ -118,8 +119,15 @@ TEST_F(LuaComponentTest, NewStateHasTheNativeModulesAndNoWorkingDirectorySearch)
     assert(type(pb.load) == "function")
     assert(package.path == "" and package.cpath == "")
     assert(not pcall(require, "no_such_module"))
-    assert(type(DelegateFactory) == "table")
   )lua");
+  EXPECT_EQ(0, lua_gettop(lua->GetStata()));
+}
+
+TEST_F(LuaComponentTest, TheBindingRegistryFillsEveryNewState) {
+  HostQuarnFramework::Runtime::UseBindingRegistry();
+  InitBundleState();
+  LuaComponent::Setup() = {};
+  Run("assert(type(KVL) == 'table')");
   EXPECT_EQ(0, lua_gettop(lua->GetStata()));
 }
 
