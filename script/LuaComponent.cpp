@@ -141,6 +141,15 @@ void LuaComponent::InitLua() {
   m_loader.reset();
   m_loader = std::make_shared<LuaLoader>(useLuaAB);
   auto state = std::make_unique<host::lua::State>();
+  // The runtime's own notices belong in the engine log with everything else.
+  state->SetLogSink([](host::lua::LogLevel level, const std::string& line) {
+    if (level == host::lua::LogLevel::Error)
+      host::Log::Error(line);
+    else if (level == host::lua::LogLevel::Warning)
+      host::Log::Warning(line);
+    else
+      host::Log::Info(line);
+  });
   lua_State* L = state->Lua();
   LuaRuntimeSupport::OpenNativeModules(L);
   LuaRuntimeSupport::InstallFileSource(L);

@@ -28,7 +28,8 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }  // namespace
 
 std::shared_ptr<host::AssetBundle> ContentRootsBundleSource::load_bundle(const std::string& name) {
-  auto path = host::ContentRoots::Current().ResolveRead(name);
+  // Bundles live in the content folder of each root, patched copy first.
+  auto path = host::ContentRoots::Current().ResolveRead(std::string(kContentFolder) + name);
   if (!path) {
     host::Log::Error("LuaLoader: no bundle '" + name + "' in the content roots");
     return nullptr;

@@ -18,9 +18,11 @@ class ILuaBundleSource {
   virtual std::shared_ptr<host::AssetBundle> load_bundle(const std::string& name) = 0;
 };
 
-// Opens bundles by name from host::ContentRoots::Current(), read-write copy first.
+// Opens bundles by name from the content folder "android/" of host::ContentRoots::Current(),
+// read-write copy first.
 class ContentRootsBundleSource : public ILuaBundleSource {
  public:
+  static constexpr const char* kContentFolder = "android/";
   std::shared_ptr<host::AssetBundle> load_bundle(const std::string& name) override;
 };
 

@@ -88,7 +88,8 @@ class ScriptFixture : public ::testing::Test {
                 code);
     std::string error;
     const std::string bundle = wide ? LuaLoader::kBundle64 : LuaLoader::kBundle32;
-    ASSERT_TRUE(host::BundlePacker::Pack(src.Path(), packaged / bundle, error)) << error;
+    ASSERT_TRUE(host::BundlePacker::Pack(src.Path(), packaged / "android" / bundle, error))
+        << error;
   }
 
   // A bundle-mode state with record(...) registered.
