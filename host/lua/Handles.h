@@ -37,6 +37,7 @@ bool EnumAt(lua_State* L, int idx, const TypeInfo& type, int64_t* value);
 // are not shared-owned (pushed as borrowed handles, valid while the object outlives its state).
 template <class T>
 std::shared_ptr<void> OwnerOf(T* p) {
+  if (!p) return {};
   if constexpr (requires { p->weak_from_this(); }) {
     return std::shared_ptr<void>(p->weak_from_this().lock());
   } else {

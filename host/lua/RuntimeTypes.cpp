@@ -12,6 +12,13 @@ namespace host::lua {
 
 namespace {
 
+using host::Bounds;
+using host::Color;
+using host::Quaternion;
+using host::Vector2;
+using host::Vector3;
+using host::Vector4;
+
 // Member lookup of one class, in Lua so that the JIT compiles it into the caller's trace: own
 // functions first, then caches of inherited functions and of getters, then the walk up the base
 // chain (whose links the registrar sets as classes are declared, in any order). Static members
@@ -110,65 +117,40 @@ std::string Num(float f) {
   return buf;
 }
 
-Vec2 AddV(const Vec2& a, const Vec2& b) {
-  return {a.x + b.x, a.y + b.y};
+template <class V>
+V AddV(const V& a, const V& b) {
+  return a + b;
 }
-Vec2 SubV(const Vec2& a, const Vec2& b) {
-  return {a.x - b.x, a.y - b.y};
+template <class V>
+V SubV(const V& a, const V& b) {
+  return a - b;
 }
-Vec2 ScaleV(const Vec2& a, float s) {
-  return {a.x * s, a.y * s};
+template <class V>
+V ScaleV(const V& a, float s) {
+  return a * s;
 }
-Vec3 AddV(const Vec3& a, const Vec3& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vec3 SubV(const Vec3& a, const Vec3& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3 ScaleV(const Vec3& a, float s) {
-  return {a.x * s, a.y * s, a.z * s};
-}
-Vec4 AddV(const Vec4& a, const Vec4& b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
-Vec4 SubV(const Vec4& a, const Vec4& b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-}
-Vec4 ScaleV(const Vec4& a, float s) {
-  return {a.x * s, a.y * s, a.z * s, a.w * s};
-}
-Colour AddV(const Colour& a, const Colour& b) {
-  return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
-}
-Colour SubV(const Colour& a, const Colour& b) {
-  return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
-}
-Colour ScaleV(const Colour& a, float s) {
-  return {a.r * s, a.g * s, a.b * s, a.a * s};
-}
-
 template <class V>
 bool EqV(const V& a, const V& b) {
   return a == b;
 }
 
-std::string Text(const Vec2& v) {
+std::string Text(const Vector2& v) {
   return "(" + Num(v.x) + ", " + Num(v.y) + ")";
 }
-std::string Text(const Vec3& v) {
+std::string Text(const Vector3& v) {
   return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ")";
 }
-std::string Text(const Vec4& v) {
+std::string Text(const Vector4& v) {
   return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ", " + Num(v.w) + ")";
 }
-std::string Text(const Colour& v) {
+std::string Text(const Color& v) {
   return "(" + Num(v.r) + ", " + Num(v.g) + ", " + Num(v.b) + ", " + Num(v.a) + ")";
 }
-std::string Text(const Rotation& v) {
+std::string Text(const Quaternion& v) {
   return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ", " + Num(v.w) + ")";
 }
 std::string Text(const Bounds& b) {
-  return "center " + Text(b.center) + ", size " + Text(b.size);
+  return "center " + Text(b.center) + ", extents " + Text(b.extents);
 }
 
 template <class V>
@@ -176,71 +158,77 @@ std::string TextOf(const V& v) {
   return Text(v);
 }
 
+Vector3 BoundsSize(const Bounds& b) {
+  return b.Size();
+}
+void SetBoundsSize(Bounds& b, Vector3 s) {
+  b.SetSize(s);
+}
+
 template <class V>
-void Arith(ClassBuilder<V>& c) {
-  c.template Add<static_cast<V (*)(const V&, const V&)>(&AddV)>()
-      .template Sub<static_cast<V (*)(const V&, const V&)>(&SubV)>()
-      .template Mul<static_cast<V (*)(const V&, float)>(&ScaleV)>();
+ClassBuilder<V>& Arith(ClassBuilder<V>& c) {
+  return c.template Add<&AddV<V>>().template Sub<&SubV<V>>().template Mul<&ScaleV<V>>();
 }
 
 void RegisterVectors(Registrar& r) {
   r.BeginModule("");
   {
-    auto c = r.Class<Vec2>("vec2");
-    c.Ctor(New<float, float>);
-    Arith(c);
-    c.Eq<&EqV<Vec2>>().ToString<&TextOf<Vec2>>().Field<&Vec2::x>("x").Field<&Vec2::y>("y").End();
-  }
-  {
-    auto c = r.Class<Vec3>("vec3");
-    c.Ctor(New<float, float, float>);
-    Arith(c);
-    c.Eq<&EqV<Vec3>>()
-        .ToString<&TextOf<Vec3>>()
-        .Field<&Vec3::x>("x")
-        .Field<&Vec3::y>("y")
-        .Field<&Vec3::z>("z")
+    auto c = r.Class<Vector2>("vec2");
+    Arith(c.Ctor(New<float, float>))
+        .Eq<&EqV<Vector2>>()
+        .ToString<&TextOf<Vector2>>()
+        .Field<&Vector2::x>("x")
+        .Field<&Vector2::y>("y")
         .End();
   }
   {
-    auto c = r.Class<Vec4>("vec4");
-    c.Ctor(New<float, float, float, float>);
-    Arith(c);
-    c.Eq<&EqV<Vec4>>()
-        .ToString<&TextOf<Vec4>>()
-        .Field<&Vec4::x>("x")
-        .Field<&Vec4::y>("y")
-        .Field<&Vec4::z>("z")
-        .Field<&Vec4::w>("w")
+    auto c = r.Class<Vector3>("vec3");
+    Arith(c.Ctor(New<float, float, float>))
+        .Eq<&EqV<Vector3>>()
+        .ToString<&TextOf<Vector3>>()
+        .Field<&Vector3::x>("x")
+        .Field<&Vector3::y>("y")
+        .Field<&Vector3::z>("z")
         .End();
   }
   {
-    auto c = r.Class<Colour>("colour");
-    c.Ctor(New<float, float, float, float>);
-    Arith(c);
-    c.Eq<&EqV<Colour>>()
-        .ToString<&TextOf<Colour>>()
-        .Field<&Colour::r>("r")
-        .Field<&Colour::g>("g")
-        .Field<&Colour::b>("b")
-        .Field<&Colour::a>("a")
+    auto c = r.Class<Vector4>("vec4");
+    Arith(c.Ctor(New<float, float, float, float>))
+        .Eq<&EqV<Vector4>>()
+        .ToString<&TextOf<Vector4>>()
+        .Field<&Vector4::x>("x")
+        .Field<&Vector4::y>("y")
+        .Field<&Vector4::z>("z")
+        .Field<&Vector4::w>("w")
         .End();
   }
-  r.Class<Rotation>("rotation")
+  {
+    auto c = r.Class<Color>("colour");
+    Arith(c.Ctor(New<float, float, float, float>))
+        .Eq<&EqV<Color>>()
+        .ToString<&TextOf<Color>>()
+        .Field<&Color::r>("r")
+        .Field<&Color::g>("g")
+        .Field<&Color::b>("b")
+        .Field<&Color::a>("a")
+        .End();
+  }
+  r.Class<Quaternion>("rotation")
       .Ctor(New<float, float, float, float>)
-      .Eq<&EqV<Rotation>>()
-      .ToString<&TextOf<Rotation>>()
-      .Field<&Rotation::x>("x")
-      .Field<&Rotation::y>("y")
-      .Field<&Rotation::z>("z")
-      .Field<&Rotation::w>("w")
+      .Eq<&EqV<Quaternion>>()
+      .ToString<&TextOf<Quaternion>>()
+      .Field<&Quaternion::x>("x")
+      .Field<&Quaternion::y>("y")
+      .Field<&Quaternion::z>("z")
+      .Field<&Quaternion::w>("w")
       .End();
   r.Class<Bounds>("bounds")
-      .Ctor(New<Vec3, Vec3>)
+      .Ctor(New<Vector3, Vector3>)
       .Eq<&EqV<Bounds>>()
       .ToString<&TextOf<Bounds>>()
       .Field<&Bounds::center>("center")
-      .Field<&Bounds::size>("size")
+      .Field<&Bounds::extents>("extents")
+      .Property<&BoundsSize, &SetBoundsSize>("size")
       .End();
   r.EndModule();
 }

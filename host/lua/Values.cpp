@@ -1,6 +1,8 @@
 // Array objects, type objects, native pointers and enumeration objects in Lua.
 #include "host/lua/Values.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "host/lua/Errors.h"
@@ -19,9 +21,12 @@ ArrayBox* AnyArrayAt(lua_State* L, int idx) {
 size_t ElementIndex(lua_State* L, ArrayBox* a, int keyIdx) {
   double d = lua_tonumber(L, keyIdx);
   size_t n = a->ops->size(a->vec.get());
-  if (!(d >= 1 && d <= static_cast<double>(n)) || d != static_cast<double>(static_cast<size_t>(d)))
-    throw ScriptError("array index " + std::to_string(d) + " out of range (1.." +
-                      std::to_string(n) + ")");
+  if (!(d >= 1 && d <= static_cast<double>(n)) || d != std::floor(d)) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g", d);
+    throw ScriptError("array index " + std::string(buf) + " out of range (1.." + std::to_string(n) +
+                      ")");
+  }
   return static_cast<size_t>(d) - 1;
 }
 

@@ -11,33 +11,14 @@
 
 #include "host/lua/Box.h"
 #include "host/lua/TypeInfo.h"
+#include "host/math/Bounds.h"
+#include "host/math/Color.h"
+#include "host/math/Quaternion.h"
+#include "host/math/Vector2.h"
+#include "host/math/Vector3.h"
+#include "host/math/Vector4.h"
 
 namespace host::lua {
-
-struct Vec2 {
-  float x = 0, y = 0;
-  bool operator==(const Vec2&) const = default;
-};
-struct Vec3 {
-  float x = 0, y = 0, z = 0;
-  bool operator==(const Vec3&) const = default;
-};
-struct Vec4 {
-  float x = 0, y = 0, z = 0, w = 0;
-  bool operator==(const Vec4&) const = default;
-};
-struct Colour {
-  float r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Colour&) const = default;
-};
-struct Rotation {
-  float x = 0, y = 0, z = 0, w = 0;
-  bool operator==(const Rotation&) const = default;
-};
-struct Bounds {
-  Vec3 center, size;
-  bool operator==(const Bounds&) const = default;
-};
 
 // A value naming a class, as `typeof` gives it.
 struct TypeRef {
@@ -107,12 +88,13 @@ struct TypeDecl<Array<E>> {
 
 }  // namespace host::lua
 
-HOST_LUA_VALUE(host::lua::Vec2, "vec2")
-HOST_LUA_VALUE(host::lua::Vec3, "vec3")
-HOST_LUA_VALUE(host::lua::Vec4, "vec4")
-HOST_LUA_VALUE(host::lua::Colour, "colour")
-HOST_LUA_VALUE(host::lua::Rotation, "rotation")
-HOST_LUA_VALUE(host::lua::Bounds, "bounds")
+// The script-side vector values, copied on every push.
+HOST_LUA_VALUE(host::Vector2, "vec2")
+HOST_LUA_VALUE(host::Vector3, "vec3")
+HOST_LUA_VALUE(host::Vector4, "vec4")
+HOST_LUA_VALUE(host::Color, "colour")
+HOST_LUA_VALUE(host::Quaternion, "rotation")
+HOST_LUA_VALUE(host::Bounds, "bounds")
 HOST_LUA_RUNTIME_TYPE(host::lua::TypeRef, "Type")
 HOST_LUA_RUNTIME_TYPE(host::lua::NativePointer, "pointer")
 HOST_LUA_RUNTIME_TYPE(bool, "boolean")

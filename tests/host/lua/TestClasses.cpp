@@ -18,7 +18,7 @@ Coord SubC(const Coord& a, const Coord& b) {
 Coord MulC(const Coord& a, int k) {
   return {a.q * k, a.r * k};
 }
-Coord FromVec(Vec3 v) {
+Coord FromVec(host::Vector3 v) {
   return {static_cast<int>(v.x), static_cast<int>(v.z)};
 }
 
@@ -52,8 +52,10 @@ void RegisterTestClasses(Registrar& r) {
       .Field<&Base::value>("value")
       .Property<&Base::GetLabel, &Base::SetLabel>("label")
       .Property<&Base::GetValue>("readonly")
+      .Property<&Base::GetChecked>("checked")
+      .Property<&Base::GetBroken>("broken")
       .End();
-  r.Class<Other>("Other").Fn<&MakeOther>("Make").End();
+  r.Class<Other>("Other").Fn<&MakeOther>("Make").Fn<&Other::Destroy>("Destroy").End();
   r.Class<Coord>("Coord")
       .Fn<&Coord::Shift>("Shift")
       .Fn<&Coord::Sum>("Sum")
@@ -122,10 +124,12 @@ void RegisterTestClasses(Registrar& r) {
       .Fn<&Kinds::Null>("Null")
       .Fn<&Kinds::CallPredicate>("CallPredicate")
       .Fn<&Kinds::CallCallback>("CallCallback")
+      .Fn<&Kinds::CallDecrypt>("CallDecrypt")
       .End();
   r.Enum<Colour>("Colour").Value("Red", Colour::Red).Value("Green", Colour::Green).End();
   r.DelegateConstructor<Callback>("Callback");
   r.DelegateConstructor<Predicate>("Predicate");
+  r.DelegateConstructor<Decrypt>("Decrypt");
   r.EndModule();
   r.EndModule();
 }

@@ -44,6 +44,11 @@ class Base : public host::Object {
   const std::string& GetLabel() const { return label; }
   void SetLabel(std::string s) { label = std::move(s); }
   int Throws() const { throw std::runtime_error("member failed"); }
+  int GetChecked() const {
+    if (IsDestroyed()) throw std::runtime_error("object destroyed");
+    return m_value;
+  }
+  int GetBroken() const { throw std::runtime_error("broken getter"); }
 
  private:
   int m_value = 0;
@@ -64,6 +69,7 @@ class Hidden : public Derived {
 class Other : public host::Object {
  public:
   Other() : host::Object("other") {}
+  void Destroy() { MarkDestroyed(); }
 };
 
 // A plain class with every overload shape.
@@ -130,7 +136,7 @@ struct Kinds {
   static host::lua::Any AnyValue(host::lua::Any v) { return v; }
   static host::lua::Function Fn(host::lua::Function f) { return f; }
   static host::lua::Table Tbl(host::lua::Table t) { return t; }
-  static host::lua::Vec3 Vec(host::lua::Vec3 v) { return v; }
+  static host::Vector3 Vec(host::Vector3 v) { return v; }
   static host::lua::Array<int> Ints(host::lua::Array<int> a) { return a; }
   static host::lua::TypeRef Type(host::lua::TypeRef t) { return t; }
   static std::string TypeName(host::lua::TypeRef t) { return t.type ? t.type->Name() : "none"; }
@@ -144,6 +150,10 @@ struct Kinds {
   static Base* Null() { return nullptr; }
   static bool CallPredicate(Predicate p, int v) { return p(v); }
   static void CallCallback(Callback c, int v) { c(v); }
+  static size_t CallDecrypt(Decrypt d, std::string s) {
+    host::lua::Bytes b = d(s);
+    return b ? b->size() : 999;
+  }
 };
 
 // Registers every test class in a fresh state.

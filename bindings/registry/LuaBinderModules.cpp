@@ -1,0 +1,181 @@
+// The system's own modules, the class tables reopened to receive inner classes, and the
+// preloaded engine types.
+#include "bindings/registry/LuaBinder.h"
+
+using host::lua::Registrar;
+
+void LuaBinder::KvlModule(Registrar& r) {
+  r.BeginModule("KVL");
+  Classes(r, {
+                 {"GameMain", nullptr},
+                 {"UIFormLuaLogic", nullptr},
+                 {"[outline component]", nullptr},
+                 {"Outline1", nullptr},
+             });
+  r.BeginModule("Network");
+  Classes(r, {
+                 {"WebRequestCompProxy", nullptr},
+                 {"LobbyNetworkChannelHelper", nullptr},
+                 {"GameNetworkChannelHelper", nullptr},
+                 {"PacketHandler", nullptr},
+                 {"PacketBody", nullptr},
+                 {"PacketHeader", nullptr},
+             });
+  r.EndModule();
+  r.BeginModule("Proxy");
+  Classes(r, {
+                 {"SceneCompProxy", nullptr},
+                 {"ResManCompProxy", nullptr},
+                 {"PreManCompProxy", nullptr},
+                 {"RechargeManCompProxy", nullptr},
+                 {"SoundManCompProxy", nullptr},
+                 {"LocalizationManCompProxy", nullptr},
+                 {"IStaticClear", nullptr},
+             });
+  r.BeginModule("LocalizationManCompProxy");
+  Delegates(r, {{"GameRefreshDelegate", nullptr}});
+  r.EndModule();
+  r.EndModule();
+  r.BeginModule("RecycleList");
+  Classes(r, {
+                 {"[list item]", nullptr},
+                 {"[list view]", nullptr},
+                 {"[click listener]", nullptr},
+             });
+  r.EndModule();
+  r.BeginModule("WorldMap");
+  Classes(r, {
+                 {"WorldMapResManager", nullptr},
+                 {"WarMapResManager", nullptr},
+                 {"PracticeMapResManager", nullptr},
+             });
+  r.EndModule();
+  r.BeginModule("UI");
+  Classes(r, {{"Utility", nullptr}});
+  r.EndModule();
+  r.BeginModule("Startup");
+  Classes(r, {{"UpdateManager", nullptr}});
+  r.EndModule();
+  r.EndModule();
+}
+
+void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
+  r.BeginModule("HostQuarnFramework");
+  r.BeginModule("Runtime");
+  Classes(r, {
+                 {"UIComponent", nullptr},
+                 {"LuaComponent", nullptr},
+                 {"ResourceComponent", nullptr},
+                 {"NetworkComponent", nullptr},
+                 {"WebRequestSuccessEventArgs", nullptr},
+                 {"WebRequestFailureEventArgs", nullptr},
+                 {"UIForm", nullptr},
+                 {"SettingComponent", nullptr},
+                 {"EntityComponent", nullptr},
+                 {"QuarnFrameworkComponent", nullptr},
+                 {"UIFormLogic", nullptr},
+             });
+  r.EndModule();
+  r.EndModule();
+}
+
+void LuaBinder::FrameworkModule(Registrar& r) {
+  r.BeginModule("QuarnFramework");
+  Classes(r, {
+                 {"BaseEventArgs", nullptr},
+                 {"QuarnFrameworkEventArgs", nullptr},
+             });
+  r.BeginModule("Network");
+  Classes(r, {{"Packet", nullptr}});
+  r.EndModule();
+  r.BeginModule("Event");
+  Classes(r, {{"QuarnEventArgs", nullptr}});
+  r.EndModule();
+  r.BeginModule("Resource");  // a module of constructors only; no class of that name exists
+  Delegates(r, {
+                   {"DecryptResourceCallback", nullptr},
+                   {"InitResourcesCompleteCallback", nullptr},
+                   {"CheckResourcesCompleteCallback", nullptr},
+                   {"UpdateResourcesCompleteCallback", nullptr},
+               });
+  r.EndModule();
+  r.EndModule();
+}
+
+void LuaBinder::BattleModules(Registrar& r) {
+  r.BeginModule("battle");
+  r.BeginModule("report");
+  Classes(r, {
+                 {"change", nullptr},
+                 {"groundinfo", nullptr},
+                 {"over", nullptr},
+                 {"attack", nullptr},
+                 {"wirep", nullptr},
+             });
+  r.EndModule();
+  r.EndModule();
+  r.BeginModule("BattleSceneSys");
+  Classes(r, {{"BattleClass", nullptr}});
+  r.EndModule();
+  r.BeginModule("InterCmdCtrl");
+  Classes(r, {
+                 {"BattleAllReportData", nullptr},
+                 {"BattleChange", nullptr},
+             });
+  r.EndModule();
+}
+
+void LuaBinder::MapModules(Registrar& r) {
+  r.BeginModule("MapCellData");  // a module: the tile-map class itself is not bound
+  Classes(r, {{"PointPicData", nullptr}});
+  r.EndModule();
+  r.BeginModule("HostUIGradient");
+  Classes(r, {{"[gradient colour effect]", nullptr}});
+  r.EndModule();
+  r.BeginModule("WorldMap");
+  Classes(r, {
+                 {"NewMapMain", nullptr},
+                 {"HexScene", nullptr},
+                 {"HexCell", nullptr},
+                 {"CubeCoord", nullptr},
+                 {"WidgetRender", nullptr},
+                 {"WidgetRender1", nullptr},
+             });
+  r.BeginModule("HexCell");
+  Classes(r, {{"GridInfo", nullptr}});
+  r.EndModule();
+  r.BeginModule("CubeCoord");
+  Delegates(r, {{"process_t", nullptr}});
+  r.EndModule();
+  r.EndModule();
+  r.BeginModule("zprotobuf");
+  Classes(r, {
+                 {"iwirep", nullptr},
+                 {"wire", nullptr},
+             });
+  r.EndModule();
+}
+
+void LuaBinder::Preloads(Registrar& r) {
+  struct Preload {
+    const char* fullName;
+    host::lua::PreloadOpener opener;
+    const host::lua::TypeInfo* type;
+  };
+  const Preload preloads[] = {
+      {"HostEngine.[mesh renderer]", nullptr, nullptr},
+      {"HostEngine.[box collider]", nullptr, nullptr},
+      {"HostEngine.[3D text mesh]", nullptr, nullptr},
+      {"HostEngine.[mesh collider]", nullptr, nullptr},
+      {"HostEngine.[sphere collider]", nullptr, nullptr},
+      {"HostEngine.[character controller]", nullptr, nullptr},
+      {"HostEngine.[capsule collider]", nullptr, nullptr},
+      {"HostEngine.[animation player]", nullptr, nullptr},
+      {"HostEngine.[animation clip]", nullptr, nullptr},
+      {"HostEngine.[animation state]", nullptr, nullptr},
+      {"HostEngine.[skinning bone weights]", nullptr, nullptr},
+      {"HostEngine.[render texture]", nullptr, nullptr},
+      {"HostEngine.[rigid body]", nullptr, nullptr},
+  };
+  for (const Preload& p : preloads) r.PreloadSlot(p.fullName, p.opener, p.type);
+}

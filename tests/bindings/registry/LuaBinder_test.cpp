@@ -1,0 +1,105 @@
+// The registered tree against its golden manifest, counters, protection and restarts.
+#include "bindings/registry/LuaBinder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bindings/delegates/DelegateFactory.h"
+#include "host/lua/Errors.h"
+#include "host/lua/State.h"
+
+namespace {
+
+using host::lua::State;
+
+std::vector<std::string> Golden() {
+  std::ifstream in(std::string(KVL_SOURCE_DIR) + "/tests/bindings/registry/LuaBinder.tree");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+struct Bound {
+  State state;
+  std::vector<std::string> logs;
+  Bound() {
+    state.SetLogSink([this](host::lua::LogLevel, const std::string& l) { logs.push_back(l); });
+    LuaBinder::Bind(state.Lua());
+    DelegateFactory::Init();
+  }
+  std::string Eval(const std::string& expr) {
+    lua_State* L = state.Lua();
+    std::string code = "return tostring(" + expr + ")";
+    EXPECT_EQ(luaL_loadstring(L, code.c_str()), 0);
+    if (lua_pcall(L, 0, 1, 0) != 0) {
+      std::string err = lua_tostring(L, -1);
+      lua_pop(L, 1);
+      return "error: " + err;
+    }
+    std::string v = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return v;
+  }
+};
+
+TEST(LuaBinder, TreeMatchesTheManifest) {
+  Bound b;
+  std::vector<std::string> golden = Golden();
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(b.state.Report().lines, golden);
+}
+
+TEST(LuaBinder, CountsEveryEntryOfTheOrder) {
+  State s;
+  s.SetLogSink([](host::lua::LogLevel, const std::string&) {});
+  lua_State* L = s.Lua();
+  lua_pushliteral(L, "below");
+  int top = lua_gettop(L);
+  LuaBinder::Bind(L);
+  EXPECT_EQ(lua_gettop(L), top) << "the stack is left as it was found";
+  const auto& c = s.Report().counters;
+  EXPECT_EQ(c.modulesOpened, 62);
+  EXPECT_EQ(c.modulesClosed, 62);
+  EXPECT_EQ(c.classSlots, 283);
+  EXPECT_EQ(c.delegateSlots, 124);
+  EXPECT_EQ(c.preloadSlots, 13);
+}
+
+TEST(LuaBinder, ARestartYieldsTheSameTreeAndAnotherTimingLine) {
+  Bound first;
+  Bound second;
+  EXPECT_EQ(first.state.Report().lines, second.state.Report().lines);
+  ASSERT_EQ(first.logs.size(), 1u);
+  ASSERT_EQ(second.logs.size(), 1u);
+  EXPECT_EQ(second.logs[0].rfind("Register lua type cost time: ", 0), 0u) << second.logs[0];
+}
+
+TEST(LuaBinder, ModulesOfOneNameInDifferentTablesStayApart) {
+  Bound b;
+  EXPECT_EQ(b.Eval("KVL.WorldMap ~= WorldMap"), "true");
+  EXPECT_EQ(b.Eval("KVL.UI ~= HostEngine.UI"), "true");
+  EXPECT_EQ(b.Eval("KVL.Network ~= QuarnFramework.Network"), "true");
+  EXPECT_EQ(b.Eval("getmetatable(MapCellData)"), "nil") << "a module, not a class";
+  EXPECT_EQ(b.Eval("type(QuarnFramework.Resource)"), "table");
+  EXPECT_EQ(b.Eval("HostEngine.Object ~= nil"), "true") << "the state's base types remain";
+}
+
+TEST(LuaBinder, RegistrationErrorSurfacesAsAnException) {
+  State s;
+  s.Run("KVL = 5");
+  EXPECT_THROW(LuaBinder::Bind(s.Lua()), host::lua::LuaError);
+  s.Run("x = 1");  // the process and the state go on
+}
+
+TEST(LuaBinder, DelegateFactoryStartsEmptyEveryTime) {
+  Bound b;
+  EXPECT_EQ(DelegateFactory::Count(), 0u);
+  DelegateFactory::Init();
+  EXPECT_EQ(DelegateFactory::Count(), 0u);
+}
+
+}  // namespace
