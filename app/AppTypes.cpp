@@ -2,11 +2,31 @@
 #include "app/AppTypes.h"
 
 #include "app/GameMain.h"
+#include "app/GameMainHooks.h"
+#include "core/runtime/GameEntry.h"
 #include "core/runtime/RuntimeTypes.h"
+#include "host/content/BuiltinResources.h"
+#include "host/object/GameObject.h"
+#include "host/object/Instantiate.h"
 #include "host/object/TypeRegistry.h"
+#include "host/scene/SceneManager.h"
 #include "script/LuaComponent.h"
 
 namespace KVL {
+
+void InstallHostServices() {
+  HostQuarnFramework::Runtime::GameEntry::SceneReloader() = [](int buildIndex) {
+    host::SceneManager::LoadScene(buildIndex, host::LoadSceneMode::Single);
+  };
+  GameMainHooks::Current().instantiateBuiltin =
+      [](const std::string& name,
+         const std::shared_ptr<host::GameObject>& parent) -> std::shared_ptr<host::GameObject> {
+    host::BuiltinResources* builtin = host::BuiltinResources::Current();
+    auto original = builtin ? builtin->LoadTemplate(name) : nullptr;
+    if (!original) return nullptr;
+    return host::Instantiate(original, parent ? parent->TransformPtr() : nullptr, false);
+  };
+}
 
 void RegisterAppTypes() {
   static const bool done = [] {
@@ -15,6 +35,7 @@ void RegisterAppTypes() {
     r.RegisterComponent<HostQuarnFramework::Runtime::LuaComponent,
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
+    InstallHostServices();
     return true;
   }();
   (void)done;

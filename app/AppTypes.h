@@ -3,7 +3,11 @@
 
 namespace KVL {
 
-// Idempotent; the client calls it before loading the first scene.
+// Idempotent; the client calls it before loading the first scene. Also installs the host
+// services below.
 void RegisterAppTypes();
+// Points the framework at the host: the scene manager for framework restarts, the built-in
+// resources for the start-up windows' templates.
+void InstallHostServices();
 
 }  // namespace KVL

@@ -8,7 +8,9 @@ if(MODE STREQUAL "demo")
   endif()
   foreach(line "INFO GameMain: created on GameMain" "INFO GameMain: first frame"
                "INFO GameMain: spawned DemoBadge(Clone)" "INFO DemoBadge: created on DemoBadge(Clone)"
-               "INFO GameMain: frame 30" "INFO GameMain: frame 60" "stopped after 61 frames")
+               "INFO GameMain: frame 30" "INFO GameMain: frame 60" "stopped after 61 frames"
+               "INFO identifier:" "INFO CurrentCulture.Name = "
+               "INFO 资源清空完毕，开始加载loading")
     string(FIND "${out}" "${line}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "kvl-client output lacks '${line}':\n${out}")

@@ -2,6 +2,7 @@
 #include "net/GameNetworkChannelHelper.h"
 
 #include "core/EventArgs.h"
+#include "core/runtime/GameEntry.h"
 #include "net/NetworkHost.h"
 #include "net/NetworkLog.h"
 
@@ -45,7 +46,12 @@ bool GameNetworkChannelHelper::SendHeartBeat() {
 }
 
 void GameNetworkChannelHelper::backToLobby() {
-  if (auto& restart = NetworkHost::Get().RestartFramework) restart();
+  if (auto& restart = NetworkHost::Get().RestartFramework) {
+    restart();
+    return;
+  }
+  namespace RT = HostQuarnFramework::Runtime;
+  RT::GameEntry::Shutdown(RT::ShutdownType::Restart);
 }
 
 void GameNetworkChannelHelper::LogNetError(QuarnFramework::Network::NetworkErrorCode code) {

@@ -1,6 +1,8 @@
 // The shared part of the channel helpers.
 #include "net/NetworkChannelHelperBase.h"
 
+#include "core/runtime/EventComponent.h"
+#include "core/runtime/GameEntry.h"
 #include "net/ByteBuffer.h"
 #include "net/NetworkComponent.h"
 #include "net/NetworkComponentEventArgs.h"
@@ -16,7 +18,7 @@ namespace RT = HostQuarnFramework::Runtime;
 
 void NetworkChannelHelperBase::CreateChannel(
     const std::shared_ptr<NetworkChannelHelperBase>& self) {
-  auto* network = NetworkHost::Get().Network;
+  auto network = RT::GameEntry::GetComponent<RT::NetworkComponent>();
   if (network) network->CreateNetworkChannel(m_channelName, self);
 }
 
@@ -26,8 +28,10 @@ void NetworkChannelHelperBase::Initialize(const std::shared_ptr<QN::INetworkChan
   channel->RegisterHandler(std::make_shared<PacketHandler>(NetworkChannelId()));
   channel->SetHeartBeatInterval(m_heartBeatInterval);
   if (m_setResetFlag) channel->SetResetHeartBeatElapseSecondsWhenReceivePacket(false);
-  auto& subscribe = NetworkHost::Get().SubscribeEvent;
-  if (!subscribe) return;
+  // Through the event module itself by default: the helper outlives every event component.
+  std::function<void(int, const QuarnFramework::Event::QuarnEventHandler&)> subscribe =
+      NetworkHost::Get().SubscribeEvent;
+  if (!subscribe) subscribe = &RT::EventComponent::SubscribeThroughModule;
   using Handler = QuarnFramework::Event::QuarnEventHandler;
   using Self = NetworkChannelHelperBase;
   subscribe(RT::NetworkConnectedEventArgs::EventId,

@@ -163,7 +163,7 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   }
 
   auto result = c->framer.Feed(bytes, sink);
-  if (sink.bodies > 0) {
+  if (sink.bodies > 0 && IsCurrent(c)) {
     // Once for the whole completion: its packets reach the main thread together, so a heartbeat
     // count read between two of them could not be told apart anyway.
     std::lock_guard lock(m_HeartBeatState.Lock());

@@ -1,66 +1,70 @@
 // Module notices to queued framework events.
 #include "net/NetworkComponent.h"
 
+#include "core/Log.h"
 #include "core/QuarnFrameworkEntry.h"
 #include "core/ReferencePool.h"
+#include "core/runtime/EventComponent.h"
+#include "core/runtime/GameEntry.h"
 #include "net/NetworkComponentEventArgs.h"
 #include "net/NetworkHost.h"
-#include "net/NetworkLog.h"
 #include "net/NetworkManager.h"
 
 namespace HostQuarnFramework::Runtime {
 
 namespace QN = QuarnFramework::Network;
-using KVL::Network::NetworkHost;
 
-namespace {
-
-// Runs on the thread that raised the notice: build the event there, queue it for the main one.
-template <class Runtime, class Module>
-auto Forwarder(const NetworkComponent* self) {
-  return [self](QN::INetworkManager*, const Module& e) {
-    auto args = QuarnFramework::ReferencePool::Acquire<Runtime>();
-    args->Fill(e);
-    auto& fire = NetworkHost::Get().FireEvent;
-    // The sender names the component without owning it.
-    QuarnFramework::Sender sender(std::shared_ptr<void>(), const_cast<NetworkComponent*>(self));
-    if (fire) fire(std::move(sender), std::move(args));
-  };
+NetworkComponent::~NetworkComponent() {
+  Unsubscribe();
 }
 
-}  // namespace
-
-namespace {
-std::shared_ptr<QN::INetworkManager> FetchModule() {
+void NetworkComponent::Awake() {
+  QuarnFrameworkComponent::Awake();
   QN::NetworkManager::Register();
-  return QuarnFramework::QuarnFrameworkEntry::GetModule<QN::INetworkManager>();
-}
-}  // namespace
-
-NetworkComponent::NetworkComponent() : NetworkComponent(FetchModule()) {}
-
-NetworkComponent::NetworkComponent(std::shared_ptr<QN::INetworkManager> manager)
-    : m_NetworkManager(std::move(manager)) {
+  m_NetworkManager = QuarnFramework::QuarnFrameworkEntry::GetModule<QN::INetworkManager>();
   if (!m_NetworkManager) {
-    KVL::Network::NetworkLog::Error("Network manager is invalid.");
+    QuarnFramework::Log::Fatal("Network manager is invalid.");
     return;
   }
   auto& m = *m_NetworkManager;
+  // The handlers hold the component weakly: a notice racing with its destruction finds nothing.
+  std::weak_ptr<NetworkComponent> weak = SharedAs<NetworkComponent>();
+  auto forward = [weak]<class Runtime, class Module>() {
+    return [weak](QN::INetworkManager*, const Module& e) {
+      if (auto self = weak.lock()) self->Forward<Runtime>(e);
+    };
+  };
   m_tokens = {
       m.AddNetworkConnected(
-          Forwarder<NetworkConnectedEventArgs, QN::NetworkConnectedEventArgs>(this)),
-      m.AddNetworkClosed(Forwarder<NetworkClosedEventArgs, QN::NetworkClosedEventArgs>(this)),
+          forward.operator()<NetworkConnectedEventArgs, QN::NetworkConnectedEventArgs>()),
+      m.AddNetworkClosed(forward.operator()<NetworkClosedEventArgs, QN::NetworkClosedEventArgs>()),
       m.AddNetworkSendPacket(
-          Forwarder<NetworkSendPacketEventArgs, QN::NetworkSendPacketEventArgs>(this)),
+          forward.operator()<NetworkSendPacketEventArgs, QN::NetworkSendPacketEventArgs>()),
       m.AddNetworkMissHeartBeat(
-          Forwarder<NetworkMissHeartBeatEventArgs, QN::NetworkMissHeartBeatEventArgs>(this)),
-      m.AddNetworkError(Forwarder<NetworkErrorEventArgs, QN::NetworkErrorEventArgs>(this)),
+          forward.operator()<NetworkMissHeartBeatEventArgs, QN::NetworkMissHeartBeatEventArgs>()),
+      m.AddNetworkError(forward.operator()<NetworkErrorEventArgs, QN::NetworkErrorEventArgs>()),
       m.AddNetworkCustomError(
-          Forwarder<NetworkCustomErrorEventArgs, QN::NetworkCustomErrorEventArgs>(this)),
+          forward.operator()<NetworkCustomErrorEventArgs, QN::NetworkCustomErrorEventArgs>()),
   };
 }
 
-NetworkComponent::~NetworkComponent() {
+void NetworkComponent::Start() {
+  auto events = GameEntry::GetComponent<EventComponent>();
+  if (!events) QuarnFramework::Log::Fatal("Event component is invalid.");
+  std::lock_guard lock(m_eventLock);
+  m_EventComponent = std::move(events);
+}
+
+void NetworkComponent::OnDestroy() {
+  Unsubscribe();
+  {
+    std::lock_guard lock(m_eventLock);
+    m_EventComponent.reset();
+  }
+  QuarnFrameworkComponent::OnDestroy();
+}
+
+void NetworkComponent::Unsubscribe() {
   if (!m_NetworkManager || m_tokens.size() != 6) return;
   auto& m = *m_NetworkManager;
   m.RemoveNetworkConnected(m_tokens[0]);
@@ -69,6 +73,25 @@ NetworkComponent::~NetworkComponent() {
   m.RemoveNetworkMissHeartBeat(m_tokens[3]);
   m.RemoveNetworkError(m_tokens[4]);
   m.RemoveNetworkCustomError(m_tokens[5]);
+  m_tokens.clear();
+}
+
+// Runs on the thread that raised the notice: build the event there, queue it for the main one.
+template <class Runtime, class Module>
+void NetworkComponent::Forward(const Module& e) {
+  std::shared_ptr<EventComponent> events;
+  {
+    std::lock_guard lock(m_eventLock);
+    events = m_EventComponent;
+  }
+  auto& fire = KVL::Network::NetworkHost::Get().FireEvent;
+  if (!events && !fire) return;  // before the first frame there is nobody to queue for
+  auto args = QuarnFramework::ReferencePool::Acquire<Runtime>();
+  args->Fill(e);
+  if (fire)
+    fire(SharedAs<NetworkComponent>(), std::move(args));
+  else
+    events->Fire(SharedAs<NetworkComponent>(), std::move(args));
 }
 
 int NetworkComponent::NetworkChannelCount() const {

@@ -1,6 +1,7 @@
-// What the network layer needs from the rest of the client: script calls, the framework event
-// queue and the framework restart. The root object fills it in when it sets up its components;
-// tests fill it with recorders. One process-wide instance, set on the main thread before use.
+// What the network layer asks of the rest of the client. The script calls are the seam to the
+// Lua host: the root object points them at LuaComponent; tests point them at recorders. The
+// framework members may stay unset: the event module, the event component and GameEntry are
+// then used directly. Set on the main thread before any channel delivers.
 #pragma once
 
 #include "core/IEventManager.h"
@@ -13,10 +14,6 @@
 #include <variant>
 #include <vector>
 
-namespace HostQuarnFramework::Runtime {
-class NetworkComponent;
-}
-
 namespace KVL::Network {
 
 // A value handed to a script function: nothing, an integer (an error code), or a packet.
@@ -24,16 +21,16 @@ using ScriptArg =
     std::variant<std::monostate, int, std::shared_ptr<QuarnFramework::Network::Packet>>;
 
 struct NetworkHost {
-  // Calls module.function with the arguments; a missing function does nothing and a failing
-  // one is logged, never passed on.
+  // LuaComponent.CallMethod: calls module.function; a missing function does nothing and a
+  // failing one is logged, never passed on.
   std::function<void(const std::string& module, const std::string& function,
                      const std::vector<ScriptArg>& args)>
       CallMethod;
-  // Calls module.function and reads a boolean result; nullopt when the function is missing.
+  // LuaComponent.InvokeMethod with a boolean result; nullopt when the function is missing.
   std::function<std::optional<bool>(const std::string& module, const std::string& function)>
       InvokeBoolMethod;
-  // Subscribes a main-thread handler to a framework event id; subscribing an equal handler
-  // again replaces the earlier subscription.
+
+  // Subscribes a main-thread handler to a framework event id; an equal handler replaces.
   std::function<void(int eventId, const QuarnFramework::Event::QuarnEventHandler& handler)>
       SubscribeEvent;
   // Queues a framework event for the main thread; callable from any thread.
@@ -42,8 +39,6 @@ struct NetworkHost {
       FireEvent;
   // Shuts the framework down with a restart, which reloads the first scene.
   std::function<void()> RestartFramework;
-  // The framework's network component.
-  HostQuarnFramework::Runtime::NetworkComponent* Network = nullptr;
 
   static NetworkHost& Get();
 };

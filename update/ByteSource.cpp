@@ -2,11 +2,13 @@
 #include "update/ByteSource.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace vdb {
@@ -31,12 +33,29 @@ std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path,
   return std::unique_ptr<FileSource>(new FileSource(fd, static_cast<uint64_t>(st.st_size)));
 }
 
+FileSource::FileSource(int fd, uint64_t size) : m_fd(fd), m_size(size) {
+  if (size > 0 && size <= SIZE_MAX) {
+    void* p = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) m_map = static_cast<const uint8_t*>(p);
+  }
+}
+
 FileSource::~FileSource() {
+  if (m_map) ::munmap(const_cast<uint8_t*>(m_map), static_cast<size_t>(m_size));
   ::close(m_fd);
+}
+
+const uint8_t* FileSource::View(uint64_t offset, size_t size) const {
+  if (!m_map || offset > m_size || size > m_size - offset) return nullptr;
+  return m_map + offset;
 }
 
 bool FileSource::ReadAt(uint64_t offset, void* out, size_t size) {
   if (offset > m_size || size > m_size - offset) return false;
+  if (m_map) {
+    if (size) std::memcpy(out, m_map + offset, size);
+    return true;
+  }
   auto* p = static_cast<uint8_t*>(out);
   while (size > 0) {
     ssize_t n = ::pread(m_fd, p, size, static_cast<off_t>(offset));

@@ -15,6 +15,11 @@ class ByteSource {
   virtual uint64_t Size() const = 0;
   // Reads exactly size bytes at offset; false when they are not all there.
   virtual bool ReadAt(uint64_t offset, void* out, size_t size) = 0;
+  // The bytes in place, when the source holds them in memory (a mapped file); else null.
+  virtual const uint8_t* View(uint64_t offset, size_t size) const {
+    (void)offset, (void)size;
+    return nullptr;
+  }
 };
 
 class FileSource : public ByteSource {
@@ -24,11 +29,13 @@ class FileSource : public ByteSource {
   ~FileSource() override;
   uint64_t Size() const override { return m_size; }
   bool ReadAt(uint64_t offset, void* out, size_t size) override;
+  const uint8_t* View(uint64_t offset, size_t size) const override;
 
  private:
-  FileSource(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
+  FileSource(int fd, uint64_t size);
   int m_fd;
   uint64_t m_size;
+  const uint8_t* m_map = nullptr;  // the whole file, read-only: one copy less per read
 };
 
 // Does not own the bytes.
@@ -38,6 +45,9 @@ class MemorySource : public ByteSource {
       : m_data(static_cast<const uint8_t*>(data)), m_size(size) {}
   uint64_t Size() const override { return m_size; }
   bool ReadAt(uint64_t offset, void* out, size_t size) override;
+  const uint8_t* View(uint64_t offset, size_t size) const override {
+    return offset <= m_size && size <= m_size - offset ? m_data + offset : nullptr;
+  }
 
  private:
   const uint8_t* m_data;

@@ -61,11 +61,16 @@ DiffApplier::Result DiffApplier::Step(uint64_t budget) {
       continue;
     }
     size_t n = static_cast<size_t>(std::min<uint64_t>({m_left, kChunk, budget - work}));
-    if (m_buf.size() < n) m_buf.resize(n);
-    bool ok =
-        m_op == Op::Copy ? m_old->ReadAt(m_src, m_buf.data(), n) : m_diff.Read(m_buf.data(), n);
-    if (!ok) return Fail(m_op == Op::Copy ? "cannot read the installed file" : "cannot read diff");
-    if (!m_out->Write(m_buf.data(), n)) return Fail(m_out->Error());
+    const uint8_t* bytes = m_op == Op::Copy ? m_old->View(m_src, n) : nullptr;
+    if (!bytes) {
+      if (m_buf.size() < n) m_buf.resize(n);
+      bool ok =
+          m_op == Op::Copy ? m_old->ReadAt(m_src, m_buf.data(), n) : m_diff.Read(m_buf.data(), n);
+      if (!ok)
+        return Fail(m_op == Op::Copy ? "cannot read the installed file" : "cannot read diff");
+      bytes = m_buf.data();
+    }
+    if (!m_out->Write(bytes, n)) return Fail(m_out->Error());
     m_src += n;
     m_left -= n;
     m_produced += n;

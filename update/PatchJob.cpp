@@ -13,12 +13,16 @@ PatchJob::Result CopyJob::Step(uint64_t budget) {
   uint64_t work = 0;
   while (m_left > 0 && work < budget) {
     size_t n = static_cast<size_t>(std::min({m_left, kChunk, budget - work}));
-    if (m_buf.size() < n) m_buf.resize(n);
-    if (!m_source->ReadAt(m_pos, m_buf.data(), n)) {
-      m_error = "source ended early";
-      return Result::Failed;
+    const uint8_t* bytes = m_source->View(m_pos, n);
+    if (!bytes) {
+      if (m_buf.size() < n) m_buf.resize(n);
+      if (!m_source->ReadAt(m_pos, m_buf.data(), n)) {
+        m_error = "source ended early";
+        return Result::Failed;
+      }
+      bytes = m_buf.data();
     }
-    if (!m_out->Write(m_buf.data(), n)) {
+    if (!m_out->Write(bytes, n)) {
       m_error = m_out->Error();
       return Result::Failed;
     }
@@ -47,12 +51,16 @@ PatchJob::Result HashJob::Step(uint64_t budget) {
   uint64_t work = 0;
   while (m_pos < size && work < budget) {
     size_t n = static_cast<size_t>(std::min({size - m_pos, kChunk, budget - work}));
-    if (m_buf.size() < n) m_buf.resize(n);
-    if (!m_source->ReadAt(m_pos, m_buf.data(), n)) {
-      m_error = "file ended early";
-      return Result::Failed;
+    const uint8_t* bytes = m_source->View(m_pos, n);
+    if (!bytes) {
+      if (m_buf.size() < n) m_buf.resize(n);
+      if (!m_source->ReadAt(m_pos, m_buf.data(), n)) {
+        m_error = "file ended early";
+        return Result::Failed;
+      }
+      bytes = m_buf.data();
     }
-    m_hash.Update(m_buf.data(), n);
+    m_hash.Update(bytes, n);
     m_pos += n;
     work += n;
   }

@@ -1,9 +1,11 @@
 // The demo scene's component.
 #include "app/main/DemoHeartbeat.h"
 
+#include "app/AppTypes.h"
 #include "host/content/BuiltinResources.h"
 #include "host/object/GameObject.h"
 #include "host/object/Instantiate.h"
+#include "host/system/Application.h"
 #include "host/system/Log.h"
 
 namespace kvlclient {
@@ -26,9 +28,14 @@ void DemoHeartbeat::Update() {
   ++m_frames;
   if (every > 0 && m_frames % every == 0)
     host::Log::Info(label + ": frame " + std::to_string(m_frames));
+  if (quitAfter > 0 && m_frames == quitAfter) {
+    host::Log::Info(label + ": quitting");
+    host::Application::Quit(quitCode);
+  }
 }
 
 void RegisterClientTypes() {
+  KVL::RegisterAppTypes();
   host::TypeRegistry::Instance().RegisterComponent<DemoHeartbeat, host::ScriptComponent>();
 }
 

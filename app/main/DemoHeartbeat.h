@@ -15,12 +15,16 @@ class DemoHeartbeat : public host::ScriptComponent {
  public:
   int32_t every = 30;  // log every this many frames
   std::string label = "demo";
-  std::string spawn;  // built-in template instantiated under this object on the first frame
+  std::string spawn;      // built-in template instantiated under this object on the first frame
+  int32_t quitAfter = 0;  // asks the application to quit with quitCode after this many frames
+  int32_t quitCode = 0;
 
   static void DeclareFields(host::FieldBuilder<DemoHeartbeat>& f) {
     f.Field("every", &DemoHeartbeat::every)
         .Field("label", &DemoHeartbeat::label)
-        .Field("spawn", &DemoHeartbeat::spawn);
+        .Field("spawn", &DemoHeartbeat::spawn)
+        .Field("quitAfter", &DemoHeartbeat::quitAfter)
+        .Field("quitCode", &DemoHeartbeat::quitCode);
   }
 
  protected:

@@ -3,14 +3,20 @@
 // script side that records every call. Built once per test binary, like the real singletons.
 #pragma once
 
-#include "core/FrameworkTypes.h"
 #include "core/IEventManager.h"
 #include "core/QuarnFrameworkEntry.h"
+#include "core/runtime/BaseComponent.h"
+#include "core/runtime/EventComponent.h"
+#include "core/runtime/GameEntry.h"
+#include "core/runtime/RuntimeTypes.h"
+#include "host/object/Engine.h"
+#include "host/object/GameObject.h"
 #include "net/NetworkComponent.h"
 #include "net/NetworkComponentEventArgs.h"
 #include "net/NetworkHost.h"
 #include "net/NetworkLog.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkTypes.h"
 
 #include <map>
 #include <mutex>
@@ -31,9 +37,17 @@ class TestFramework {
     return *f;
   }
 
-  // One framework frame: the event module (priority 100) first, then the network module.
-  void Frame(float realElapseSeconds = 0) {
-    QuarnFramework::QuarnFrameworkEntry::Update(realElapseSeconds, realElapseSeconds);
+  // One engine frame of `dt` unscaled seconds: the base component updates the framework, the
+  // event module (priority 100) first, then the network module.
+  void Frame(double dt = 0) { engine->Frame(dt); }
+
+  // The framework object with its components, as the first scene has it.
+  void Build() {
+    framework = host::GameObject::Create("QuarnFramework");
+    framework->AddComponent<HostQuarnFramework::Runtime::BaseComponent>();
+    framework->AddComponent<HostQuarnFramework::Runtime::EventComponent>();
+    network = framework->AddComponent<HostQuarnFramework::Runtime::NetworkComponent>();
+    Frame();  // first frame: the components' Start
   }
 
   std::vector<ScriptCall> Calls() {
@@ -49,19 +63,29 @@ class TestFramework {
     std::lock_guard lock(mutex);
     return logs;
   }
-  size_t QueuedEvents() { return static_cast<size_t>(events->Count()); }
+  size_t QueuedEvents() {
+    return static_cast<size_t>(
+        QuarnFramework::QuarnFrameworkEntry::GetModule<QuarnFramework::Event::IEventManager>()
+            ->Count());
+  }
 
-  std::shared_ptr<QuarnFramework::Event::IEventManager> events;
-  std::unique_ptr<HostQuarnFramework::Runtime::NetworkComponent> component;
+  std::shared_ptr<host::ManualClock> clock = std::make_shared<host::ManualClock>();
+  std::unique_ptr<host::Engine> engine;
+  std::shared_ptr<host::GameObject> framework;
+  std::shared_ptr<HostQuarnFramework::Runtime::NetworkComponent> network;
   std::map<std::string, std::optional<bool>> heartBeatAnswer;  // module -> answer
+  std::vector<int> reloadedScenes;
 
  private:
   TestFramework() {
-    QuarnFramework::RegisterFrameworkTypes();
-    events = QuarnFramework::QuarnFrameworkEntry::GetModule<QuarnFramework::Event::IEventManager>();
-    component = std::make_unique<HostQuarnFramework::Runtime::NetworkComponent>();
+    HostQuarnFramework::Runtime::RegisterRuntimeTypes();
+    KVL::Network::RegisterNetworkTypes();
+    engine = std::make_unique<host::Engine>(clock);
+    engine->MakeCurrent();
+    HostQuarnFramework::Runtime::GameEntry::SceneReloader() = [this](int index) {
+      reloadedScenes.push_back(index);
+    };
     auto& host = KVL::Network::NetworkHost::Get();
-    host.Network = component.get();
     host.CallMethod = [this](const std::string& m, const std::string& f,
                              const std::vector<KVL::Network::ScriptArg>& a) {
       std::lock_guard lock(mutex);
@@ -74,23 +98,11 @@ class TestFramework {
       auto it = heartBeatAnswer.find(m);
       return it == heartBeatAnswer.end() ? std::nullopt : it->second;
     };
-    // As the event component does: subscribing an equal handler again replaces it.
-    host.SubscribeEvent = [this](int id, const QuarnFramework::Event::QuarnEventHandler& h) {
-      if (events->Check(id, h)) events->Unsubscribe(id, h);
-      events->Subscribe(id, h);
-    };
-    host.FireEvent = [this](QuarnFramework::Sender sender,
-                            std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> a) {
-      events->Fire(std::move(sender), std::move(a));
-    };
-    host.RestartFramework = [this] {
-      std::lock_guard lock(mutex);
-      calls.push_back({"GameEntry", "Shutdown", {1}});
-    };
     KVL::Network::NetworkLog::SetSink([this](KVL::Network::NetworkLogLevel, std::string_view t) {
       std::lock_guard lock(mutex);
       logs.emplace_back(t);
     });
+    Build();
   }
 
   std::mutex mutex;

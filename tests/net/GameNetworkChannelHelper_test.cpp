@@ -1,6 +1,7 @@
 #include "net/GameNetworkChannelHelper.h"
 
 #include "FrameworkTestSupport.h"
+#include "host/object/Time.h"
 #include "net/LobbyNetworkChannelHelper.h"
 #include "net/NetworkChannel.h"
 #include "net/PacketBody.h"
@@ -64,8 +65,8 @@ class Helpers : public ::testing::Test {
 }  // namespace
 
 TEST_F(Helpers, BothChannelsExistOnceWithTheirSettings) {
-  EXPECT_EQ(fw.component->NetworkChannelCount(), 2);
-  auto all = fw.component->GetAllNetworkChannels();
+  EXPECT_EQ(fw.network->NetworkChannelCount(), 2);
+  auto all = fw.network->GetAllNetworkChannels();
   EXPECT_EQ(all[0]->Name(), "Lobby");
   EXPECT_EQ(all[1]->Name(), "Game");
   EXPECT_EQ(game->Channel()->HeartBeatInterval(), 60.0f);
@@ -218,7 +219,36 @@ TEST_F(Helpers, GameHeartBeatAsksTheScriptAndMissingCountsAsFalse) {
   EXPECT_EQ(CountCalls("GameNetwork", "SendHeartBeat"), 2u);
 }
 
-TEST_F(Helpers, BackToLobbyRestartsTheFramework) {
+TEST_F(Helpers, BackToLobbyRestartsTheFrameworkAndTheChannelsLiveOn) {
+  auto channel = game->Channel();
   game->backToLobby();
-  EXPECT_EQ(CountCalls("GameEntry", "Shutdown"), 1u);
+  EXPECT_EQ(fw.reloadedScenes, std::vector<int>{0});
+  EXPECT_EQ(HostQuarnFramework::Runtime::GameEntry::GetComponent<
+                HostQuarnFramework::Runtime::NetworkComponent>(),
+            nullptr);
+  // The reloaded scene brings new components; the helpers and their channels are the same.
+  fw.Build();
+  EXPECT_EQ(GameNetworkChannelHelper::Instance()->Channel(), channel);
+  EXPECT_EQ(fw.network->NetworkChannelCount(), 2);
+  ScriptedTcpServer server;
+  game->Connect(16777343, server.Port());
+  auto peer = server.Accept();
+  ASSERT_TRUE(FrameUntil("GameNetwork", "OnConnected"));
+  game->Close();
+}
+
+TEST_F(Helpers, GameHeartBeatFallsDueOnUnscaledFrameTime) {
+  ScriptedTcpServer server;
+  game->Connect(16777343, server.Port());
+  auto peer = server.Accept();
+  ASSERT_TRUE(FrameUntil("GameNetwork", "OnConnected"));
+  host::Time::SetTimeScale(0);  // the game is paused; heartbeats are not
+  for (int i = 0; i < 59; ++i) fw.Frame(1.0);
+  EXPECT_EQ(CountCalls("GameNetwork", "SendHeartBeat"), 0u);
+  fw.Frame(1.0);
+  EXPECT_EQ(CountCalls("GameNetwork", "SendHeartBeat"), 1u);
+  host::Time::SetTimeScale(1);
+  // The lobby channel has no heartbeat at all.
+  EXPECT_EQ(CountCalls("LobbyNetwork", "SendHeartBeat"), 0u);
+  game->Close();
 }

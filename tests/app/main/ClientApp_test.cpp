@@ -67,6 +67,16 @@ TEST_F(ClientAppTest, RunsSceneZeroForTheFrameBudget) {
   EXPECT_EQ(host::Application::Platform(), 8);
 }
 
+TEST_F(ClientAppTest, QuitRequestEndsTheRunWithItsCode) {
+  data.Write("scenes/GameMain.scene.json",
+             R"({"objects": [{"name": "GameMain", "components": [
+                 {"type": "DemoHeartbeat", "fields": {"quitAfter": 5, "quitCode": 3}}]}]})");
+  host::LogCapture log(true);
+  ErrStream err;
+  EXPECT_EQ(kvlclient::RunClient(Options(100), err.f), 3);
+  EXPECT_TRUE(log.Contains("stopped after 5 frames"));
+}
+
 TEST_F(ClientAppTest, MissingOrBadDataGivesOneErrorLine) {
   struct Case {
     std::function<void()> spoil;
