@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "host/object/Component.h"
 #include "host/web/WebForm.h"
 #include "host/web/WebRequest.h"
 
-// All members static. Callbacks run only from Update, on the main thread.
-class HTTP {
+// A component class whose members are all static. Callbacks run only from Update, on the main
+// thread.
+class HTTP : public host::Behaviour {
+  KVL_HOST_TYPE("HTTP")
+
  public:
   // Receives the finished request: response code, error text and body are read from it.
   using http_cb_t = std::function<void(const host::WebRequestPtr& uwr)>;

@@ -3,12 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/runtime/EventComponent.h"
+#include "core/runtime/GameEntry.h"
 #include "host/web/WebLog.h"
 #include "net/HTTP.h"
+#include "net/WebRequestComponent.h"
 #include "update/UpdateEnv.h"
 #include "update/VersionInfo.h"
 
 namespace {
+
+namespace R = HostQuarnFramework::Runtime;
 
 const char* Flag(bool b) {
   return b ? "True" : "False";
@@ -23,7 +28,39 @@ std::string Member(const nlohmann::json& j, const char* key) {
 
 NoticeInfo& NoticeInfo::GetInstance() {
   static NoticeInfo instance;
+  static const bool subscribed = (instance.Subscribe(), true);
+  (void)subscribed;
   return instance;
+}
+
+void NoticeInfo::Subscribe() {
+  using H = QuarnFramework::Event::QuarnEventHandler;
+  R::EventComponent::SubscribeThroughModule(R::WebRequestSuccessEventArgs::EventId(),
+                                            H::Bind(this, &NoticeInfo::RequestNoticedesSuccess));
+  R::EventComponent::SubscribeThroughModule(R::WebRequestFailureEventArgs::EventId(),
+                                            H::Bind(this, &NoticeInfo::RequestNoticesesFailure));
+}
+
+void NoticeInfo::RequestNoticedesSuccess(const QuarnFramework::Sender&,
+                                         const QuarnFramework::Event::QuarnEventArgs& e) {
+  try {
+    const auto* s = dynamic_cast<const R::WebRequestSuccessEventArgs*>(&e);
+    const auto* ud = s ? std::any_cast<std::string>(&s->UserData) : nullptr;
+    if (!ud || *ud != NOTICEID) return;
+    std::string body(s->GetWebResponseBytes().begin(), s->GetWebResponseBytes().end());
+    if (auto web = R::GameEntry::GetComponent<R::WebRequestComponent>())
+      web->RemoveWebRequest(s->SerialId);
+    Apply(body, false);
+  } catch (const std::exception&) {
+    // This path reports nothing: the direct fetch is the one that warns.
+  }
+}
+
+void NoticeInfo::RequestNoticesesFailure(const QuarnFramework::Sender&,
+                                         const QuarnFramework::Event::QuarnEventArgs& e) {
+  const auto* f = dynamic_cast<const R::WebRequestFailureEventArgs*>(&e);
+  const auto* ud = f ? std::any_cast<std::string>(&f->UserData) : nullptr;
+  if (ud) OnWebRequestFailure(*ud, f->ErrorMessage);
 }
 
 bool NoticeInfo::ParseReply(const std::string& body, NoticeData& out) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/EventArgs.h"
+#include "core/EventHandler.h"
 #include "host/web/WebRequest.h"
 
 class NoticeInfo {
@@ -25,7 +27,10 @@ class NoticeInfo {
   bool isnew = false;
   luacallback luacall;
 
+  // The shared board, subscribed to the framework web-request events on first use.
   static NoticeInfo& GetInstance();
+  // Subscribes this board to the web-request success and failure events (again replaces).
+  void Subscribe();
 
   // GET of the version file's notice address with an 8-second time-out; the answer goes to
   // httpback in a later frame.
@@ -34,7 +39,12 @@ class NoticeInfo {
   void SaveNoticeTime();
   void httpback(const host::WebRequestPtr& uwr);
 
-  // The framework web-request path: only results whose user data is "noticedes" count.
+  // The framework web-request events; only those whose user data is the text "noticedes"
+  // count. A success also takes the request off the web-request component.
+  void RequestNoticedesSuccess(const QuarnFramework::Sender& sender,
+                               const QuarnFramework::Event::QuarnEventArgs& e);
+  void RequestNoticesesFailure(const QuarnFramework::Sender& sender,
+                               const QuarnFramework::Event::QuarnEventArgs& e);
   void OnWebRequestSuccess(const std::string& userData, const std::string& body);
   void OnWebRequestFailure(const std::string& userData, const std::string& error);
 

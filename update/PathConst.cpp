@@ -1,6 +1,11 @@
 // Content roots, staging folder and patch file names.
 #include "update/PathConst.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/web/WebLog.h"
 #include "update/UpdateEnv.h"
 
 namespace {
@@ -57,4 +62,39 @@ std::string PathConst::join(const std::string& a, const std::string& b) {
   if (a.empty() || b.front() == '/') return b;
   if (a.back() == '/') return a + b;
   return a + "/" + b;
+}
+
+std::string PathConst::guidfile() {
+  return patchdir_rw() + "/GUID";
+}
+
+std::string PathConst::read_guid() {
+  std::ifstream in(guidfile(), std::ios::binary);
+  if (!in) return {};
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool PathConst::clear_rw(const std::string& buildId) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(patchdir_rw()).lexically_normal();
+  int depth = 0;
+  for (const auto& part : root.relative_path())
+    if (!part.empty()) ++depth;
+  if (!root.is_absolute() || depth < 2) {
+    host::weblog::Error("SMUpdate tryclear: refusing to empty the read-write root '" +
+                        patchdir_rw() + "'");
+    return false;
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  fs::create_directories(root, ec);
+  std::ofstream out(guidfile(), std::ios::binary | std::ios::trunc);
+  out << buildId;
+  if (!out) {
+    host::weblog::Info("SMUpdate tryclear: cannot write " + guidfile());
+    return false;
+  }
+  return true;
 }

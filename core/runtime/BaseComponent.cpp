@@ -10,7 +10,6 @@
 #include "core/UtilityConverter.h"
 #include "core/UtilityHelpers.h"
 #include "core/runtime/GameEntry.h"
-#include "core/runtime/LowMemoryNotice.h"
 #include "core/runtime/ModuleComponents.h"
 #include "core/runtime/ResourceComponent.h"
 #include "core/runtime/RuntimeTypes.h"
@@ -91,7 +90,9 @@ void BaseComponent::Awake() {
   SetFrameRate(m_FrameRate);
   SetGameSpeed(m_GameSpeed);
   SetRunInBackground(m_RunInBackground);
-  LowMemoryNotice::Subscribe(this, [this] { OnLowMemory(); });
+  SetNeverSleep(m_NeverSleep);
+  if (m_lowMemoryHandler == 0)
+    m_lowMemoryHandler = host::Application::AddLowMemoryHandler([this] { OnLowMemory(); });
   useLuaAB = m_UseLuaAB;
   useResourceAB = m_EditorResourceMode;
 }
@@ -102,7 +103,8 @@ void BaseComponent::Update() {
 }
 
 void BaseComponent::OnDestroy() {
-  LowMemoryNotice::Unsubscribe(this);
+  if (m_lowMemoryHandler != 0) host::Application::RemoveLowMemoryHandler(m_lowMemoryHandler);
+  m_lowMemoryHandler = 0;
   QuarnFrameworkComponent::OnDestroy();
 }
 
@@ -120,6 +122,12 @@ void BaseComponent::SetGameSpeed(float gameSpeed) {
 void BaseComponent::SetRunInBackground(bool v) {
   m_RunInBackground = v;
   host::Application::SetRunInBackground(v);
+}
+
+void BaseComponent::SetNeverSleep(bool v) {
+  m_NeverSleep = v;
+  host::Application::SetSleepTimeout(v ? host::Application::kNeverSleep
+                                       : host::Application::kSystemSleepSetting);
 }
 
 void BaseComponent::SetmUseLuaAB(bool v) {

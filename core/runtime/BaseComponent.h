@@ -40,7 +40,8 @@ class BaseComponent : public QuarnFrameworkComponent {
   bool RunInBackground() const { return m_RunInBackground; }
   void SetRunInBackground(bool v);
   bool NeverSleep() const { return m_NeverSleep; }
-  void SetNeverSleep(bool v) { m_NeverSleep = v; }
+  // Also the engine's screen sleep time-out: never, or the system setting.
+  void SetNeverSleep(bool v);
   bool mUseLuaAB() const { return m_UseLuaAB; }
   // Also the static useLuaAB.
   void SetmUseLuaAB(bool v);
@@ -78,6 +79,7 @@ class BaseComponent : public QuarnFrameworkComponent {
   bool m_RunInBackground = true;
   bool m_NeverSleep = true;
   bool m_UseLuaAB = false;
+  uint64_t m_lowMemoryHandler = 0;
 };
 
 }  // namespace HostQuarnFramework::Runtime

@@ -1,6 +1,8 @@
 // Bundle opening, lookups and asset decoding.
 #include "host/content/AssetBundle.h"
 
+#include <atomic>
+
 #include "host/content/Assets.h"
 #include "host/content/ContentLog.h"
 #include "host/content/ContentManifest.h"
@@ -11,6 +13,7 @@ namespace host {
 
 namespace {
 constexpr uint64_t kMaxManifestBytes = 16u << 20;
+std::atomic<uint64_t> s_opens{0};
 
 void Report(const std::string& label, const std::string& problem, std::string* error) {
   std::string line = "bundle " + label + ": " + problem;
@@ -68,6 +71,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<ZipReader> zip,
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
                                                        std::string* error) {
+  ++s_opens;
   std::string problem;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
@@ -80,6 +84,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     return nullptr;
   }
   return Open(std::move(zip), path, error);
+}
+
+uint64_t AssetBundle::OpenCount() {
+  return s_opens.load();
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> bytes,

@@ -63,6 +63,8 @@ class AssetBundle : public Object {
                                                      const std::string& label,
                                                      std::string* error = nullptr);
   ~AssetBundle() override;
+  // Number of archive opens from files so far, for checks that cached bundles are reused.
+  static uint64_t OpenCount();
 
   std::string TypeName() const override { return "HostEngine.AssetBundle"; }
   const BundleManifest& GetManifest() const { return m_manifest; }

@@ -7,15 +7,6 @@
 
 namespace host::lua {
 
-BoxHeader* ToBox(lua_State* L, int idx) {
-  if (lua_type(L, idx) != LUA_TUSERDATA) return nullptr;
-  if (lua_objlen(L, idx) < sizeof(BoxHeader)) return nullptr;
-  auto* h = static_cast<BoxHeader*>(lua_touserdata(L, idx));
-  void* owner = nullptr;
-  lua_getallocf(L, &owner);
-  return h->owner == owner && h->tag != BoxTag::Dead ? h : nullptr;
-}
-
 int GcBox(lua_State* L) {
   BoxHeader* h = ToBox(L, 1);
   if (!h) return 0;

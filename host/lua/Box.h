@@ -3,11 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <lua.hpp>
+
 #include <memory>
 
 #include "host/lua/TypeInfo.h"
-
-struct lua_State;
 
 namespace host::lua {
 
@@ -90,8 +90,15 @@ struct PointerBox {
   size_t extent;
 };
 
-// Our box at idx, or nullptr for anything else (including other libraries' userdata).
-BoxHeader* ToBox(lua_State* L, int idx);
+// Our box at idx, or nullptr for anything else (including other libraries' userdata and light
+// userdata, whose length reads as 0). The owner is the state's allocator data.
+inline BoxHeader* ToBox(lua_State* L, int idx) {
+  auto* h = static_cast<BoxHeader*>(lua_touserdata(L, idx));
+  if (!h || lua_objlen(L, idx) < sizeof(BoxHeader)) return nullptr;
+  void* owner = nullptr;
+  lua_getallocf(L, &owner);
+  return h->owner == owner && h->tag != BoxTag::Dead ? h : nullptr;
+}
 
 // The one finaliser of every box kind.
 int GcBox(lua_State* L);

@@ -50,8 +50,7 @@ void* PeekObject(lua_State* L, int idx, const TypeInfo& want) {
   return h->type->Cast(reinterpret_cast<ObjectBox*>(h)->ptr, want);
 }
 
-void* ReadObject(lua_State* L, int idx, const TypeInfo& want, std::shared_ptr<void>* keep) {
-  if (lua_type(L, idx) == LUA_TNIL) return nullptr;
+void* ReadObjectSlow(lua_State* L, int idx, const TypeInfo& want, std::shared_ptr<void>* keep) {
   BoxHeader* h = ToBox(L, idx);
   if (h && h->tag == BoxTag::Object) {
     auto* box = reinterpret_cast<ObjectBox*>(h);
@@ -60,6 +59,7 @@ void* ReadObject(lua_State* L, int idx, const TypeInfo& want, std::shared_ptr<vo
       return p;
     }
   }
+  if (lua_type(L, idx) == LUA_TNIL) return nullptr;
   throw ArgError(idx, want.Name(), DescribeValue(L, idx));
 }
 

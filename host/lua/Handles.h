@@ -19,7 +19,16 @@ void PushObjectBox(lua_State* L, const TypeInfo& type, void* ptr, std::shared_pt
 
 // The object at idx as `want` (nullptr for nil or no value). A value that is not an object of
 // `want` or a derived class raises the argument error for idx.
-void* ReadObject(lua_State* L, int idx, const TypeInfo& want, std::shared_ptr<void>* keep);
+void* ReadObjectSlow(lua_State* L, int idx, const TypeInfo& want, std::shared_ptr<void>* keep);
+inline void* ReadObject(lua_State* L, int idx, const TypeInfo& want, std::shared_ptr<void>* keep) {
+  BoxHeader* h = ToBox(L, idx);
+  if (h && h->type == &want && h->tag == BoxTag::Object) {
+    auto* box = reinterpret_cast<ObjectBox*>(h);
+    if (keep) *keep = box->keep;
+    return box->ptr;
+  }
+  return ReadObjectSlow(L, idx, want, keep);
+}
 // Like ReadObject without raising: nullptr for anything that is not an object of `want`.
 void* PeekObject(lua_State* L, int idx, const TypeInfo& want);
 // The overload test: nil, or an object of `want` or a derived class.

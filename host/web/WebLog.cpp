@@ -1,7 +1,8 @@
-// Default receiver of the web and update log: stderr, one line per message.
+// Default receiver of the web and update log: the engine log.
 #include "host/web/WebLog.h"
 
-#include <cstdio>
+#include "host/system/Log.h"
+
 #include <mutex>
 
 namespace host::weblog {
@@ -26,8 +27,17 @@ void Write(Level level, const std::string& text) {
     sink(level, text);
     return;
   }
-  static const char* const kNames[] = {"info", "warning", "error"};
-  std::fprintf(stderr, "[%s] %s\n", kNames[static_cast<int>(level)], text.c_str());
+  switch (level) {
+    case Level::Info:
+      host::Log::Info(text);
+      break;
+    case Level::Warning:
+      host::Log::Warning(text);
+      break;
+    case Level::Error:
+      host::Log::Error(text);
+      break;
+  }
 }
 
 }  // namespace host::weblog

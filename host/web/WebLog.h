@@ -1,4 +1,4 @@
-// Log seam of the web client and the update path, until the engine log takes over.
+// Log of the web client and the update path: the engine log, or a receiver tests install.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@ enum class Level { Info, Warning, Error };
 
 using Sink = std::function<void(Level, const std::string&)>;
 
-// Replaces the receiver of every line; an empty sink restores the default (stderr).
+// Replaces the receiver of every line; an empty sink restores the engine log.
 void SetSink(Sink sink);
 
 void Write(Level level, const std::string& text);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ABM.h"
 #include "content/IStaticClear.h"
+#include "content/RM.h"
+#include "host/system/LogCapture.h"
 
 namespace {
 
@@ -29,7 +32,37 @@ TEST(RL, StartStopsThePreviousLoaderOnceAndPicksTheMode) {
   RL::SetFactory(nullptr);
   RL::start(2);
   EXPECT_EQ(4, stops);
-  EXPECT_EQ(nullptr, RL::Instance());
+}
+
+TEST(RL, ModeOneIsTheSceneLoaderAndEveryOtherValueTheBundleLoader) {
+  const std::pair<int, bool> cases[] = {{1, true}, {0, false}, {2, false}, {7, false}};
+  for (auto [m, isRM] : cases) {
+    RL::start(m);
+    EXPECT_EQ(isRM, dynamic_cast<RM*>(RL::Instance()) != nullptr) << m;
+    EXPECT_EQ(!isRM, dynamic_cast<ABM*>(RL::Instance()) != nullptr) << m;
+  }
+}
+
+TEST(RL, StartCallbackRunsInsideStartForModeOne) {
+  RL::start(1);
+  int calls = 0;
+  RL::Instance()->start([&] { ++calls; });
+  EXPECT_EQ(1, calls);
+}
+
+TEST(RL, LoaderWithoutAssetsAnswersNullAtOnce) {
+  Loader partial;
+  host::LogCapture log(true);
+  int answers = 0;
+  partial.load_asset_async(
+      "a.txt", "Object",
+      [&](host::ObjectPtr o, const std::string& n, int32_t ud) {
+        answers += (!o && n == "a.txt" && ud == 4);
+      },
+      4);
+  EXPECT_EQ(1, answers);
+  EXPECT_FALSE(partial.load_bundle("b"));
+  EXPECT_FALSE(partial.load_scene("s", host::LoadSceneMode::Additive));
 }
 
 struct Cached : KVL::Proxy::IStaticClear {

@@ -8,6 +8,7 @@
 #include "host/web/WebClient.h"
 #include "host/web/WebLog.h"
 #include "update/BsPatch.h"
+#include "update/PatchJob.h"
 #include "update/PatchMaker.h"
 #include "update/PathConst.h"
 #include "update/Sha1.h"
@@ -50,7 +51,7 @@ int Make(const fs::path& oldTree, const fs::path& newTree, const fs::path& out) 
 // Applies PATCH_DIR (patch.dat, patch.json, _fingerprint) to the content in ROOT with the
 // patcher, then verifies every file the new fingerprint lists.
 int Apply(const fs::path& root, const fs::path& patchDir) {
-  std::string json, finger, dat;
+  std::string json, finger;
   if (!ReadFile(patchDir / "patch.json", json) || !ReadFile(patchDir / "_fingerprint", finger)) {
     std::fprintf(stderr, "kvl-patch apply: %s needs patch.json and _fingerprint\n",
                  patchDir.string().c_str());
@@ -62,11 +63,14 @@ int Apply(const fs::path& root, const fs::path& patchDir) {
     std::fprintf(stderr, "kvl-patch apply: %s\n", error.c_str());
     return 1;
   }
-  if (!ReadFile(patchDir / "patch.dat", dat) || vdb::Sha1::Of(dat) != info.hash) {
+  auto src = vdb::FileSource::Open(patchDir / "patch.dat", &error);
+  vdb::HashJob hash(std::move(src));
+  while (hash.Source() && hash.Step(uint64_t{1} << 30) == vdb::PatchJob::Result::More) {
+  }
+  if (!hash.Source() || hash.Digest() != info.hash) {
     std::fprintf(stderr, "kvl-patch apply: patch.dat is missing or does not match patch.json\n");
     return 1;
   }
-  dat.clear();
   PathConst::InitRoots("", fs::absolute(root).string());
   PathConst::SetPatchFile(fs::absolute(patchDir / "patch.dat").string());
   std::string version = vdb::Sha1::Of(finger);

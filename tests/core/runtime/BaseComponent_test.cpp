@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/UtilityConverter.h"
 #include "core/UtilityHelpers.h"
-#include "core/runtime/LowMemoryNotice.h"
 #include "core/runtime/ModuleComponents.h"
 #include "host/object/Time.h"
 
@@ -18,6 +17,7 @@ TEST_F(BaseComponentTest, CreationAppliesTheRunSettingsAndInstallsTheHelpers) {
   auto base = Add<BaseComponent>();
   EXPECT_EQ(30, host::Application::TargetFrameRate());
   EXPECT_TRUE(host::Application::RunInBackground());
+  EXPECT_EQ(host::Application::kNeverSleep, host::Application::SleepTimeout());
   EXPECT_EQ(1.0f, host::Time::TimeScale());
   EXPECT_EQ(96.0f, QuarnFramework::Utility::Converter::ScreenDpi());
   EXPECT_FALSE(base->EditorResourceMode());  // not inside the editor
@@ -67,11 +67,12 @@ TEST_F(BaseComponentTest, LowMemoryFreesPooledObjectsOnlyWhileSubscribed) {
   auto pools = Add<ObjectPoolComponent>();
   auto pool = std::make_shared<Pool>();
   pools->Module()->AddObjectPool(pool);
-  LowMemoryNotice::Raise();
+  host::Application::RaiseLowMemory();
   EXPECT_EQ(1, pool->releases);
   EXPECT_TRUE(log.Contains(host::LogType::Log, "Low memory reported..."));
   host::Object::DestroyImmediate(framework);
-  EXPECT_EQ(0, LowMemoryNotice::ListenerCount());
+  host::Application::RaiseLowMemory();
+  EXPECT_EQ(1, pool->releases);
 }
 
 }  // namespace

@@ -218,3 +218,17 @@ TEST(AssetBundle, LoadsFromMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetBundle, OpenCountCountsEveryOpenFromAFile) {
+  kvltest::TempDir dir;
+  auto path = MakeBundle(dir, "main");
+  const uint64_t before = AssetBundle::OpenCount();
+  host::LogCapture log(true);
+  EXPECT_TRUE(AssetBundle::LoadFromFile(path));
+  EXPECT_FALSE(AssetBundle::LoadFromFile(dir / "missing"));
+  EXPECT_EQ(before + 2, AssetBundle::OpenCount());
+}
+
+}  // namespace

@@ -152,6 +152,41 @@ TEST_F(SceneManagerTest, AsyncAdditiveLoadReportsProgressAndUnloadFollows) {
   EXPECT_EQ(SceneManager::GetSceneAt(0)->GetName(), "Main");
 }
 
+// Loads another scene in place of its own from inside its frame step.
+class Switcher : public host::ScriptComponent {
+  KVL_HOST_TYPE("Test.Scene.Switcher")
+
+ public:
+  std::string target;
+  std::string seen;
+  static void DeclareFields(host::FieldBuilder<Switcher>& f) {
+    f.Field("target", &Switcher::target);
+  }
+
+ protected:
+  void Update() override {
+    if (target.empty()) return;
+    auto scene = SceneManager::LoadScene(target, LoadSceneMode::Single);
+    seen = scene ? scene->GetName() : "none";  // still safe to touch: kept to the frame's end
+    target.clear();
+  }
+};
+
+TEST_F(SceneManagerTest, ASceneCanReplaceItselfFromItsOwnFrameStep) {
+  host::TypeRegistry::Instance().RegisterComponent<Switcher, host::ScriptComponent>();
+  data.Write("scenes/Main.scene.json", R"({"objects": [{"name": "S", "components": [
+      {"type": "Switcher", "fields": {"target": "Second"}}]}]})");
+  auto first = SceneManager::LoadScene("Main", LoadSceneMode::Single);
+  ASSERT_TRUE(first);
+  auto switcher = first->GetRootGameObjects()[0]->GetComponent<Switcher>();
+  engine.Frame(0.02);
+  EXPECT_EQ(switcher->seen, "Second");
+  EXPECT_TRUE(host::Object::IsNull(switcher));
+  EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Second");
+  engine.Frame(0.02);
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
+}
+
 struct BadScene {
   const char* text;
   const char* problem;

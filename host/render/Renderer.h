@@ -1,0 +1,68 @@
+// Renderers as state: sorting, colour and world bounds; the 3D text mesh; sorting groups.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/math/Bounds.h"
+#include "host/math/Color.h"
+#include "host/object/Component.h"
+
+namespace host {
+
+class Renderer : public Behaviour {
+  KVL_HOST_TYPE("HostEngine.Renderer")
+
+ public:
+  int sortingOrder = 0;
+  std::string sortingLayerName = "Default";
+  // World-space box of what the renderer shows.
+  virtual Bounds GetBounds() const;
+  static void DeclareFields(FieldBuilder<Renderer>& f);
+};
+
+class SpriteRenderer final : public Renderer {
+  KVL_HOST_TYPE("HostEngine.SpriteRenderer")
+
+ public:
+  Color color = Color::White();
+  std::shared_ptr<Object> sprite;
+  static void DeclareFields(FieldBuilder<SpriteRenderer>& f);
+};
+
+// Shows the mesh of its object; with a text mesh beside it, the bounds are the text's box.
+class MeshRenderer final : public Renderer {
+  KVL_HOST_TYPE("HostEngine.MeshRenderer")
+
+ public:
+  Bounds GetBounds() const override;
+};
+
+// 3D text: a line box of FontModel advances, characterSize / 10 world units per font unit.
+class TextMesh final : public Component {
+  KVL_HOST_TYPE("HostEngine.TextMesh")
+
+ public:
+  std::string text;
+  int fontSize = 0;  // 0: the font's own size, 13
+  float characterSize = 1;
+  Color color = Color::White();
+  // Local size of the text's box before the transform's scale.
+  float LocalWidth() const;
+  float LocalHeight() const;
+  static void DeclareFields(FieldBuilder<TextMesh>& f);
+};
+
+class SortingGroup final : public Behaviour {
+  KVL_HOST_TYPE("HostEngine.Rendering.SortingGroup")
+
+ public:
+  int sortingOrder = 0;
+  std::string sortingLayerName = "Default";
+  static void DeclareFields(FieldBuilder<SortingGroup>& f);
+};
+
+// Registers the renderer types with the type registry (once; later calls do nothing).
+void RegisterRenderTypes();
+
+}  // namespace host

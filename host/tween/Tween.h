@@ -1,0 +1,88 @@
+// One running tween: a value driven from its start to its end over time, with ease, delay,
+// loops, time mode and completion callback.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "host/object/Object.h"
+#include "host/tween/Ease.h"
+
+namespace host {
+
+enum class LoopType { Restart = 0, Yoyo = 1 };
+
+class Tween : public Object {
+  KVL_HOST_TYPE("HostEngine.Tween")
+
+ public:
+  // begin: reads the start value when the tween first runs (after its delay);
+  // apply: sets the value for an eased progress (0 = start, 1 = end; may overshoot).
+  Tween(std::weak_ptr<Object> target, float duration, std::function<void()> begin,
+        std::function<void(float)> apply);
+
+  // Setters return the tween so calls chain, as scripts do.
+  Tween& SetEase(Ease ease, float overshoot = kDefaultOvershoot, float period = 0);
+  Tween& SetDelay(float seconds);
+  // count: how many times the tween plays (-1: for ever; 0 counts as 1).
+  Tween& SetLoops(int count, LoopType type = LoopType::Restart);
+  // True: runs on unscaled time, ignoring the global time scale.
+  Tween& SetUpdate(bool independentOfTimeScale);
+  Tween& OnComplete(std::function<void()> fn);
+  Tween& OnKill(std::function<void()> fn);
+
+  // Stops the tween. With complete, the value jumps to where the last loop ends and the
+  // completion callback runs; endless tweens only jump to the end of their current loop.
+  void Kill(bool complete = false);
+  void Pause() { m_paused = true; }
+  void Play() { m_paused = false; }
+
+  bool IsActive() const { return !m_killed; }
+  bool IsPlaying() const { return !m_killed && !m_paused; }
+  bool IsComplete() const { return m_completed; }
+  float Duration() const { return m_duration; }
+  float Delay() const { return m_delay; }
+  Ease GetEase() const { return m_ease; }
+  int Loops() const { return m_loops; }
+  LoopType GetLoopType() const { return m_loopType; }
+  int CompletedLoops() const { return m_completedLoops; }
+  bool IsIndependentUpdate() const { return m_unscaled; }
+  // Null once the target is gone.
+  ObjectPtr Target() const { return m_target.lock(); }
+  bool HasTarget(const Object* target) const;
+
+  // Advances by dt seconds of the tween's own time mode; called by the tween manager.
+  void Step(float dt);
+
+ private:
+  void ApplyLoop(int loop, float localTime);
+  void Finish(bool runCallback);
+
+  std::weak_ptr<Object> m_target;
+  const Object* m_targetKey = nullptr;
+  bool m_hasTarget = false;
+  float m_duration;
+  std::function<void()> m_begin;
+  std::function<void(float)> m_apply;
+  std::function<void()> m_onComplete;
+  std::function<void()> m_onKill;
+  Ease m_ease = kDefaultEase;
+  float m_overshoot = kDefaultOvershoot;
+  float m_period = 0;
+  float m_delay = 0;
+  int m_loops = 1;
+  LoopType m_loopType = LoopType::Restart;
+  bool m_unscaled = false;
+  bool m_paused = false;
+  bool m_started = false;  // first Step seen: the start value is read, time begins
+  bool m_begun = false;    // delay over, begin() ran
+  bool m_killed = false;
+  bool m_completed = false;
+  float m_elapsed = 0;  // since the end of the delay
+  float m_delayElapsed = 0;
+  int m_completedLoops = 0;
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+}  // namespace host

@@ -1,0 +1,55 @@
+// Graphic rectangles and hit tests.
+#include "host/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "host/object/TypeRegistry.h"
+#include "host/ui/Canvas.h"
+
+namespace host {
+
+std::shared_ptr<RectTransform> Graphic::GetRectTransform() const {
+  return std::dynamic_pointer_cast<RectTransform>(GetTransform());
+}
+
+std::shared_ptr<Canvas> Graphic::GetCanvas() const {
+  for (GameObject* go = GameObjectPtr(); go; go = go->ParentObject())
+    if (auto c = go->GetComponent<Canvas>(); c && c->GetEnabled()) return c;
+  return nullptr;
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 p) const {
+  auto rt = GetRectTransform();
+  if (!rt) return false;
+  Vector3 c[4];
+  rt->GetWorldCorners(c);
+  float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+  float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+}
+
+void Graphic::DeclareFields(FieldBuilder<Graphic>& f) {
+  f.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Image::DeclareFields(FieldBuilder<Image>& f) {
+  f.Field("sprite", &Image::sprite)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("preserveAspect", &Image::preserveAspect);
+}
+
+void RawImage::DeclareFields(FieldBuilder<RawImage>& f) {
+  f.Field("texture", &RawImage::texture)
+      .Property(
+          "uvRect",
+          [](const RawImage& r) {
+            return Vector4(r.uvRect.x, r.uvRect.y, r.uvRect.width, r.uvRect.height);
+          },
+          [](RawImage& r, Vector4 v) {
+            r.uvRect = Rect{v.x, v.y, v.z, v.w};
+          });
+}
+
+}  // namespace host

@@ -1,0 +1,53 @@
+// UI elements that show something: the graphic base (colour, ray cast target), image and
+// raw image.
+#pragma once
+
+#include <memory>
+
+#include "host/math/Color.h"
+#include "host/math/Rect.h"
+#include "host/math/Vector2.h"
+#include "host/object/Component.h"
+#include "host/object/RectTransform.h"
+
+namespace host {
+
+class Canvas;
+
+class Graphic : public Behaviour {
+  KVL_HOST_TYPE("HostEngine.UI.Graphic")
+
+ public:
+  Color color = Color::White();
+  // Only graphics that are ray cast targets can be hit by pointer tests.
+  bool raycastTarget = true;
+
+  // The element's rectangle; null when the object has a plain transform.
+  std::shared_ptr<RectTransform> GetRectTransform() const;
+  // The nearest enabled canvas above (or on) the element; null outside every canvas.
+  std::shared_ptr<Canvas> GetCanvas() const;
+  // True when screenPoint lies inside the rectangle's world corners (x and y).
+  bool ContainsScreenPoint(Vector2 screenPoint) const;
+  static void DeclareFields(FieldBuilder<Graphic>& f);
+};
+
+class Image final : public Graphic {
+  KVL_HOST_TYPE("HostEngine.UI.Image")
+
+ public:
+  std::shared_ptr<Object> sprite;
+  float fillAmount = 1;
+  bool preserveAspect = false;
+  static void DeclareFields(FieldBuilder<Image>& f);
+};
+
+class RawImage final : public Graphic {
+  KVL_HOST_TYPE("HostEngine.UI.RawImage")
+
+ public:
+  std::shared_ptr<Object> texture;
+  Rect uvRect{0, 0, 1, 1};
+  static void DeclareFields(FieldBuilder<RawImage>& f);
+};
+
+}  // namespace host

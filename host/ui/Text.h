@@ -1,0 +1,61 @@
+// UI text: content, size, alignment and its measured preferred size (by the font model);
+// the content size fitter and the two-colour gradient effect that texts carry.
+#pragma once
+
+#include <string>
+
+#include "host/math/Color.h"
+#include "host/ui/Graphic.h"
+
+namespace host {
+
+enum class TextAnchor {
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+class Text : public Graphic {
+  KVL_HOST_TYPE("HostEngine.UI.Text")
+
+ public:
+  std::string text;
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+  bool supportRichText = true;
+
+  // Widest line and the height of all lines, in pixels of the canvas.
+  float GetPreferredWidth() const;
+  float GetPreferredHeight() const;
+  static void DeclareFields(FieldBuilder<Text>& f);
+};
+
+class ContentSizeFitter final : public Behaviour {
+  KVL_HOST_TYPE("HostEngine.UI.ContentSizeFitter")
+
+ public:
+  enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+  // Sizes the rectangle to the text beside it along the axes set to a fitting mode.
+  void SetLayout();
+  static void DeclareFields(FieldBuilder<ContentSizeFitter>& f);
+};
+
+class GradientEffect final : public Behaviour {
+  KVL_HOST_TYPE("HostEngine.UI.GradientEffect")
+
+ public:
+  Color topColor = Color::White();
+  Color bottomColor = Color::Black();
+  static void DeclareFields(FieldBuilder<GradientEffect>& f);
+};
+
+}  // namespace host
