@@ -15,18 +15,6 @@ using HostQuarnFramework::Runtime::LuaFunctionRef;
 
 namespace {
 
-void PushArg(lua_State* L, const ScriptFunction::Arg& arg) {
-  if (std::holds_alternative<bool>(arg))
-    lua_pushboolean(L, std::get<bool>(arg));
-  else if (std::holds_alternative<double>(arg))
-    lua_pushnumber(L, std::get<double>(arg));
-  else if (std::holds_alternative<std::string>(arg)) {
-    const auto& s = std::get<std::string>(arg);
-    lua_pushlstring(L, s.data(), s.size());
-  } else
-    lua_pushnil(L);
-}
-
 LuaFunctionRef CurrentRequire() {
   auto lua = GameEntry::GetComponent<LuaComponent>();
   return lua ? lua->GetFunction("require") : LuaFunctionRef();
@@ -79,7 +67,7 @@ bool ScriptFunction::Call(const std::vector<Arg>& args) {
   lua_State* L = m_require.State();
   int top = lua_gettop(L);
   lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
-  for (const auto& a : args) PushArg(L, a);
+  for (const auto& a : args) a.Push(L);
   if (lua_pcall(L, static_cast<int>(args.size()), 0, 0) != 0) {
     std::string message = PopMessage(L);
     lua_settop(L, top);
