@@ -85,6 +85,7 @@ TEST_F(LoginFormTest, PostsOnlyNonChannelMembersAndEscapesTheChannel) {
   http.Start();
   UseServer(http.Base());
   SDKProxy::Instance().SDKLoginToken(R"({"channel":"x","channelid":"9","account":"acc"})");
+  PumpAll();
   SDKProxy::Instance().SDKLoginToken(R"({"channel":"x&a=build","account":"b"})");
   PumpAll();
   ASSERT_EQ(2u, seen.size());
