@@ -10,7 +10,8 @@ if(MODE STREQUAL "demo")
                "INFO GameMain: spawned DemoBadge(Clone)" "INFO DemoBadge: created on DemoBadge(Clone)"
                "INFO GameMain: frame 30" "INFO GameMain: frame 60" "stopped after 61 frames"
                "INFO identifier:" "INFO CurrentCulture.Name = "
-               "INFO 资源清空完毕，开始加载loading")
+               "INFO 资源清空完毕，开始加载loading" "LoadLoader.start:" "demo Main: scripts running"
+               "demo bridge: call UI.Demo.Ping")
     string(FIND "${out}" "${line}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "kvl-client output lacks '${line}':\n${out}")

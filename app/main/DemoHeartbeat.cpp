@@ -1,6 +1,9 @@
 // The demo scene's component.
 #include "app/main/DemoHeartbeat.h"
 
+#include "app/main/DemoScriptStart.h"
+#include "script/LuaBindingSetup.h"
+
 #include "app/AppTypes.h"
 #include "host/content/BuiltinResources.h"
 #include "host/object/GameObject.h"
@@ -37,6 +40,8 @@ void DemoHeartbeat::Update() {
 void RegisterClientTypes() {
   KVL::RegisterAppTypes();
   host::TypeRegistry::Instance().RegisterComponent<DemoHeartbeat, host::ScriptComponent>();
+  host::TypeRegistry::Instance().RegisterComponent<DemoScriptStart, host::ScriptComponent>();
+  HostQuarnFramework::Runtime::UseBindingRegistry();
 }
 
 }  // namespace kvlclient

@@ -69,6 +69,12 @@ TEST(Registrar, ReopensTablesAndRefusesOtherValues) {
   EXPECT_EQ(lua_gettop(L), top);
 }
 
+TEST(Registrar, RefusesStatesMadeElsewhere) {
+  lua_State* L = luaL_newstate();
+  EXPECT_THROW(Registrar r(L), RegistrationError);
+  lua_close(L);
+}
+
 TEST(Registrar, ClassNeedsAnOpenModuleAndItsOwnName) {
   State s;
   lua_State* L = s.Lua();

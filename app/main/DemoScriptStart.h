@@ -1,0 +1,19 @@
+// The demo scene's stand-in for the end of the hot update: starts the scripts once the root
+// object has made the script state.
+#pragma once
+
+#include "host/object/ScriptComponent.h"
+
+namespace kvlclient {
+
+class DemoScriptStart : public host::ScriptComponent {
+  KVL_HOST_TYPE("KVL.Demo.DemoScriptStart")
+
+ protected:
+  void Update() override;
+
+ private:
+  bool m_started = false;
+};
+
+}  // namespace kvlclient

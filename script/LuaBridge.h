@@ -1,0 +1,59 @@
+// The script bridge: calls into scripts by cached name ids through the "bridge" module.
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+#include "host/lua/Bridge.h"
+#include "host/math/Vector3.h"
+
+class LuaBridge {
+ public:
+  // Takes toid and call from require("bridge") of the current state; forgets every id.
+  static void start();
+  // Forgets the functions and the ids; calls fail as before the first start.
+  static void Reset();
+
+  static int toid(const std::string& name);
+  static int fetch(const std::string& name) { return toid(name); }
+
+  // call(module id, function id, args...) of the bridge; script errors raise host::lua::LuaError,
+  // a call before start (or after the state was disposed) raises host::lua::ScriptError.
+  template <class... A>
+  static void call(const std::string& module, const std::string& func, const A&... args) {
+    Dispatch<void>(module, func, args...);
+  }
+  // The same, returning the first result as R.
+  template <class R, class... A>
+  static R invoke(const std::string& module, const std::string& func, const A&... args) {
+    return Dispatch<R>(module, func, args...);
+  }
+
+  static bool IsStarted() { return lua_call.IsAlive() && lua_toid.IsAlive(); }
+  static size_t CachedIds() { return str_to_id.size(); }
+
+  static inline host::lua::Function lua_toid;
+  static inline host::lua::Function lua_call;
+  static inline std::unordered_map<std::string, int> str_to_id;
+
+ private:
+  // Texts given as literals cross as strings; everything else as it is.
+  template <class T>
+  static decltype(auto) Pass(const T& v) {
+    if constexpr (std::is_array_v<T> || std::is_same_v<T, const char*>)
+      return std::string(v);
+    else
+      return (v);
+  }
+
+  static void RequireStarted();
+
+  template <class R, class... A>
+  static R Dispatch(const std::string& module, const std::string& func, const A&... args) {
+    RequireStarted();
+    int a = toid(module);
+    int b = toid(func);
+    return host::lua::CallFunction<R>(lua_call, a, b, Pass(args)...);
+  }
+};
