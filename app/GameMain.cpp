@@ -3,6 +3,7 @@
 
 #include "app/GameMainHooks.h"
 #include "content/RL.h"
+#include "host/device/SdkActivity.h"
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
 #include "host/object/Time.h"
@@ -11,6 +12,8 @@
 #include "host/system/Log.h"
 #include "maps/WorldMapMainScene.h"
 #include "net/HTTP.h"
+#include "platform/SDKProxy.h"
+#include "platform/WebURLWnd.h"
 #include "script/LuaComponent.h"
 #include "script/Module_CallToLua.h"
 
@@ -43,7 +46,8 @@ void GameMain::DeclareFields(host::FieldBuilder<GameMain>& f) {
       .Field("TestURLSign", &GameMain::TestURLSign)
       .Field("CanFly", &GameMain::CanFly)
       .Field("CanCrusade", &GameMain::CanCrusade)
-      .Field("TestServerListURL", &GameMain::TestServerListURL);
+      .Field("TestServerListURL", &GameMain::TestServerListURL)
+      .Field("weburlwnd", &GameMain::weburlwnd);
 }
 
 const std::string& GameMain::GetGameBundleID() {
@@ -52,6 +56,7 @@ const std::string& GameMain::GetGameBundleID() {
 
 void GameMain::Awake() {
   platform = "AND";
+  InstallPlatformServices();
   // After a framework restart the first scene loads again with a root object of its own; the
   // kept one from before would run a second game beside it, so it goes.
   auto previous = s_liveRoot.lock();
@@ -100,6 +105,7 @@ void GameMain::Update() {
     SetReStartGame(true);
     restart = false;
   }
+  if (auto sdk = SDKProxy::activity) sdk->DeliverPending();
   if (ReStartGameindex <= kRunning) {
     if (IRL* loader = RL::Instance()) loader->update();
     HTTP::Update();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ class SoundComponent;
 class UIComponent;
 class LuaComponent;
 }  // namespace HostQuarnFramework::Runtime
+
+namespace host {
+class Text;
+}
+class WebURLWnd;
 
 namespace KVL {
 
@@ -136,6 +142,57 @@ class GameMain : public host::ScriptComponent {
   void AppUpdater1();
   void ShowUIPrivacyBySDK();
   static void CloseApp();
+
+  // The web page window of the scene (login pages, payment page); null when it has none.
+  std::shared_ptr<WebURLWnd> weburlwnd;
+
+  // Entry points the platform SDK calls by name.
+  void GameSDKCallBack(const std::string& data);
+  void ReachablitCallBack(const std::string& data);
+  void QXSDKPayAppleStoreCallBack(const std::string&) {}
+  void QXSDKPayAppleStoreTicketPolling() {}
+  void LogoutSuccessCallBack() {}
+  void ToggleTokenOnInit() {}
+  void Subscribe(const std::string&) {}
+  void Unsubscribe(const std::string&) {}
+  // Routes an SDK notice by the root-object method it names.
+  void OnSdkNotice(const std::string& method, const std::string& arg);
+
+  static void LoginSuccessCallBack(const std::string& data, int64_t time, const std::string& token,
+                                   const std::string& nickname);
+  static void QuickLogin(const std::string& channel, const std::string& token,
+                         const std::string& id);
+  // Form posts whose replies reach UILoginWnd.<func> as (0, body) or (1, error text).
+  void HTTPPOST(const std::string& url, const std::string& func, const std::string& key1,
+                const std::string& value1, const std::string& key2, const std::string& value2);
+  void HTTPPOST(const std::string& url, const std::string& func, const std::string& key1,
+                const std::string& value1, const std::string& key2, const std::string& value2,
+                const std::string& key3, const std::string& value3, const std::string& key4,
+                const std::string& value4);
+
+  // Online translation of window labels; the request runs in the background with a time-out.
+  struct Translate {
+    std::string oldStr;
+    std::string newStr;
+    bool ing = false;
+  };
+  struct TranslateEntry {
+    std::weak_ptr<host::Text> label;
+    std::shared_ptr<Translate> record;
+  };
+  static inline std::map<std::string, std::map<const host::Text*, TranslateEntry>> dic;
+  void ClearTranslate(const std::string& window);
+  // Throws std::out_of_range for a window without ClearTranslate.
+  bool DoTranslate(const std::string& text, const std::string& tl,
+                   const std::shared_ptr<host::Text>& label, int key, const std::string& window);
+  void UnDoTranslate(const std::shared_ptr<host::Text>& label, const std::string& window);
+
+  // Engine log line to the crash-report client (error 5, warning 3, log 0).
+  static void CrashReportLog(const std::string& log, const std::string& stackTrace, int type);
+  // Attaches CrashReportLog to the engine log once; the hot update calls it when it finishes.
+  static void AttachCrashReportLog();
+  // Hands the platform layer the root object's services and the SDK's notices.
+  static void InstallPlatformServices();
 
   static void DeclareFields(host::FieldBuilder<GameMain>& f);
 

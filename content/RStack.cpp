@@ -1,6 +1,8 @@
 // The process-wide stack of load scopes.
 #include "content/RStack.h"
 
+#include <algorithm>
+
 #include "content/RL.h"
 #include "host/content/Assets.h"
 #include "host/system/Log.h"
@@ -64,6 +66,19 @@ void RStack::pop() {
   auto top = stktop;
   popframe();
   top->dispose();
+}
+
+void RStack::remove(const std::shared_ptr<RFrame>& rf) {
+  if (!rf) return;
+  if (rf == stktop) {
+    if (stktop_is_free) return;  // lent scopes are their lender's to dispose
+    pop();
+    return;
+  }
+  auto it = std::find(stk.begin(), stk.end(), rf);
+  if (it == stk.end()) return;
+  stk.erase(it);
+  rf->dispose();
 }
 
 void RStack::stop() {

@@ -28,6 +28,8 @@ class RStack : public IRE {
   void load(const IRL::ARPtr& ar) override;
   std::shared_ptr<RFrame> push(const std::string& name);
   void pop();
+  // Disposes rf and takes it out of the stack wherever it sits (the top pops as pop does).
+  void remove(const std::shared_ptr<RFrame>& rf);
   // Lends rf as the top; the stack never disposes a lent scope.
   void open(std::shared_ptr<RFrame> rf);
   void close();

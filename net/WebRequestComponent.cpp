@@ -2,6 +2,7 @@
 #include "net/WebRequestComponent.h"
 
 #include "core/Log.h"
+#include "core/QuarnFrameworkEntry.h"
 #include "core/ReferencePool.h"
 #include "core/runtime/GameEntry.h"
 #include "host/object/TypeRegistry.h"
@@ -43,9 +44,13 @@ void WebRequestComponent::Awake() {
   FetchOwnModule("Web request manager is invalid.");
   if (!Module()) return;
   std::weak_ptr<WebRequestComponent> self = SharedAs<WebRequestComponent>();
+  // Fired into the running event module, which every event component forwards to.
   auto fire = [self](std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> e) {
     auto me = self.lock();
-    if (me && me->m_EventComponent) me->m_EventComponent->Fire(me, std::move(e));
+    if (!me || !me->m_EventComponent) return;
+    if (auto events =
+            QuarnFramework::QuarnFrameworkEntry::GetModule<QuarnFramework::Event::IEventManager>())
+      events->Fire(me, std::move(e));
   };
   Module()->SetWebRequestStartHandler([fire](const WR::WebRequestStartInfo& i) {
     auto e = QuarnFramework::ReferencePool::Acquire<WebRequestStartEventArgs>();

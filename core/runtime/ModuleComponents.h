@@ -51,7 +51,6 @@ KVL_MODULE_COMPONENT(EntityComponent, QuarnFramework::Entity::IEntityManager,
                      "Entity manager is invalid.")
 KVL_MODULE_COMPONENT(SceneComponent, QuarnFramework::Scene::ISceneManager,
                      "Scene manager is invalid.")
-KVL_MODULE_COMPONENT(UIComponent, QuarnFramework::UI::IUIManager, "UI manager is invalid.")
 #undef KVL_MODULE_COMPONENT
 
 class DebuggerComponent : public ModuleComponent<QuarnFramework::Debugger::IDebuggerManager> {
@@ -122,3 +121,6 @@ class FsmComponent : public ModuleComponent<QuarnFramework::Fsm::IFsmManager> {
 };
 
 }  // namespace HostQuarnFramework::Runtime
+
+// The UI component grew past a forwarding shell; it keeps being reachable from here.
+#include "core/runtime/UIComponent.h"

@@ -43,6 +43,8 @@ void RegisterRuntimeTypes() {
     r.RegisterComponent<SettingComponent, QuarnFrameworkComponent>();
     r.RegisterComponent<SoundComponent, QuarnFrameworkComponent>();
     r.RegisterComponent<UIComponent, QuarnFrameworkComponent>();
+    r.RegisterComponent<UIFormLogic, host::ScriptComponent>();
+    r.RegisterComponent<UIForm, host::Component>();
     return true;
   }();
   (void)done;

@@ -1,5 +1,23 @@
 // Declarative class registration: one line per member, emitted in the fixed registration order
 // (functions, New, operators, __tostring, variables and constants, delegate constructors).
+//
+//   r.Class<Loader>("Loader")                       // inside the module the registry opened
+//       .Fn<&Loader::start>("start")                // one form: the count is checked exactly
+//       .Fn("unload", Form<&Loader::UnloadRequest>, Form<&Loader::UnloadName>)  // tried in order
+//       .Fn<&Loader::TryGet, OutAt<2>>("TryGet")    // out parameter 2: counted, never read
+//       .Ctor(New<>, New<int, int>)                 // forms by count; value types add New()
+//       .Add<&Plus>()                               // operators: Add, Sub, Mul, Eq
+//       .Field<&Loader::count>("count")             // read-write (const members: read-only)
+//       .Property<&Loader::GetName, &Loader::SetName>("name")
+//       .StaticProperty<&Loader::Instance>("Instance")  // no setter: read-only
+//       .Const("LIMIT", 24)
+//       .Event<&Loader::onLoad>("onLoad")           // a host::lua::Event<D> member
+//       .DelegateCtor<Loader::load_cb_t>("load_cb_t")
+//       .End();
+//
+// Types must be declared once with HOST_LUA_CLASS / HOST_LUA_VALUE / HOST_LUA_ENUM /
+// HOST_LUA_DELEGATE; a free function whose first parameter is the class by reference is an
+// instance member (instance glue and optional-parameter forms are written that way).
 #pragma once
 
 #include <array>

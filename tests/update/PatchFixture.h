@@ -50,7 +50,8 @@ inline std::vector<uint8_t> Bytes(const std::string& s) {
 class PatchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::weblog::SetSink([this](host::weblog::Level, const std::string& line) { m_log.push_back(line); });
+    host::weblog::SetSink(
+        [this](host::weblog::Level, const std::string& line) { m_log.push_back(line); });
     PathConst::InitRoots((m_dir / "pkg/").string(), (m_dir / "rw/").string());
     std::filesystem::create_directories(m_dir / "pkg");
     std::filesystem::create_directories(m_dir / "rw");

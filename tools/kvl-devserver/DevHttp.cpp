@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tools/kvl-devserver/DevAccount.h"
 #include "update/Sha1.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +123,7 @@ DevHttp::DevHttp(fs::path root, bool quiet)
   };
   s.Get("/_echo", echo);
   s.Post("/_echo", echo);
+  AddAccountRoutes(s);
   auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
   s.Get(".*", serve);
   s.Post(".*", serve);

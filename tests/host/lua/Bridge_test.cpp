@@ -78,6 +78,16 @@ TEST_F(Bridge, CallFunctionRestoresTheStack) {
   EXPECT_EQ(lua_gettop(L), top);
 }
 
+TEST_F(Bridge, BridgeReleasesItsFunctionWithItsLastDelegate) {
+  int64_t base = m_state->LiveReferences();
+  m_state->Run("e = T.Events.Make() f = function() end e.callback = f");
+  EXPECT_EQ(m_state->LiveReferences(), base + 1);
+  m_state->Run("d = T.Callback(f)");  // the same bridge serves a second delegate
+  EXPECT_EQ(m_state->LiveReferences(), base + 1);
+  m_state->Run("e.callback = nil d = nil collectgarbage() collectgarbage()");
+  EXPECT_EQ(m_state->LiveReferences(), base);
+}
+
 TEST_F(Bridge, DelegateFromScriptRunsFromCpp) {
   m_state->Run("n = 0 e = T.Events.Make() e.callback = function(v) n = n + v end");
   lua_State* L = this->L();

@@ -1,0 +1,87 @@
+// The framework UI component: window groups, opening windows from their templates with a
+// load scope each, closing them, and the layer and full-screen rules.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ShellModules.h"
+#include "core/runtime/ModuleComponents.h"
+#include "core/runtime/UIForm.h"
+
+namespace HostQuarnFramework::Runtime {
+
+class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
+  KVL_HOST_TYPE("HostQuarnFramework.Runtime.UIComponent")
+
+ public:
+  using UserData = UIFormLogic::UserData;
+
+  // What the layers above provide: load scopes and the window templates, and the restart
+  // state with the script close of the kept windows. Unset hooks do nothing.
+  struct Hooks {
+    std::function<std::shared_ptr<RFrame>()> pushScope;
+    // Disposes that window's own scope, wherever it sits among the open scopes.
+    std::function<void(const std::shared_ptr<RFrame>&)> disposeScope;
+    // Requests the template; done(object or null, error text) may run later.
+    std::function<void(const std::string& asset, int serialId,
+                       std::function<void(host::ObjectPtr, const std::string&)> done)>
+        loadTemplate;
+    std::function<void(const std::string& asset)> unloadTemplate;
+    std::function<bool()> restartPending;
+    std::function<void(const std::string& module, const std::string& func)> bridgeCall;
+  };
+  static Hooks& GetHooks();
+
+  // A window group with its depth and the object windows are placed under (made when null).
+  void AddUIGroup(const std::string& name, int depth,
+                  std::shared_ptr<host::GameObject> root = nullptr);
+  bool HasUIGroup(const std::string& name) const { return m_groups.count(name) > 0; }
+
+  int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName,
+                 bool pauseCoveredUIForm = false, const UserData& userData = {});
+  void CloseUIForm(int serialId, const UserData& userData = {});
+  void CloseUIForm(const std::shared_ptr<UIForm>& form, const UserData& userData = {});
+  void CloseUIForm(const std::string& uiFormAssetName, const UserData& userData = {});
+  void CloseAllUIFormsByGroupName(const std::string& uiGroupName);
+
+  std::shared_ptr<UIForm> GetUIForm(int serialId) const;
+  bool IsLoadingUIForm(int serialId) const { return m_loading.count(serialId) > 0; }
+  // Failures of template loads, as the failure event carries them.
+  const std::vector<std::string>& FailureMessages() const { return m_failures; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  struct Group {
+    int depth = 0;
+    std::shared_ptr<host::GameObject> root;
+    std::vector<std::shared_ptr<UIForm>> forms;  // in opening order
+  };
+  struct Loading {
+    std::string asset;
+    std::string group;
+    bool pause = false;
+    UserData userData;
+    std::shared_ptr<RFrame> rf;
+  };
+
+  int LayerFor(const std::string& asset, const std::string& group) const;
+  void OnTemplate(int serialId, host::ObjectPtr asset, const std::string& error);
+  void Refresh(Group& g);
+  void FullScreenOpen(Group& g, const std::shared_ptr<UIForm>& form);
+  void FullScreenClose(Group& g, const std::shared_ptr<UIForm>& closed);
+
+  std::map<std::string, Group> m_groups;
+  std::map<int, Loading> m_loading;
+  std::map<std::string, int> m_layerOfLoading;
+  std::map<int, std::shared_ptr<UIForm>> m_open;  // by serial id
+  std::vector<std::string> m_failures;
+  int m_serial = 0;
+};
+
+}  // namespace HostQuarnFramework::Runtime

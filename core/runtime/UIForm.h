@@ -1,0 +1,75 @@
+// A window of the framework UI: its form component and the logic base its scripts drive.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/lua/Any.h"
+#include "host/object/ScriptComponent.h"
+#include "host/object/Transform.h"
+
+class RFrame;
+
+namespace HostQuarnFramework::Runtime {
+
+class UIForm;
+
+class UIFormLogic : public host::ScriptComponent {
+  KVL_HOST_TYPE("HostQuarnFramework.Runtime.UIFormLogic")
+
+ public:
+  using UserData = host::lua::Any;
+
+  // 0: untouched by full-screen windows; 1: a full-screen window; 2: hidden under one.
+  int isfullscreen = 0;
+
+  std::shared_ptr<host::Transform> CachedTransform() const { return m_cachedTransform; }
+  std::shared_ptr<UIForm> GetUIForm() const;
+  const std::string& Name() const { return GetName(); }
+  bool IsAvailable() const;
+
+  virtual void OnInit(std::shared_ptr<RFrame> rf, const UserData& userData);
+  virtual void OnOpen(const UserData& userData);
+  virtual void OnClose(const UserData& userData);
+  virtual void OnHide();
+  virtual void OnDisplay();
+  virtual void OnPause();
+  virtual void OnResume();
+  virtual void OnCover() {}
+  virtual void OnReveal() {}
+  virtual void OnRefocus(const UserData& userData) { (void)userData; }
+  virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    (void)elapseSeconds;
+    (void)realElapseSeconds;
+  }
+  virtual void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    (void)uiGroupDepth;
+    (void)depthInUIGroup;
+  }
+  virtual void OnRecycle() {}
+
+  static void DeclareFields(host::FieldBuilder<UIFormLogic>& f);
+
+ private:
+  std::shared_ptr<host::Transform> m_cachedTransform;
+};
+
+class UIForm final : public host::Component {
+  KVL_HOST_TYPE("HostQuarnFramework.Runtime.UIForm")
+
+ public:
+  std::shared_ptr<RFrame> rf;
+  int SerialId = -1;
+  std::string UIFormAssetName;
+  std::string UIGroup;
+  int DepthInUIGroup = 0;
+  int UILayer = 0;
+  bool PauseCoveredUIForm = false;
+  bool covered = false;
+  bool paused = false;
+
+  std::shared_ptr<host::GameObject> Handle() const { return GetGameObject(); }
+  std::shared_ptr<UIFormLogic> Logic() const { return GetComponent<UIFormLogic>(); }
+};
+
+}  // namespace HostQuarnFramework::Runtime

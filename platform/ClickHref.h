@@ -1,0 +1,67 @@
+// Forwards clicks on the links of an inline-text label to a script module.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/object/ScriptComponent.h"
+#include "host/object/TypeRegistry.h"
+
+// What the link components need of the inline-text label on their object: its link-click
+// event, keyed by the listening component so that adding again replaces.
+class IHrefLabel {
+ public:
+  using Handler = std::function<void(const std::string& name, int id)>;
+  virtual ~IHrefLabel() = default;
+  virtual void AddHrefClick(const void* owner, Handler handler) = 0;
+  virtual void RemoveHrefClick(const void* owner) = 0;
+};
+
+class ClickHref : public host::ScriptComponent {
+  KVL_HOST_TYPE("ClickHref")
+
+ public:
+  std::shared_ptr<IHrefLabel> _text;
+  std::string module;
+
+  static void DeclareFields(host::FieldBuilder<ClickHref>& f);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  virtual void OnHrefClick(const std::string& name, int id);
+};
+
+// The chat window's variant: always calls the chat window script.
+class ClickTest : public ClickHref {
+  KVL_HOST_TYPE("ClickTest")
+
+ public:
+  static void DeclareFields(host::FieldBuilder<ClickTest>&) {}
+
+ protected:
+  void OnHrefClick(const std::string& name, int id) override;
+};
+
+// The desktop window-title hook; the title is the platform's own on phones.
+class ChangeWindowTitle : public host::ScriptComponent {
+  KVL_HOST_TYPE("ChangeWindowTitle")
+
+ public:
+  static inline ChangeWindowTitle* Instance = nullptr;
+  void* myWindowHandle = nullptr;
+
+  static void ChangeTitle() {}
+  static void ChangeTitle(const std::string&) {}
+  static void ChangeICON(const std::string&) {}
+
+  static void DeclareFields(host::FieldBuilder<ChangeWindowTitle>&) {}
+
+ protected:
+  void Awake() override { Instance = this; }
+  void OnDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+};
