@@ -13,6 +13,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/system/Application.h"
 #include "host/system/Log.h"
+#include "platform/SDKProxy.h"
 #include "update/AppUpdater.h"
 #include "update/PathConst.h"
 #include "update/UpdateEnv.h"
@@ -77,7 +78,13 @@ void InstallUpdateServices() {
       }
     };
 
-    SMUpdate::Hooks::Current().setResourceModeReLogin = [] {
+    auto& sm = SMUpdate::Hooks::Current();
+    sm.sdkStart = [] { SDKProxy::Instance().Game_SDK_Start(); };
+    sm.updateFinish = [] { SDKProxy::Instance().Game_UpdateFinish(); };
+    sm.addCrashReportLog = [] { GameMain::AttachCrashReportLog(); };
+    hooks.hideSplashScreen = [] { SDKProxy::Instance().Game_HideSplashScreen(); };
+    hooks.uiComponent = [] { return static_cast<bool>(GameMain::UI); };
+    sm.setResourceModeReLogin = [] {
       if (GameMain::Resource)
         GameMain::Resource->SetResourceMode(QuarnFramework::Resource::ResourceMode::ReLogin);
     };
