@@ -196,6 +196,10 @@ struct FaultCase {
   Err err;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.route << " " << c.mode;
+}
+
 class SMUpdateFaults : public SMUpdateTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(SMUpdateFaults, EachFaultFreezesWithItsCodeAndARetrySucceeds) {
@@ -243,6 +247,31 @@ TEST_F(SMUpdateTest, UnusableVersionFileIsANetErrorNotAWait) {
   Run(*m);
   EXPECT_EQ(m->state(), SM::VERSION);
   EXPECT_EQ(m->errno_, Err::NET);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SMUpdateTest, AFailingNoticeFetchNeverHoldsTheUpdate) {
+  SMUpdate::Hooks::Current().startNotice = [] { throw std::runtime_error("notice down"); };
+  m_server->Fault("/notice", "404");
+  auto m = Start();
+  Run(*m);
+  EXPECT_EQ(m->state(), SM::OVER);
+  EXPECT_EQ(m->errno_, Err::OK);
+  ExpectNewContent();
+}
+
+TEST_F(SMUpdateTest, RetryInPatchDownDropsThePartialPatch) {
+  m_server->Fault("/res" + m_oldFinger + "/patch.dat", "truncate");
+  auto m = Start();
+  Run(*m);
+  // A cut-off patch is no error: the full check takes over and still ends on the new content.
+  EXPECT_EQ(m->state(), SM::OVER);
+  EXPECT_TRUE(m_seen.count(SM::FULLFINGER));
+  EXPECT_FALSE(std::filesystem::exists(PathConst::patchfile()));
+  ExpectNewContent();
 }
 
 }  // namespace
