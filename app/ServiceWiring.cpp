@@ -92,6 +92,13 @@ void InstallContentScriptCalls() {
     return lua ? lua->GetFunction("require") : LuaFunctionRef();
   });
   Proxy::ProxyScript::SetBridge(&BridgeCall);
+  Proxy::ProxyScript::SetMethodChannel(
+      [](const std::string& module, const std::string& func, const Proxy::ScriptArgs& args) {
+        LuaComponent::Args converted;
+        converted.reserve(args.size());
+        for (const auto& a : args) converted.push_back(FromProxyArg(a));
+        LuaComponent::CallMethod(module, func, converted);
+      });
 }
 
 void InstallRootObjectServices() {

@@ -7,8 +7,8 @@ namespace KVL {
 
 // The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>.
 void InstallNetworkScriptCalls();
-// The content services' `require` (the root object's kept one) and their typed channel onto
-// LuaBridge.call.
+// The content services' `require` (the root object's kept one), their typed channel onto
+// LuaBridge.call and their forgiving channel onto LuaComponent.CallMethod.
 void InstallContentScriptCalls();
 // The preloaded objects' parent (the entity component's object) and the web-request proxy the
 // start sequence touches; a hook another layer already set is kept.
