@@ -9,7 +9,10 @@ namespace KVL {
 
 std::shared_ptr<host::AssetBundle> RLBundleSource::load_bundle(const std::string& name) {
   std::shared_ptr<IRL> loader = RL::SharedInstance();
-  if (!loader) return m_direct.load_bundle(name);
+  if (!loader) {
+    host::Log::Error("LuaLoader: no resource loader for the bundle '" + name + "'");
+    return nullptr;
+  }
   if (m_loader.lock() != loader) {
     m_requests.clear();  // the old loader has stopped and released them
     m_loader = loader;

@@ -13,8 +13,8 @@ namespace KVL {
 
 class RLBundleSource : public ILuaBundleSource {
  public:
-  // The bundle of that name from RL::Instance(); with no active loader it is opened from the
-  // content roots directly (a loader that is not started yet knows no bundle and says so).
+  // The bundle of that name from RL::Instance(); null (logged) when there is no active loader or
+  // it does not have the bundle (a loader that is not started yet knows none).
   std::shared_ptr<host::AssetBundle> load_bundle(const std::string& name) override;
 
  private:
@@ -22,7 +22,6 @@ class RLBundleSource : public ILuaBundleSource {
   // gives the first one back, so repeated script starts keep the loader's counts balanced.
   std::map<std::string, IRL::BRPtr> m_requests;
   std::weak_ptr<IRL> m_loader;
-  ContentRootsBundleSource m_direct;
 };
 
 }  // namespace KVL

@@ -10,24 +10,32 @@ using RLBundleSourceTest = WiringFixture;
 
 TEST_F(RLBundleSourceTest, ScriptBundleComesThroughTheStartedBundleLoader) {
   PackScripts({{"bridge", kBridge}, {"Main", "function Main() record('main ran') end"}});
-  RL::start(2);
   KVL::InstallScriptBundleSource();
-  auto* abm = dynamic_cast<ABM*>(RL::Instance());
-  ASSERT_NE(nullptr, abm);
-  abm->start([] {});
-  abm->update();
-
   lua->useLuaAB = true;
-  lua->InitLua();
-  lua_register(lua->GetStata(), "record", &Record);
-  lua->InitStart();
-  EXPECT_TRUE(Has("main ran"));
-  EXPECT_EQ(abm->BundleRefCount(LuaLoader::kBundle64), 1);
+  auto startScripts = [&] {
+    Lines().clear();
+    lua->InitLua();
+    lua_register(lua->GetStata(), "record", &Record);
+    lua->InitStart();
+    EXPECT_TRUE(Has("main ran"));
+  };
+  auto startLoader = [] {
+    RL::start(2);
+    auto* abm = dynamic_cast<ABM*>(RL::Instance());
+    abm->start([] {});
+    abm->update();
+    return abm;
+  };
 
+  ABM* abm = startLoader();
+  startScripts();
+  EXPECT_EQ(abm->BundleRefCount(LuaLoader::kBundle64), 1);
   // A second script start gives the first request back.
-  lua->InitLua();
-  lua_register(lua->GetStata(), "record", &Record);
-  lua->InitStart();
+  startScripts();
+  EXPECT_EQ(abm->BundleRefCount(LuaLoader::kBundle64), 1);
+  // A restarted loader serves the next start on its own count.
+  abm = startLoader();
+  startScripts();
   EXPECT_EQ(abm->BundleRefCount(LuaLoader::kBundle64), 1);
 }
 
