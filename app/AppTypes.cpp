@@ -3,6 +3,7 @@
 
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
+#include "app/ServiceWiring.h"
 #include "core/runtime/GameEntry.h"
 #include "core/runtime/RuntimeTypes.h"
 #include "host/content/BuiltinResources.h"
@@ -10,6 +11,7 @@
 #include "host/object/Instantiate.h"
 #include "host/object/TypeRegistry.h"
 #include "host/scene/SceneManager.h"
+#include "net/NetworkTypes.h"
 #include "script/LuaComponent.h"
 
 namespace KVL {
@@ -26,6 +28,9 @@ void InstallHostServices() {
     if (!original) return nullptr;
     return host::Instantiate(original, parent ? parent->TransformPtr() : nullptr, false);
   };
+  InstallNetworkScriptCalls();
+  InstallContentScriptCalls();
+  InstallRootObjectServices();
 }
 
 void RegisterAppTypes() {
@@ -35,6 +40,7 @@ void RegisterAppTypes() {
     r.RegisterComponent<HostQuarnFramework::Runtime::LuaComponent,
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
+    Network::RegisterNetworkTypes();
     InstallHostServices();
     return true;
   }();

@@ -7,7 +7,8 @@ namespace KVL {
 // services below.
 void RegisterAppTypes();
 // Points the framework at the host: the scene manager for framework restarts, the built-in
-// resources for the start-up windows' templates.
+// resources for the start-up windows' templates, the script host for the network channels and
+// the content services.
 void InstallHostServices();
 
 }  // namespace KVL

@@ -30,6 +30,7 @@ class SettingComponent;
 class SoundComponent;
 class UIComponent;
 class LuaComponent;
+class NetworkComponent;
 }  // namespace HostQuarnFramework::Runtime
 
 namespace host {
@@ -103,8 +104,7 @@ class GameMain : public host::ScriptComponent {
   static inline Ptr<HostQuarnFramework::Runtime::EventComponent> Event;
   static inline Ptr<HostQuarnFramework::Runtime::FsmComponent> Fsm;
   static inline Ptr<HostQuarnFramework::Runtime::LocalizationComponent> Localization;
-  // Found by type name until the network layer's component class lands here.
-  static inline Ptr<HostQuarnFramework::Runtime::QuarnFrameworkComponent> Network;
+  static inline Ptr<HostQuarnFramework::Runtime::NetworkComponent> Network;
   static inline Ptr<HostQuarnFramework::Runtime::ObjectPoolComponent> ObjectPool;
   static inline Ptr<HostQuarnFramework::Runtime::ProcedureComponent> Procedure;
   static inline Ptr<HostQuarnFramework::Runtime::ResourceComponent> Resource;

@@ -3,6 +3,7 @@
 
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
+#include "app/ServiceWiring.h"
 #include "content/ContentProxies.h"
 #include "content/IStaticClear.h"
 #include "content/RL.h"
@@ -21,6 +22,7 @@
 #include "host/system/Log.h"
 #include "net/GameNetworkChannelHelper.h"
 #include "net/LobbyNetworkChannelHelper.h"
+#include "net/NetworkComponent.h"
 #include "net/NetworkHost.h"
 #include "platform/RechargeManCompProxy.h"
 #include "platform/SDKProxy.h"
@@ -64,6 +66,7 @@ void GameMain::DoStart() {
   testUpdate = UseAB = UseUpdata = true;
   BaseComponent::useLuaAB = true;
   RL::start(UseAB ? 2 : 1);
+  InstallScriptBundleSource();
   if (UpdaterSetActive) {
     testUpdate = false;
     appInfoURL = gamesetting.AppInfo();
@@ -101,7 +104,7 @@ void GameMain::InitComponents(bool useLuaAB) {
   Event = GameEntry::GetComponent<EventComponent>();
   Fsm = GameEntry::GetComponent<FsmComponent>();
   Localization = GameEntry::GetComponent<LocalizationComponent>();
-  Network = GameEntry::GetComponent("HostQuarnFramework.Runtime.NetworkComponent");
+  Network = GameEntry::GetComponent<NetworkComponent>();
   ObjectPool = GameEntry::GetComponent<ObjectPoolComponent>();
   Procedure = GameEntry::GetComponent<ProcedureComponent>();
   Resource = GameEntry::GetComponent<ResourceComponent>();

@@ -138,6 +138,10 @@ void ProxyScript::Call(const std::string& module, const std::string& func, const
 
 void ProxyScript::CallMethod(const std::string& module, const std::string& func,
                              const ScriptArgs& args) {
+  if (s_method) {
+    s_method(module, func, args);
+    return;
+  }
   LuaFunctionRef require = Require();
   lua_State* L = require.State();
   if (!L) return;

@@ -52,13 +52,16 @@ class ProxyScript {
   static void SetBridge(CallChannel bridge) { s_bridge = std::move(bridge); }
 
   // The forgiving channel: a global module table's function; missing does nothing, a failure
-  // is logged as the warning "Error!! " + message.
+  // is logged as the warning "Error!! " + message. The root object hands in the script host's
+  // own call by name; until then the state of Require() is used.
   static void CallMethod(const std::string& module, const std::string& func,
                          const ScriptArgs& args);
+  static void SetMethodChannel(CallChannel channel) { s_method = std::move(channel); }
 
  private:
   static inline RequireSource s_require;
   static inline CallChannel s_bridge;
+  static inline CallChannel s_method;
 };
 
 // One service's cached script function: fetched on first use, dropped by Clear.

@@ -1,5 +1,5 @@
-// The demo scene's stand-in for the end of the hot update: starts the scripts once the root
-// object has made the script state.
+// The demo scene's stand-in for the end of the hot update: starts the resource loader once the
+// root object has made the script state, and the scripts once the loader has its catalogue.
 #pragma once
 
 #include "host/object/ScriptComponent.h"
@@ -13,6 +13,8 @@ class DemoScriptStart : public host::ScriptComponent {
   void Update() override;
 
  private:
+  bool m_loaderStarted = false;
+  bool m_loaderReady = false;
   bool m_started = false;
 };
 

@@ -1,0 +1,118 @@
+// Wiring of the lower layers' seams to the script host and the resource loader.
+#include "app/ServiceWiring.h"
+
+#include <stdexcept>
+
+#include "app/GameMain.h"
+#include "app/GameMainHooks.h"
+#include "app/NetworkScriptTypes.h"
+#include "app/RLBundleSource.h"
+#include "content/PreManCompProxy.h"
+#include "content/ProxyScript.h"
+#include "core/runtime/ModuleComponents.h"
+#include "host/object/GameObject.h"
+#include "net/NetworkHost.h"
+#include "net/WebRequestCompProxy.h"
+#include "script/LuaBridge.h"
+#include "script/LuaComponent.h"
+#include "script/LuaLoader.h"
+
+namespace KVL {
+
+using HostQuarnFramework::Runtime::LuaComponent;
+using HostQuarnFramework::Runtime::LuaFunctionRef;
+
+namespace {
+
+LuaComponent::Arg FromNetworkArg(const Network::ScriptArg& arg) {
+  if (auto* code = std::get_if<int>(&arg)) return LuaComponent::Arg(*code);
+  if (auto* packet = std::get_if<std::shared_ptr<QuarnFramework::Network::Packet>>(&arg))
+    return LuaComponent::Arg::FromObject(*packet);
+  return {};
+}
+
+LuaComponent::Arg FromProxyArg(const Proxy::ScriptArg& arg) {
+  return std::visit(
+      [](const auto& v) -> LuaComponent::Arg {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::monostate>)
+          return {};
+        else if constexpr (std::is_same_v<V, host::ObjectPtr>)
+          return LuaComponent::Arg::FromObject(v);
+        else
+          return LuaComponent::Arg(v);
+      },
+      arg);
+}
+
+// The bridge is variadic; the content services pass at most a few values.
+void BridgeCall(const std::string& module, const std::string& func, const Proxy::ScriptArgs& args) {
+  std::vector<LuaComponent::Arg> a;
+  a.reserve(args.size());
+  for (const auto& v : args) a.push_back(FromProxyArg(v));
+  switch (a.size()) {
+    case 0:
+      return LuaBridge::call(module, func);
+    case 1:
+      return LuaBridge::call(module, func, a[0]);
+    case 2:
+      return LuaBridge::call(module, func, a[0], a[1]);
+    case 3:
+      return LuaBridge::call(module, func, a[0], a[1], a[2]);
+    case 4:
+      return LuaBridge::call(module, func, a[0], a[1], a[2], a[3]);
+    default:
+      throw std::invalid_argument("bridge call " + module + "." + func + " with " +
+                                  std::to_string(a.size()) + " arguments");
+  }
+}
+
+}  // namespace
+
+void InstallNetworkScriptCalls() {
+  auto& host = Network::NetworkHost::Get();
+  host.CallMethod = [](const std::string& module, const std::string& function,
+                       const std::vector<Network::ScriptArg>& args) {
+    LuaComponent::Args converted;
+    converted.reserve(args.size());
+    for (const auto& a : args) converted.push_back(FromNetworkArg(a));
+    LuaComponent::CallMethod(module, function, converted);
+  };
+  host.InvokeBoolMethod = [](const std::string& module,
+                             const std::string& function) -> std::optional<bool> {
+    return LuaComponent::InvokeMethod<bool>(module, function);
+  };
+}
+
+void InstallContentScriptCalls() {
+  Proxy::ProxyScript::SetRequireSource([]() -> LuaFunctionRef {
+    if (GameMain::LoadLuaSuccess.IsValid()) return GameMain::LoadLuaSuccess;
+    // A state made by a script's own InitLua has not been through the root object yet.
+    LuaComponent* lua = LuaComponent::Current();
+    return lua ? lua->GetFunction("require") : LuaFunctionRef();
+  });
+  Proxy::ProxyScript::SetBridge(&BridgeCall);
+  Proxy::ProxyScript::SetMethodChannel(
+      [](const std::string& module, const std::string& func, const Proxy::ScriptArgs& args) {
+        LuaComponent::Args converted;
+        converted.reserve(args.size());
+        for (const auto& a : args) converted.push_back(FromProxyArg(a));
+        LuaComponent::CallMethod(module, func, converted);
+      });
+}
+
+void InstallRootObjectServices() {
+  Proxy::PreManCompProxy::SetParentSource([]() -> std::shared_ptr<host::GameObject> {
+    auto& entity = GameMain::Entity;
+    return entity && !host::Object::IsNull(entity) ? entity->GetGameObject() : nullptr;
+  });
+  auto& hooks = GameMainHooks::Current();
+  if (!hooks.touchWebRequestProxy)
+    hooks.touchWebRequestProxy = [] { (void)Network::WebRequestCompProxy::Instance(); };
+}
+
+void InstallScriptBundleSource() {
+  LuaLoader::SetBundleSource(std::make_shared<RLBundleSource>());
+}
+
+}  // namespace KVL

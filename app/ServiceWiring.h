@@ -1,0 +1,19 @@
+// Points the seams the lower layers leave open (the network layer's script calls, the content
+// services' `require` and bridge, the script bundle's source) at the real script host and
+// resource loader.
+#pragma once
+
+namespace KVL {
+
+// The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>.
+void InstallNetworkScriptCalls();
+// The content services' `require` (the root object's kept one), their typed channel onto
+// LuaBridge.call and their forgiving channel onto LuaComponent.CallMethod.
+void InstallContentScriptCalls();
+// The preloaded objects' parent (the entity component's object) and the web-request proxy the
+// start sequence touches; a hook another layer already set is kept.
+void InstallRootObjectServices();
+// The script bundle through the active resource loader.
+void InstallScriptBundleSource();
+
+}  // namespace KVL

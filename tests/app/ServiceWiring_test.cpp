@@ -1,0 +1,115 @@
+// The network channels and the content services calling a real script state.
+#include "app/ServiceWiring.h"
+
+#include "WiringFixture.h"
+#include "content/SceneCompProxy.h"
+
+namespace {
+
+using namespace wiringtest;
+using ServiceWiring = WiringFixture;
+
+LuaComponent* g_host = nullptr;
+
+// A script asking for a fresh state while one of its own functions runs.
+int Reinit(lua_State*) {
+  g_host->InitLua();
+  return 0;
+}
+
+TEST_F(ServiceWiring, GameScriptsHearTheConnectAndReceiveTheServersPacket) {
+  InitState(R"lua(
+    GameNetwork = {
+      OnConnected = function() record("connected") end,
+      OnReceive = function(p) received = p; record("receive", type(p)) end,
+      SendHeartBeat = function() return true end,
+    })lua");
+  auto game = KVL::Network::GameNetworkChannelHelper::Instance();
+  // The helper is made once per process; a framework shut down by an earlier test took its
+  // channel along.
+  if (!network->HasNetworkChannel("Game")) network->CreateNetworkChannel("Game", game);
+  ASSERT_TRUE(game->Channel());
+
+  kvltest::ScriptedTcpServer server;
+  game->Connect(16777343, server.Port());  // 127.0.0.1 as the scripts hand it over
+  auto peer = server.Accept();
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(kvltest::WaitFor([&] {
+    Frame();
+    return Has("connected");
+  }));
+  ASSERT_TRUE(peer->Write(kvltest::Frame(7, {1, 2, 3})));
+  ASSERT_TRUE(kvltest::WaitFor([&] {
+    Frame();
+    return Has("receive userdata");
+  }));
+
+  auto* packet = Global<QuarnFramework::Network::Packet>("received");
+  ASSERT_NE(nullptr, packet);
+  auto header = std::dynamic_pointer_cast<KVL::Network::PacketHeader>(packet->PacketHeader());
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->MsgID(), 7);
+  auto body = std::dynamic_pointer_cast<KVL::Network::PacketBody>(packet->PacketBody());
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->Buffer(), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(game->SendHeartBeat());
+}
+
+TEST_F(ServiceWiring, ResManScriptGetsTheLoadedAssetThroughTheBridge) {
+  InitState(std::string("package.loaded.bridge = (function() ") + kBridge + " end)()\n" +
+            R"lua(
+    package.loaded["Man.ResMan"] = {
+      LoadResSuccess = function(asset, name) loaded = asset; record("success", name) end,
+      LoadResFailure = function(why, name) record("failure", why, name) end,
+    })lua");
+  LuaBridge::start();
+  auto asset = host::GameObject::Create("Sword");
+  auto& resMan = KVL::Proxy::ResManCompProxy::Instance();
+  resMan.LoadAssetSuccessCallback("Assets/Sword.prefab", asset, 0, {});
+  resMan.LoadAssetFailureCallback("Assets/Shield.prefab", 0, "missing", {});
+
+  EXPECT_TRUE(Has("success Assets/Sword.prefab"));
+  EXPECT_TRUE(Has("failure missing Assets/Shield.prefab"));
+  EXPECT_EQ(Global<host::Object>("loaded"), asset.get());
+}
+
+TEST_F(ServiceWiring, ScriptFailuresOnTheBridgeAreLoggedNotThrown) {
+  InitState(
+      std::string("package.loaded.bridge = (function() ") + kBridge + " end)()\n" +
+      R"lua(package.loaded["Man.ResMan"] = { LoadResSuccess = function() error("boom") end })lua");
+  LuaBridge::start();
+  auto asset = host::GameObject::Create("Sword");
+  EXPECT_NO_THROW(KVL::Proxy::ResManCompProxy::Instance().LoadAssetSuccessCallback(
+      "Assets/Sword.prefab", asset, 0, {}));
+  EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST_F(ServiceWiring, SceneCallbacksGoThroughTheScriptHostsCallByName) {
+  InitState(R"lua(
+    SceneMan = { LoadSceneBack = function(ok, name)
+      record("back", tostring(ok), name)
+      error("after the record")
+    end })lua");
+  RL::start(2);  // not started: no scene can be found
+  EXPECT_NO_THROW(KVL::Proxy::SceneCompProxy::Instance().LoadScene("Assets/Scenes/War.unity"));
+  EXPECT_TRUE(Has("back false War"));
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "Error!! "));
+}
+
+TEST_F(ServiceWiring, AStateReplacedDuringASceneCallbackIsClosedOnlyAfterIt) {
+  InitState(R"lua(
+    SceneMan = { LoadSceneBack = function(ok, name)
+      reinit()
+      record("still running in the old state", name)
+    end })lua");
+  g_host = lua.get();
+  lua_register(lua->GetStata(), "reinit", &Reinit);
+  lua_State* old = lua->GetStata();
+  RL::start(2);
+  KVL::Proxy::SceneCompProxy::Instance().LoadScene("Assets/Scenes/War.unity");
+  EXPECT_TRUE(Has("still running in the old state War"));
+  EXPECT_NE(old, lua->GetStata());
+  EXPECT_EQ(0u, LuaComponent::RetiredCount());
+}
+
+}  // namespace
