@@ -86,13 +86,22 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
     asio::dispatch(io, [self = shared_from_this(), f = std::forward<F>(f)]() mutable { f(); });
   }
 
-  // Runs f on the io thread and waits for it; used by the rare option accessors.
+  // Runs f on the io thread and waits for it; used by the rare option accessors. Once the
+  // thread has stopped nothing else touches the socket, so f runs here instead.
   template <class F>
   auto OnIoWait(F&& f) -> decltype(f()) {
-    if (SocketIoThread::Instance().IsCurrentThread()) return f();
-    std::packaged_task<decltype(f())()> task(std::forward<F>(f));
-    auto result = task.get_future();
-    asio::post(io, [&task] { task(); });
+    auto& thread = SocketIoThread::Instance();
+    if (thread.IsCurrentThread() || thread.Stopped()) return f();
+    auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::forward<F>(f));
+    auto claimed = std::make_shared<std::atomic<bool>>(false);
+    auto result = task->get_future();
+    asio::post(io, [task, claimed] {
+      if (!claimed->exchange(true)) (*task)();
+    });
+    // A stop can strand the posted task in the queue; whoever claims it first runs it.
+    while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+      if (thread.Stopped() && !claimed->exchange(true)) (*task)();
+    }
     return result.get();
   }
 
@@ -106,7 +115,17 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void ReadNext() {
-    if (closed.load()) return;
+    if (closed.load()) {
+      // Closed between two reads, so no read is left to complete as aborted: end the receive
+      // here. The handler usually holds its socket's owner; keeping it would be a cycle.
+      SocketError e;
+      e.aborted = true;
+      e.message = "socket closed";
+      connected.store(false);
+      if (receiveHandler) Guarded("receive", [&] { receiveHandler(nullptr, 0, e); });
+      receiveHandler = nullptr;
+      return;
+    }
     socket.async_read_some(
         asio::buffer(readBuffer),
         [self = shared_from_this()](const asio::error_code& ec, size_t n) { self->OnRead(ec, n); });
@@ -254,14 +273,6 @@ void TcpSocket::AsyncConnect(const IpAddress& address, uint16_t port,
 void TcpSocket::StartReceive(ReceiveHandler handler) {
   m_impl->OnIo([impl = m_impl.get(), handler = std::move(handler)]() mutable {
     impl->receiveHandler = std::move(handler);
-    if (impl->closed.load()) {
-      SocketError e;
-      e.aborted = true;
-      e.message = "socket closed";
-      Guarded("receive", [&] { impl->receiveHandler(nullptr, 0, e); });
-      impl->receiveHandler = nullptr;
-      return;
-    }
     impl->ReadNext();
   });
 }

@@ -200,6 +200,38 @@ TEST(TcpSocket, CloseAbortsOutstandingOperationsAndRefusesNewSends) {
   socket->Close();  // a second close is harmless
 }
 
+TEST(TcpSocket, CloseWhileAHandlerRunsEndsTheReceiveAndReleasesTheHandler) {
+  ScriptedTcpServer server;
+  ConnectResult connected;
+  auto socket = ConnectTo(server, connected);
+  auto peer = server.Accept();
+  ASSERT_TRUE(WaitFor([&] { return connected.done.load(); }));
+
+  // The handler keeps something alive, as a channel's handler keeps its connection alive.
+  auto owner = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = owner;
+  std::atomic<bool> inHandler{false}, closed{false}, ended{false};
+  SocketError endError;
+  socket->StartReceive([owner = std::move(owner), &inHandler, &closed, &ended, &endError](
+                           const uint8_t*, size_t n, const SocketError& e) {
+    if (e || n == 0) {
+      endError = e;
+      ended = true;
+      return false;
+    }
+    inHandler = true;
+    WaitFor([&] { return closed.load(); });
+    return true;  // asks for more after the socket was closed
+  });
+  ASSERT_TRUE(peer->Write(Bytes{1}));
+  ASSERT_TRUE(WaitFor([&] { return inHandler.load(); }));
+  socket->Close();
+  closed = true;
+  ASSERT_TRUE(WaitFor([&] { return ended.load(); }));
+  EXPECT_TRUE(endError.aborted);
+  EXPECT_TRUE(WaitFor([&] { return watch.expired(); }));
+}
+
 TEST(TcpSocket, CloseDuringConnectReportsAborted) {
   ScriptedTcpServer server;
   ConnectResult result;
