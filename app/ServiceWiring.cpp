@@ -67,6 +67,16 @@ void BridgeCall(const std::string& module, const std::string& func, const Proxy:
   }
 }
 
+// The script gets its own copy: the event's arguments go back to their pool once it is handled.
+LuaComponent::Arg CopyForScripts(const QuarnFramework::Event::QuarnEventArgs& e) {
+  using namespace HostQuarnFramework::Runtime;
+  if (auto* ok = dynamic_cast<const WebRequestSuccessEventArgs*>(&e))
+    return LuaComponent::Arg::FromObject(std::make_shared<WebRequestSuccessEventArgs>(*ok));
+  if (auto* failed = dynamic_cast<const WebRequestFailureEventArgs*>(&e))
+    return LuaComponent::Arg::FromObject(std::make_shared<WebRequestFailureEventArgs>(*failed));
+  return {};
+}
+
 }  // namespace
 
 void InstallNetworkScriptCalls() {
@@ -81,6 +91,10 @@ void InstallNetworkScriptCalls() {
   host.InvokeBoolMethod = [](const std::string& module,
                              const std::string& function) -> std::optional<bool> {
     return LuaComponent::InvokeMethod<bool>(module, function);
+  };
+  Network::WebRequestCompProxy::RequestBack() = [](bool ok,
+                                                   const QuarnFramework::Event::QuarnEventArgs& e) {
+    LuaComponent::CallMethod("WebRequestMan", "RequestBack", {ok, CopyForScripts(e)});
   };
 }
 

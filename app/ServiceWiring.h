@@ -5,7 +5,8 @@
 
 namespace KVL {
 
-// The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>.
+// The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>, and the
+// web-request results onto WebRequestMan.RequestBack.
 void InstallNetworkScriptCalls();
 // The content services' `require` (the root object's kept one), their typed channel onto
 // LuaBridge.call and their forgiving channel onto LuaComponent.CallMethod.

@@ -3,6 +3,7 @@
 
 #include "WiringFixture.h"
 #include "content/SceneCompProxy.h"
+#include "net/WebRequestCompProxy.h"
 
 namespace {
 
@@ -110,6 +111,30 @@ TEST_F(ServiceWiring, AStateReplacedDuringASceneCallbackIsClosedOnlyAfterIt) {
   EXPECT_TRUE(Has("still running in the old state War"));
   EXPECT_NE(old, lua->GetStata());
   EXPECT_EQ(0u, LuaComponent::RetiredCount());
+}
+
+TEST_F(ServiceWiring, WebRequestResultsReachTheScriptsAsTheirOwnCopy) {
+  InitState(R"lua(
+    WebRequestMan = { RequestBack = function(ok, args)
+      record("back", tostring(ok), type(args))
+      kept = args
+    end })lua");
+  WebRequestSuccessEventArgs done;
+  done.SerialId = 12;
+  done.WebRequestUri = "http://127.0.0.1:1/list";
+  KVL::Network::WebRequestCompProxy::Instance().RequestSuccess(nullptr, done);
+  done.Clear();  // back in the pool: the script's copy keeps its values
+  EXPECT_TRUE(Has("back true userdata"));
+  auto* kept = Global<WebRequestSuccessEventArgs>("kept");
+  ASSERT_NE(nullptr, kept);
+  EXPECT_EQ(kept->SerialId, 12);
+  EXPECT_EQ(kept->WebRequestUri, "http://127.0.0.1:1/list");
+
+  WebRequestFailureEventArgs failed;
+  failed.ErrorMessage = "refused";
+  KVL::Network::WebRequestCompProxy::Instance().RequestFailure(nullptr, failed);
+  EXPECT_TRUE(Has("back false userdata"));
+  EXPECT_EQ(Global<WebRequestFailureEventArgs>("kept")->ErrorMessage, "refused");
 }
 
 }  // namespace
