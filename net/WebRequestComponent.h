@@ -76,6 +76,10 @@ class WebRequestComponent : public ModuleComponent<QuarnFramework::WebRequest::I
   int AddWebRequest(const std::string& uri, std::any userData) {
     return Add(uri, std::nullopt, std::nullopt, std::move(userData));
   }
+  // Text user data travels as std::string (never as a character pointer).
+  int AddWebRequest(const std::string& uri, const char* userData) {
+    return AddWebRequest(uri, std::any(std::string(userData)));
+  }
   int AddWebRequest(const std::string& uri, const std::vector<uint8_t>& postData,
                     std::any userData) {
     return Add(uri, postData, std::nullopt, std::move(userData));

@@ -85,7 +85,7 @@ TEST_F(WebRequestComponentTest, AgentsAreMadeOnTheFirstFrame) {
 
 TEST_F(WebRequestComponentTest, SuccessCarriesTheBodyAndTheCallersUserData) {
   Frames(1);
-  int id = web->AddWebRequest(m_server->Url("/a.txt"), std::any(std::string("noticedes")));
+  int id = web->AddWebRequest(m_server->Url("/a.txt"), "noticedes");
   Until(1);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0], "ok " + std::to_string(id) + " alpha ud=noticedes");

@@ -25,6 +25,8 @@ TEST_F(KvlPatch, MakeThenApplyReproducesTheNewTreeAndVerifies) {
   dir.Write("new/a.txt", "alpha two");
   dir.Write("new/b/c.bin", std::string(2500, 'c') + "changed" + std::string(2500, 'c'));
   dir.Write("new/fresh/d.txt", "fresh");
+  // The installed content carries the fingerprint the patch is made against.
+  ASSERT_EQ(Run({"fingerprint", (dir / "old").string()}), 0);
   std::filesystem::copy(dir / "old", dir / "root", std::filesystem::copy_options::recursive);
   std::string out;
   ASSERT_EQ(
@@ -33,10 +35,6 @@ TEST_F(KvlPatch, MakeThenApplyReproducesTheNewTreeAndVerifies) {
       << out;
   for (const char* f : {"patch.dat", "patch.json", "_fingerprint"})
     EXPECT_TRUE(std::filesystem::exists(dir / "patch" / f));
-  // The installed content carries the fingerprint the patch was made against.
-  ASSERT_EQ(Run({"make", (dir / "old").string(), (dir / "old").string(), (dir / "self").string()}),
-            0);
-  std::filesystem::copy_file(dir / "self/_fingerprint", dir / "root/_fingerprint");
   ASSERT_EQ(Run({"apply", (dir / "root").string(), (dir / "patch").string()}, &out), 0) << out;
   EXPECT_EQ(dir.Read("root/a.txt"), "alpha two");
   EXPECT_EQ(dir.Read("root/b/c.bin"), dir.Read("new/b/c.bin"));
@@ -48,12 +46,11 @@ TEST_F(KvlPatch, MakeThenApplyReproducesTheNewTreeAndVerifies) {
 TEST_F(KvlPatch, ApplyFailsOnABrokenPatchAndLeavesTheRootAlone) {
   dir.Write("old/a.txt", "alpha");
   dir.Write("new/a.txt", "alpha two");
+  ASSERT_EQ(Run({"fingerprint", (dir / "old").string()}), 0);
   ASSERT_EQ(Run({"make", (dir / "old").string(), (dir / "new").string(), (dir / "patch").string()}),
             0);
-  ASSERT_EQ(Run({"make", (dir / "old").string(), (dir / "old").string(), (dir / "self").string()}),
-            0);
   dir.Write("root/a.txt", "alpha");
-  dir.Write("root/_fingerprint", dir.Read("self/_fingerprint"));
+  dir.Write("root/_fingerprint", dir.Read("old/_fingerprint"));
   std::string dat = dir.Read("patch/patch.dat");
   dat[dat.find("two")] = 'T';
   dir.Write("patch/patch.dat", dat);

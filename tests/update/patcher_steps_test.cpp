@@ -106,18 +106,33 @@ TEST_F(PatcherFaults, FlippedDataByteFailsAndLeavesLiveContentUntouched) {
 }
 
 TEST_F(PatcherFaults, EveryFlippedByteEndsWhollyOldOrWhollyNew) {
+  // A small tree with every record kind keeps the patch short enough to flip each byte.
+  const Tree oldTree = {{"a.txt", "alpha alpha alpha alpha alpha alpha"},
+                        {"b/c.txt", "gamma gamma"},
+                        {"d.txt", "delta"},
+                        {"m/x.res", "moving moving moving moving"}};
+  Tree newTree = oldTree;
+  newTree["a.txt"] = "alpha alpha ALPHA alpha alpha alpha";
+  newTree["e.txt"] = "fresh";
+  newTree["b/copy.txt"] = "gamma gamma";
+  newTree["n/x.res"] = "moving moving moved moving";
+  newTree.erase("m/x.res");
+  newTree.erase("d.txt");
+  std::filesystem::remove_all(Rw());
+  kvltest::WriteTree(Rw(), WithFinger(oldTree));
+  auto made = Make(WithFinger(oldTree), newTree);
   std::string dat = kvltest::ReadTree(Rw())["patch.dat"];
-  Tree expect = WithFinger(NewTree());
+  Tree expect = WithFinger(newTree);
   for (size_t i = 0; i < dat.size(); ++i) {
     std::filesystem::remove_all(Rw());
-    kvltest::WriteTree(Rw(), WithFinger(OldTree()));
+    kvltest::WriteTree(Rw(), WithFinger(oldTree));
     std::string flipped = dat;
     flipped[i] ^= 0x20;
     kvltest::WriteTree(Rw(), {{"patch.dat", flipped}});
     vdb::patcher p;
-    vdb::patcher::infor info = Info(m_made);
+    vdb::patcher::infor info = Info(made);
     info.size = 0;
-    int status = Apply(p, m_made.newVersion, info);
+    int status = Apply(p, made.newVersion, info);
     ASSERT_NE(status, -100) << "byte " << i;
     Tree live = kvltest::ReadTree(Rw());
     live.erase("patch.dat");
@@ -125,8 +140,7 @@ TEST_F(PatcherFaults, EveryFlippedByteEndsWhollyOldOrWhollyNew) {
       for (const auto& [name, bytes] : expect)
         ASSERT_EQ(live[name], bytes) << "byte " << i << " " << name;
     } else {
-      Tree old = WithFinger(OldTree());
-      ASSERT_EQ(live, old) << "byte " << i;
+      ASSERT_EQ(live, WithFinger(oldTree)) << "byte " << i;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/web/WebClient.h"
 #include "host/web/WebLog.h"
@@ -22,7 +23,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: kvl-patch make OLD_TREE NEW_TREE OUT_DIR\n"
                "       kvl-patch apply ROOT PATCH_DIR\n"
-               "       kvl-patch bspatch OLD NEW PATCH\n");
+               "       kvl-patch bspatch OLD NEW PATCH\n"
+               "       kvl-patch fingerprint TREE   (writes TREE/_fingerprint)\n");
   return 2;
 }
 
@@ -45,6 +47,26 @@ int Make(const fs::path& oldTree, const fs::path& newTree, const fs::path& out) 
   std::printf("from %s\nto   %s\nadd %lld dff %lld cpy %lld del %lld, %llu bytes, hash %s\n",
               r.oldVersion.c_str(), r.newVersion.c_str(), (long long)r.add, (long long)r.dff,
               (long long)r.cpy, (long long)r.del, (unsigned long long)r.size, r.hash.c_str());
+  return 0;
+}
+
+// Writes the fingerprint of every file below the tree into TREE/_fingerprint.
+int Fingerprint(const fs::path& tree) {
+  std::vector<vdb::Fingerprint::Entry> entries;
+  std::string error;
+  if (!vdb::PatchMaker::ScanTree(tree, entries, &error)) {
+    std::fprintf(stderr, "kvl-patch fingerprint: %s\n", error.c_str());
+    return 1;
+  }
+  std::string text = vdb::Fingerprint::Format(entries);
+  std::ofstream out(tree / "_fingerprint", std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "kvl-patch fingerprint: cannot write %s\n",
+                 (tree / "_fingerprint").c_str());
+    return 1;
+  }
+  std::printf("%s %zu files\n", vdb::Sha1::Of(text).c_str(), entries.size());
   return 0;
 }
 
@@ -108,6 +130,7 @@ int main(int argc, char** argv) {
   std::string cmd = argv[1];
   if (cmd == "make" && argc == 5) return Make(argv[2], argv[3], argv[4]);
   if (cmd == "apply" && argc == 4) return Apply(argv[2], argv[3]);
+  if (cmd == "fingerprint" && argc == 3) return Fingerprint(argv[2]);
   if (cmd == "bspatch" && argc == 5) {
     std::string error;
     int rc = vdb::BsPatch::ApplyFiles(argv[2], argv[3], argv[4], &error);
