@@ -2,7 +2,10 @@
 #include "app/ServiceWiring.h"
 
 #include "WiringFixture.h"
+#include "content/PreManCompProxy.h"
 #include "content/SceneCompProxy.h"
+#include "core/runtime/ModuleComponents.h"
+#include "host/object/Transform.h"
 #include "net/WebRequestCompProxy.h"
 
 namespace {
@@ -135,6 +138,26 @@ TEST_F(ServiceWiring, WebRequestResultsReachTheScriptsAsTheirOwnCopy) {
   KVL::Network::WebRequestCompProxy::Instance().RequestFailure(nullptr, failed);
   EXPECT_TRUE(Has("back false userdata"));
   EXPECT_EQ(Global<WebRequestFailureEventArgs>("kept")->ErrorMessage, "refused");
+}
+
+TEST_F(ServiceWiring, PreloadedCopiesGoUnderTheEntityComponentsObject) {
+  InitState(R"lua(
+    package.loaded["Man.PreMan"] = {
+      LoadPreSuccess = function(copy, name) record("preloaded", name) end,
+    })lua");
+  auto entities = host::GameObject::Create("Entities");
+  GameMain::Entity = entities->AddComponent<EntityComponent>();
+  auto original = host::GameObject::Create("Tower");
+  auto& preMan = KVL::Proxy::PreManCompProxy::Instance();
+  preMan.LoadAssetSuccessCallback("Assets/Tower.prefab", original, 0, {});
+  GameMain::Entity.reset();
+
+  EXPECT_TRUE(Has("preloaded Assets/Tower.prefab"));
+  auto copy = preMan.Cached("Assets/Tower.prefab");
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(copy->GetTransform()->GetParent());
+  EXPECT_EQ(copy->GetTransform()->GetParent()->GetGameObject(), entities);
+  preMan.Clear();
 }
 
 }  // namespace
