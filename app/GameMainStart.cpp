@@ -114,6 +114,7 @@ void GameMain::InitComponents(bool useLuaAB) {
   UI = GameEntry::GetComponent<UIComponent>();
   WebRequest = GameEntry::GetComponent("HostQuarnFramework.Runtime.WebRequestComponent");
   Lua = GameEntry::GetComponent<LuaComponent>();
+  if (Sound) InstallSoundAssetLoader(*Sound);
 
   int platformCode = host::Application::Platform();
   bool onDevice = platformCode == kAndroid || platformCode == kIPhonePlayer;

@@ -9,7 +9,9 @@
 #include "app/RLBundleSource.h"
 #include "content/PreManCompProxy.h"
 #include "content/ProxyScript.h"
+#include "content/RL.h"
 #include "core/runtime/ModuleComponents.h"
+#include "core/runtime/SoundComponent.h"
 #include "host/object/GameObject.h"
 #include "net/NetworkHost.h"
 #include "net/WebRequestCompProxy.h"
@@ -123,6 +125,23 @@ void InstallRootObjectServices() {
   auto& hooks = GameMainHooks::Current();
   if (!hooks.touchWebRequestProxy)
     hooks.touchWebRequestProxy = [] { (void)Network::WebRequestCompProxy::Instance(); };
+}
+
+void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound) {
+  sound.SetSoundAssetLoader(
+      [](const std::string& name, std::function<void(std::any soundAsset)> done) {
+        IRL* loader = RL::Instance();
+        if (!loader) {
+          done({});
+          return;
+        }
+        loader->load_asset_async(
+            name, "AudioClip",
+            [done](host::ObjectPtr clip, const std::string&, int32_t) {
+              done(clip ? std::any(clip) : std::any());
+            },
+            0);
+      });
 }
 
 void InstallScriptBundleSource() {

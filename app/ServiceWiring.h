@@ -3,6 +3,10 @@
 // resource loader.
 #pragma once
 
+namespace HostQuarnFramework::Runtime {
+class SoundComponent;
+}
+
 namespace KVL {
 
 // The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>, and the
@@ -14,6 +18,8 @@ void InstallContentScriptCalls();
 // The preloaded objects' parent (the entity component's object) and the web-request proxy the
 // start sequence touches; a hook another layer already set is kept.
 void InstallRootObjectServices();
+// Sound assets for the framework's sound module: audio clips from the active resource loader.
+void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound);
 // The script bundle through the active resource loader.
 void InstallScriptBundleSource();
 

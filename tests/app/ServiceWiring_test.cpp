@@ -5,6 +5,7 @@
 #include "content/PreManCompProxy.h"
 #include "content/SceneCompProxy.h"
 #include "core/runtime/ModuleComponents.h"
+#include "core/runtime/SoundComponent.h"
 #include "host/object/Transform.h"
 #include "net/WebRequestCompProxy.h"
 
@@ -158,6 +159,38 @@ TEST_F(ServiceWiring, PreloadedCopiesGoUnderTheEntityComponentsObject) {
   ASSERT_TRUE(copy->GetTransform()->GetParent());
   EXPECT_EQ(copy->GetTransform()->GetParent()->GetGameObject(), entities);
   preMan.Clear();
+}
+
+TEST_F(ServiceWiring, SoundsAreLoadedAsAudioClipsFromTheActiveLoader) {
+  PackBundle("sounds", {{"Assets/Sounds/Click.wav", "RIFF....WAVE"}});
+  PackBundle("main", {{"AssetBundleManifest.json",
+                       R"({"bundles":[{"name":"main"},{"name":"sounds","dependencies":[]}]})"}});
+  RL::start(2);
+  auto* abm = dynamic_cast<ABM*>(RL::Instance());
+  abm->start([] {});
+  abm->update();
+  auto sound = framework->AddComponent<SoundComponent>();
+  KVL::InstallSoundAssetLoader(*sound);
+  ASSERT_TRUE(sound->AddSoundGroup("UI", 1));
+  std::vector<std::string> failed;
+  QuarnFramework::Event::QuarnEventHandler onFailure(
+      [&](const QuarnFramework::Sender&, const QuarnFramework::Event::QuarnEventArgs& e) {
+        if (auto* f = dynamic_cast<const PlaySoundFailureEventArgs*>(&e))
+          failed.push_back(f->Info.SoundAssetName);
+      });
+  EventComponent::SubscribeThroughModule(PlaySoundFailureEventArgs::EventId(), onFailure);
+
+  int found = sound->PlaySound("Assets/Sounds/Click.wav", "UI");
+  int missing = sound->PlaySound("Assets/Sounds/Nope.wav", "UI");
+  EXPECT_TRUE(sound->Module()->IsLoadingSound(found));
+  ASSERT_TRUE(kvltest::WaitFor([&] {
+    Frame();
+    abm->update();
+    return !sound->Module()->IsLoadingSound(found) && !sound->Module()->IsLoadingSound(missing);
+  }));
+  Frame();  // the failure notice is a queued event
+  EXPECT_EQ(abm->AssetRefCount("Assets/Sounds/Click.wav"), 1);
+  EXPECT_EQ(failed, std::vector<std::string>{"Assets/Sounds/Nope.wav"});
 }
 
 }  // namespace
