@@ -24,6 +24,7 @@
 #include "net/LobbyNetworkChannelHelper.h"
 #include "net/NetworkComponent.h"
 #include "net/NetworkHost.h"
+#include "net/WebRequestComponent.h"
 #include "platform/RechargeManCompProxy.h"
 #include "platform/SDKProxy.h"
 #include "script/LuaComponent.h"
@@ -112,7 +113,7 @@ void GameMain::InitComponents(bool useLuaAB) {
   Setting = GameEntry::GetComponent<SettingComponent>();
   Sound = GameEntry::GetComponent<SoundComponent>();
   UI = GameEntry::GetComponent<UIComponent>();
-  WebRequest = GameEntry::GetComponent("HostQuarnFramework.Runtime.WebRequestComponent");
+  WebRequest = GameEntry::GetComponent<WebRequestComponent>();
   Lua = GameEntry::GetComponent<LuaComponent>();
   if (Sound) InstallSoundAssetLoader(*Sound);
 

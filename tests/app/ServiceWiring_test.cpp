@@ -7,6 +7,7 @@
 #include "core/runtime/ModuleComponents.h"
 #include "core/runtime/SoundComponent.h"
 #include "host/object/Transform.h"
+#include "net/LobbyNetworkChannelHelper.h"
 #include "net/WebRequestCompProxy.h"
 
 namespace {
@@ -191,6 +192,18 @@ TEST_F(ServiceWiring, SoundsAreLoadedAsAudioClipsFromTheActiveLoader) {
   Frame();  // the failure notice is a queued event
   EXPECT_EQ(abm->AssetRefCount("Assets/Sounds/Click.wav"), 1);
   EXPECT_EQ(failed, std::vector<std::string>{"Assets/Sounds/Nope.wav"});
+}
+
+TEST_F(ServiceWiring, TheRootObjectFindsTheNetworkAndWebRequestComponents) {
+  auto web = framework->AddComponent<WebRequestComponent>();
+  GameMain::InitComponents(false);
+  EXPECT_EQ(GameMain::Network, network);
+  EXPECT_EQ(GameMain::WebRequest, web);
+  ASSERT_TRUE(GameMain::GameNetwork);
+  ASSERT_TRUE(GameMain::LobbyNetwork);
+  EXPECT_TRUE(GameMain::LoadLuaSuccess.IsValid());
+  GameMain::Network.reset();
+  GameMain::WebRequest.reset();
 }
 
 }  // namespace
