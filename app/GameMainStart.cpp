@@ -47,8 +47,12 @@ std::shared_ptr<host::GameObject> InstantiateBuiltin(
 }
 
 // The framework side of what the network layer asks of the client: event subscriptions, queued
-// events and the framework restart. Script calls are the script host's to provide.
+// events and the framework restart. Script calls are the script host's to provide. Set once:
+// socket completion threads read FireEvent, so a restart must not assign it again under them.
 void WireNetworkHost() {
+  static bool wired = false;
+  if (wired) return;
+  wired = true;
   auto& host = Network::NetworkHost::Get();
   host.SubscribeEvent = [](int id, const QuarnFramework::Event::QuarnEventHandler& handler) {
     EventComponent::SubscribeThroughModule(id, handler);

@@ -8,6 +8,7 @@
 #include "core/runtime/SoundComponent.h"
 #include "host/object/Transform.h"
 #include "net/LobbyNetworkChannelHelper.h"
+#include "net/NetworkHost.h"
 #include "net/WebRequestCompProxy.h"
 
 namespace {
@@ -204,6 +205,21 @@ TEST_F(ServiceWiring, TheRootObjectFindsTheNetworkAndWebRequestComponents) {
   EXPECT_TRUE(GameMain::LoadLuaSuccess.IsValid());
   GameMain::Network.reset();
   GameMain::WebRequest.reset();
+}
+
+TEST_F(ServiceWiring, ARestartLeavesTheNetworkHostAsSocketThreadsReadIt) {
+  GameMain::InitComponents(false);
+  auto& host = KVL::Network::NetworkHost::Get();
+  auto wired = host.FireEvent;
+  ASSERT_TRUE(wired);
+  int fired = 0;
+  host.FireEvent = [&](QuarnFramework::Sender,
+                       std::shared_ptr<QuarnFramework::Event::QuarnEventArgs>) { ++fired; };
+  GameMain::InitComponents(false);  // what every in-game restart runs
+  host.FireEvent(nullptr, nullptr);
+  host.FireEvent = wired;
+  EXPECT_EQ(fired, 1);
+  GameMain::Network.reset();
 }
 
 }  // namespace
