@@ -1,6 +1,9 @@
 // Text lookup and language switches.
 #include "content/LocalizationManCompProxy.h"
 
+#include "content/LanguageTables.h"
+#include "host/web/WebLog.h"
+
 namespace KVL::Proxy {
 
 LocalizationManCompProxy& LocalizationManCompProxy::Instance() {
@@ -23,7 +26,12 @@ void LocalizationManCompProxy::SetCurrentLanguage(int32_t id) {
   if (saveLanguage) saveLanguage(id);
   currentlanguage = id;
   // The new table is merged before the refresh, so refreshed texts show the new language.
-  if (loadTable) loadTable(id);
+  if (loadTable) {
+    loadTable(id);
+  } else {
+    std::string error;
+    if (!LoadLanguageTable(id, &error)) host::weblog::Error("language table: " + error);
+  }
   _lanmanlua.Call({static_cast<double>(id)});
   PlayLocalizeDelegate();
 }
@@ -43,6 +51,45 @@ void LocalizationManCompProxy::PlayLocalizeDelegate() {
   auto handlers = OnLocalize;
   for (auto& [token, d] : handlers)
     if (d) d();
+}
+
+bool LocalizationManCompProxy::InitCurLocalization(int32_t id, std::string* error) {
+  if (storedLanguage)
+    if (auto stored = storedLanguage()) id = *stored;
+  currentlanguage = id;
+  updatelandic.clear();
+  auto list = builtinText ? builtinText(currentlanguagelistkey) : std::nullopt;
+  std::string why;
+  if (!list) why = std::string("no resource ") + currentlanguagelistkey;
+  if (!list || !LanguageTables::ParseList(*list, updatelandic, updatelanguage, &why)) {
+    if (error) *error = std::string(currentlanguagelistkey) + ": " + why;
+    return false;
+  }
+  return LoadLanguageTable(currentlanguage, error);
+}
+
+bool LocalizationManCompProxy::LoadLanguageTable(int32_t id, std::string* error) {
+  auto it = updatelandic.find(id);
+  if (it == updatelandic.end()) it = updatelandic.find(updatelanguage);
+  if (it == updatelandic.end()) {
+    if (error) *error = "no table listed for language " + std::to_string(id);
+    return false;
+  }
+  auto text = builtinText ? builtinText(it->second) : std::nullopt;
+  std::string why;
+  if (!text) why = "no resource";
+  if (!text ||
+      !LanguageTables::ParseTable(
+          *text, [this](const std::string& k, const std::string& v) { languageDic[k] = v; },
+          &why)) {
+    if (error) *error = it->second + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+void LocalizationManCompProxy::SaveLanguagetype(int32_t id) {
+  if (saveLanguage) saveLanguage(id);
 }
 
 void LocalizationManCompProxy::Clear() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,10 +41,25 @@ class LocalizationManCompProxy : public IStaticClear {
   const ScriptFunction& Luamanrefreshcallback() { return _luamanrefreshcallback.Get(); }
   void Clear() override;
 
-  // Where a language id's table comes from and where the chosen id is kept; the content layer
-  // above installs them (built-in texts, the settings store).
+  // Chooses the start language (a stored "languagekey" wins over id), reads the language
+  // list and loads that language's table. False with the reason when a read fails; what was
+  // read before the fault stays in effect.
+  bool InitCurLocalization(int32_t id, std::string* error = nullptr);
+  // Merges the table of id (the list's default when id is not listed) into the texts.
+  bool LoadLanguageTable(int32_t id, std::string* error = nullptr);
+  void SaveLanguagetype(int32_t id);
+
+  // id -> table resource name, and the default id, from the language list.
+  std::map<int32_t, std::string> updatelandic;
+  int32_t updatelanguage = 0;
+
+  // Overrides the table load of a language switch (tests, tools); empty: LoadLanguageTable.
   std::function<void(int32_t id)> loadTable;
+  // The settings store's "languagekey"; installed by the layer that owns the store.
   std::function<void(int32_t id)> saveLanguage;
+  std::function<std::optional<int32_t>()> storedLanguage;
+  // A built-in text resource by name; nothing when it is absent.
+  std::function<std::optional<std::string>(const std::string& name)> builtinText;
 
  private:
   std::unordered_map<std::string, std::string> languageDic;

@@ -3,6 +3,7 @@
 
 #include "app/main/DemoScriptStart.h"
 #include "script/LuaBindingSetup.h"
+#include "update/UpdateServices.h"
 
 #include "app/AppTypes.h"
 #include "host/content/BuiltinResources.h"
@@ -42,6 +43,7 @@ void RegisterClientTypes() {
   host::TypeRegistry::Instance().RegisterComponent<DemoHeartbeat, host::ScriptComponent>();
   host::TypeRegistry::Instance().RegisterComponent<DemoScriptStart, host::ScriptComponent>();
   HostQuarnFramework::Runtime::UseBindingRegistry();
+  KVL::InstallUpdateServices();
 }
 
 }  // namespace kvlclient
