@@ -12,6 +12,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/scene/SceneManager.h"
 #include "net/NetworkTypes.h"
+#include "net/WebRequestComponent.h"
 #include "script/LuaComponent.h"
 
 namespace KVL {
@@ -41,6 +42,7 @@ void RegisterAppTypes() {
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
     Network::RegisterNetworkTypes();
+    HostQuarnFramework::Runtime::RegisterWebRequestTypes();
     InstallHostServices();
     return true;
   }();

@@ -31,6 +31,7 @@ class SoundComponent;
 class UIComponent;
 class LuaComponent;
 class NetworkComponent;
+class WebRequestComponent;
 }  // namespace HostQuarnFramework::Runtime
 
 namespace host {
@@ -112,8 +113,7 @@ class GameMain : public host::ScriptComponent {
   static inline Ptr<HostQuarnFramework::Runtime::SettingComponent> Setting;
   static inline Ptr<HostQuarnFramework::Runtime::SoundComponent> Sound;
   static inline Ptr<HostQuarnFramework::Runtime::UIComponent> UI;
-  // Found by type name until the web-request layer's component class lands here.
-  static inline Ptr<HostQuarnFramework::Runtime::QuarnFrameworkComponent> WebRequest;
+  static inline Ptr<HostQuarnFramework::Runtime::WebRequestComponent> WebRequest;
   static inline Ptr<HostQuarnFramework::Runtime::LuaComponent> Lua;
 
   // Service singletons.

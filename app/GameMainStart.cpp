@@ -24,6 +24,7 @@
 #include "net/LobbyNetworkChannelHelper.h"
 #include "net/NetworkComponent.h"
 #include "net/NetworkHost.h"
+#include "net/WebRequestComponent.h"
 #include "platform/RechargeManCompProxy.h"
 #include "platform/SDKProxy.h"
 #include "script/LuaComponent.h"
@@ -46,8 +47,12 @@ std::shared_ptr<host::GameObject> InstantiateBuiltin(
 }
 
 // The framework side of what the network layer asks of the client: event subscriptions, queued
-// events and the framework restart. Script calls are the script host's to provide.
+// events and the framework restart. Script calls are the script host's to provide. Set once:
+// socket completion threads read FireEvent, so a restart must not assign it again under them.
 void WireNetworkHost() {
+  static bool wired = false;
+  if (wired) return;
+  wired = true;
   auto& host = Network::NetworkHost::Get();
   host.SubscribeEvent = [](int id, const QuarnFramework::Event::QuarnEventHandler& handler) {
     EventComponent::SubscribeThroughModule(id, handler);
@@ -112,8 +117,9 @@ void GameMain::InitComponents(bool useLuaAB) {
   Setting = GameEntry::GetComponent<SettingComponent>();
   Sound = GameEntry::GetComponent<SoundComponent>();
   UI = GameEntry::GetComponent<UIComponent>();
-  WebRequest = GameEntry::GetComponent("HostQuarnFramework.Runtime.WebRequestComponent");
+  WebRequest = GameEntry::GetComponent<WebRequestComponent>();
   Lua = GameEntry::GetComponent<LuaComponent>();
+  if (Sound) InstallSoundAssetLoader(*Sound);
 
   int platformCode = host::Application::Platform();
   bool onDevice = platformCode == kAndroid || platformCode == kIPhonePlayer;

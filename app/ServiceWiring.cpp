@@ -9,7 +9,9 @@
 #include "app/RLBundleSource.h"
 #include "content/PreManCompProxy.h"
 #include "content/ProxyScript.h"
+#include "content/RL.h"
 #include "core/runtime/ModuleComponents.h"
+#include "core/runtime/SoundComponent.h"
 #include "host/object/GameObject.h"
 #include "net/NetworkHost.h"
 #include "net/WebRequestCompProxy.h"
@@ -67,6 +69,16 @@ void BridgeCall(const std::string& module, const std::string& func, const Proxy:
   }
 }
 
+// The script gets its own copy: the event's arguments go back to their pool once it is handled.
+LuaComponent::Arg CopyForScripts(const QuarnFramework::Event::QuarnEventArgs& e) {
+  using namespace HostQuarnFramework::Runtime;
+  if (auto* ok = dynamic_cast<const WebRequestSuccessEventArgs*>(&e))
+    return LuaComponent::Arg::FromObject(std::make_shared<WebRequestSuccessEventArgs>(*ok));
+  if (auto* failed = dynamic_cast<const WebRequestFailureEventArgs*>(&e))
+    return LuaComponent::Arg::FromObject(std::make_shared<WebRequestFailureEventArgs>(*failed));
+  return {};
+}
+
 }  // namespace
 
 void InstallNetworkScriptCalls() {
@@ -81,6 +93,10 @@ void InstallNetworkScriptCalls() {
   host.InvokeBoolMethod = [](const std::string& module,
                              const std::string& function) -> std::optional<bool> {
     return LuaComponent::InvokeMethod<bool>(module, function);
+  };
+  Network::WebRequestCompProxy::RequestBack() = [](bool ok,
+                                                   const QuarnFramework::Event::QuarnEventArgs& e) {
+    LuaComponent::CallMethod("WebRequestMan", "RequestBack", {ok, CopyForScripts(e)});
   };
 }
 
@@ -109,6 +125,23 @@ void InstallRootObjectServices() {
   auto& hooks = GameMainHooks::Current();
   if (!hooks.touchWebRequestProxy)
     hooks.touchWebRequestProxy = [] { (void)Network::WebRequestCompProxy::Instance(); };
+}
+
+void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound) {
+  sound.SetSoundAssetLoader(
+      [](const std::string& name, std::function<void(std::any soundAsset)> done) {
+        IRL* loader = RL::Instance();
+        if (!loader) {
+          done({});
+          return;
+        }
+        loader->load_asset_async(
+            name, "AudioClip",
+            [done](host::ObjectPtr clip, const std::string&, int32_t) {
+              done(clip ? std::any(clip) : std::any());
+            },
+            0);
+      });
 }
 
 void InstallScriptBundleSource() {

@@ -3,9 +3,14 @@
 // resource loader.
 #pragma once
 
+namespace HostQuarnFramework::Runtime {
+class SoundComponent;
+}
+
 namespace KVL {
 
-// The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>.
+// The channel helpers' script calls onto LuaComponent.CallMethod / InvokeMethod<bool>, and the
+// web-request results onto WebRequestMan.RequestBack.
 void InstallNetworkScriptCalls();
 // The content services' `require` (the root object's kept one), their typed channel onto
 // LuaBridge.call and their forgiving channel onto LuaComponent.CallMethod.
@@ -13,6 +18,8 @@ void InstallContentScriptCalls();
 // The preloaded objects' parent (the entity component's object) and the web-request proxy the
 // start sequence touches; a hook another layer already set is kept.
 void InstallRootObjectServices();
+// Sound assets for the framework's sound module: audio clips from the active resource loader.
+void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound);
 // The script bundle through the active resource loader.
 void InstallScriptBundleSource();
 
