@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
 #include "content/LocalizationManCompProxy.h"
+#include "content/LocalizationText.h"
 #include "core/runtime/ResourceComponent.h"
 #include "host/content/Assets.h"
 #include "host/content/BuiltinResources.h"
@@ -46,6 +47,8 @@ void InstallUpdateServices() {
     auto& types = host::TypeRegistry::Instance();
     types.RegisterComponent<AppUpdater, host::ScriptComponent>();
     types.RegisterComponent<SetVersion, host::ScriptComponent>();
+    types.RegisterComponent<Proxy::LocalizationText, host::Text>();
+    types.RegisterComponent<Proxy::LocalizationRollUp, host::ScriptComponent>();
 
     UpdateEnv& env = UpdateEnv::Get();
     env.bundleId = host::Application::BundleId();
