@@ -6,11 +6,13 @@
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
 #include "content/LocalizationManCompProxy.h"
+#include "content/LocalizationText.h"
 #include "core/runtime/ResourceComponent.h"
 #include "host/content/Assets.h"
 #include "host/content/BuiltinResources.h"
 #include "host/object/GameObject.h"
 #include "host/object/TypeRegistry.h"
+#include "host/store/SettingsStore.h"
 #include "host/system/Application.h"
 #include "host/system/Log.h"
 #include "platform/SDKProxy.h"
@@ -46,6 +48,8 @@ void InstallUpdateServices() {
     auto& types = host::TypeRegistry::Instance();
     types.RegisterComponent<AppUpdater, host::ScriptComponent>();
     types.RegisterComponent<SetVersion, host::ScriptComponent>();
+    types.RegisterComponent<Proxy::LocalizationText, host::Text>();
+    types.RegisterComponent<Proxy::LocalizationRollUp, host::ScriptComponent>();
 
     UpdateEnv& env = UpdateEnv::Get();
     env.bundleId = host::Application::BundleId();
@@ -61,6 +65,18 @@ void InstallUpdateServices() {
 
     auto& lan = Proxy::LocalizationManCompProxy::Instance();
     if (!lan.builtinText) lan.builtinText = &BuiltinText;
+    if (!lan.storedLanguage)
+      lan.storedLanguage = []() -> std::optional<int32_t> {
+        auto* store = host::SettingsStore::Default();
+        const char* key = Proxy::LocalizationManCompProxy::currentlanguagekey;
+        if (!store || !store->HasKey(key)) return std::nullopt;
+        return store->GetInt(key);
+      };
+    if (!lan.saveLanguage)
+      lan.saveLanguage = [](int32_t id) {
+        if (auto* store = host::SettingsStore::Default())
+          store->SetInt(Proxy::LocalizationManCompProxy::currentlanguagekey, id);
+      };
 
     auto& hooks = AppUpdater::Hooks::Current();
     hooks.bundleId = [] { return host::Application::BundleId(); };
