@@ -39,8 +39,10 @@ target_link_libraries(libzip_lib INTERFACE PkgConfig::LIBZIP)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(asio_hdr INTERFACE)
 target_include_directories(asio_hdr SYSTEM INTERFACE "${ASIO_INCLUDE_DIR}")
+# asio decides on aligned allocation from what standard headers were seen first; fixing it
+# here keeps every source allocating and freeing its handlers the same way.
 target_compile_definitions(asio_hdr INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED
-  ASIO_HAS_CO_AWAIT=1 ASIO_HAS_STD_COROUTINE=1)
+  ASIO_HAS_CO_AWAIT=1 ASIO_HAS_STD_COROUTINE=1 ASIO_HAS_STD_ALIGNED_ALLOC=1)
 target_link_libraries(asio_hdr INTERFACE Threads::Threads)
 
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
