@@ -10,10 +10,13 @@
 #include "host/object/GameObject.h"
 #include "host/object/Instantiate.h"
 #include "host/object/TypeRegistry.h"
+#include "host/render/Renderer.h"
 #include "host/scene/SceneManager.h"
+#include "host/ui/UiTypes.h"
 #include "net/NetworkTypes.h"
 #include "net/WebRequestComponent.h"
 #include "script/LuaComponent.h"
+#include "script/UIFormLuaLogic.h"
 
 namespace KVL {
 
@@ -32,6 +35,7 @@ void InstallHostServices() {
   InstallNetworkScriptCalls();
   InstallContentScriptCalls();
   InstallRootObjectServices();
+  InstallWindowServices();
 }
 
 void RegisterAppTypes() {
@@ -41,6 +45,9 @@ void RegisterAppTypes() {
     r.RegisterComponent<HostQuarnFramework::Runtime::LuaComponent,
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
+    host::RegisterRenderTypes();
+    host::RegisterUiTypes();
+    RegisterUIFormLuaLogic();
     Network::RegisterNetworkTypes();
     HostQuarnFramework::Runtime::RegisterWebRequestTypes();
     InstallHostServices();

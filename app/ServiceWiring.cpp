@@ -12,12 +12,15 @@
 #include "content/RL.h"
 #include "core/runtime/ModuleComponents.h"
 #include "core/runtime/SoundComponent.h"
+#include "core/runtime/UIComponent.h"
 #include "host/object/GameObject.h"
+#include "host/system/Log.h"
 #include "net/NetworkHost.h"
 #include "net/WebRequestCompProxy.h"
 #include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
 #include "script/LuaLoader.h"
+#include "script/UIFormAssets.h"
 
 namespace KVL {
 
@@ -146,6 +149,19 @@ void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound)
 
 void InstallScriptBundleSource() {
   LuaLoader::SetBundleSource(std::make_shared<RLBundleSource>());
+}
+
+void InstallWindowServices() {
+  InstallUIFormAssets();
+  auto& hooks = HostQuarnFramework::Runtime::UIComponent::GetHooks();
+  hooks.restartPending = [] { return GameMain::ReStartGame(); };
+  hooks.bridgeCall = [](const std::string& module, const std::string& func) {
+    try {
+      LuaBridge::call(module, func);
+    } catch (const std::exception& e) {
+      host::Log::Warning("Error!! " + std::string(e.what()));
+    }
+  };
 }
 
 }  // namespace KVL

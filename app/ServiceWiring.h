@@ -23,4 +23,8 @@ void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound)
 // The script bundle through the active resource loader.
 void InstallScriptBundleSource();
 
+// Windows: load scopes and templates through the resource loader, the root object's restart
+// state, and the bridge call that closes the kept windows.
+void InstallWindowServices();
+
 }  // namespace KVL
