@@ -373,8 +373,12 @@ void SMUpdate::StepFinish() {
       if (h.addCrashReportLog) h.addCrashReportLog();
       ++g_crashReportAdds;
     }
+    // The loader may outlive this machine (a window closed early): the callback checks.
+    std::weak_ptr<int> alive = m_alive;
     if (auto* loader = RL::Instance())
-      loader->start([this] { OnLoaderStarted(); });
+      loader->start([this, alive] {
+        if (alive.lock()) OnLoaderStarted();
+      });
     else
       OnLoaderStarted();
   });

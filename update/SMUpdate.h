@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ class SMUpdate {
   std::string ResUrl() const;
 
   SM m_state = SM::VERSION;
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
   size_t m_failPos = 0;
   bool m_downloading = false;  // a step's request or patcher job is out
   vdb::Fingerprint m_newFingerprint;

@@ -275,3 +275,55 @@ TEST_F(SMUpdateTest, RetryInPatchDownDropsThePartialPatch) {
 }
 
 }  // namespace
+
+#include "content/IRL.h"
+#include "content/RL.h"
+
+namespace {
+
+// A loader whose catalogue start waits for its next update, as the bundle loader's does.
+struct HeldLoader : IRL {
+  init_cb_t held;
+  void start(init_cb_t cb) override { held = std::move(cb); }
+  void stop() override {}
+  void update() override {
+    if (auto cb = std::move(held)) cb();
+  }
+};
+
+TEST_F(SMUpdateTest, ScriptsStartInTheLoadersNextUpdateAndNotAfterTheMachineIsGone) {
+  auto loader = std::make_shared<HeldLoader>();
+  RL::SetFactory([loader](RL::Mode) { return loader; });
+  RL::start(RL::Mode::ABM);
+  {
+    auto m = Start();
+    for (int i = 0; i < 2000 && !loader->held; ++i) {
+      m->update();
+      host::WebClient::Instance().Wait(2);
+    }
+    ASSERT_TRUE(loader->held);
+    EXPECT_EQ(m->state(), SM::FINISH);
+    EXPECT_EQ(m_started, 0);  // no script runs before the loader's callback
+    RL::Instance()->update();
+    EXPECT_EQ(m->state(), SM::OVER);
+    EXPECT_EQ(m_started, 1);
+
+    auto again = Start();
+    for (int i = 0; i < 2000 && !loader->held; ++i) {
+      again->update();
+      host::WebClient::Instance().Wait(2);
+    }
+    ASSERT_TRUE(loader->held);
+  }
+  RL::Instance()->update();  // the machine that asked is gone: nothing runs
+  EXPECT_EQ(m_started, 1);
+  // Later tests get a loader that starts at once, as if none were there.
+  struct AtOnce : HeldLoader {
+    void start(init_cb_t cb) override { cb(); }
+  };
+  RL::SetFactory([](RL::Mode) { return std::make_shared<AtOnce>(); });
+  RL::start(RL::Mode::ABM);
+  RL::SetFactory({});
+}
+
+}  // namespace
