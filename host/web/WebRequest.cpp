@@ -6,26 +6,23 @@
 #include <algorithm>
 
 #include "host/web/WebClient.h"
+#include "host/web/WebForm.h"
 #include "host/web/WebLog.h"
 
 namespace host {
 
 namespace {
 
-// Local paths become file: addresses; only path characters are kept unescaped.
+// Local paths become file: addresses; each segment is escaped like a form value.
 std::string FileUrl(const std::string& path) {
-  static const char kHex[] = "0123456789ABCDEF";
   std::string out = "file://";
-  for (unsigned char c : path) {
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
-    if (keep) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
+  size_t begin = 0;
+  for (;;) {
+    size_t slash = path.find('/', begin);
+    out += WebForm::Escape(std::string_view(path).substr(begin, slash - begin));
+    if (slash == std::string::npos) break;
+    out.push_back('/');
+    begin = slash + 1;
   }
   return out;
 }
