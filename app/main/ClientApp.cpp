@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameMain.h"
 #include "app/main/DemoHeartbeat.h"
 #include "host/content/BuiltinResources.h"
 #include "host/content/ContentRoots.h"
@@ -17,6 +18,7 @@
 #include "host/store/SettingsStore.h"
 #include "host/system/Application.h"
 #include "host/system/Log.h"
+#include "update/AppUpdater.h"
 
 namespace kvlclient {
 
@@ -26,6 +28,22 @@ int Fail(std::FILE* err, const std::string& line, int code = 1) {
   std::fflush(err);
   return code;
 }
+// Points the update at another version file (a dev server on a port chosen at run time);
+// empty keeps the packaged setting.
+void UseAppInfo(const std::string& url) {
+  auto& hooks = AppUpdater::Hooks::Current();
+  static const auto packaged = hooks.configure;
+  if (url.empty()) {
+    hooks.configure = packaged;
+    return;
+  }
+  hooks.configure = [url](SMUpdate& sm) {
+    if (auto main = KVL::GameMain::Instance.lock()) main->appInfoURL = url;
+    if (packaged) packaged(sm);
+    sm.appInfoURL = url;
+  };
+}
+
 }  // namespace
 
 const char* DefaultDataDir() {
@@ -62,6 +80,7 @@ int RunClient(const ClientOptions& options, std::FILE* err) {
   auto store = std::make_shared<host::SettingsStore>(persistent / "settings.json");
   host::SettingsStore::SetDefault(store);
   RegisterClientTypes();
+  UseAppInfo(options.appInfo);
   host::SceneManager::SetSceneList(*list);
 
   // A frame budget runs unpaced with a fixed step on a clock that only the frames move.

@@ -26,7 +26,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* ClientUsage() {
   return "usage: kvl-client [--data DIR] [--persistent DIR] [--frames N | --seconds S] "
-         "[--set key=value ...]";
+         "[--appinfo URL] [--set key=value ...]";
 }
 
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args,
@@ -51,7 +51,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       continue;
     }
     const bool known = opt == "--data" || opt == "--persistent" || opt == "--frames" ||
-                       opt == "--seconds" || opt == "--set";
+                       opt == "--seconds" || opt == "--set" || opt == "--appinfo";
     if (!known) {
       error = "unknown argument '" + args[i] + "'";
       return std::nullopt;
@@ -69,6 +69,12 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       (opt == "--data" ? o.dataDir : o.persistentDir) = value;
+    } else if (opt == "--appinfo") {
+      if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+        error = "--appinfo needs an http:// or https:// address, not '" + value + "'";
+        return std::nullopt;
+      }
+      o.appInfo = value;
     } else if (opt == "--frames") {
       int64_t n = 0;
       if (!ParseInt(value, n) || n < 0) {

@@ -15,6 +15,7 @@ struct ClientOptions {
   std::filesystem::path persistentDir;  // persistent (read-write) root
   std::optional<int64_t> frames;        // run this many frames with a fixed step, unpaced
   std::optional<double> seconds;        // run this long, paced at the target frame rate
+  std::string appInfo;  // the version file's address instead of GameSeting.txt's "appinfo"
   std::vector<std::pair<std::string, std::string>> sets;  // --set key=value, in order
   bool help = false;
 };

@@ -1,7 +1,7 @@
 // The demo scene's component.
 #include "app/main/DemoHeartbeat.h"
 
-#include "app/main/DemoScriptStart.h"
+#include "app/main/DemoUpdateWatch.h"
 #include "script/LuaBindingSetup.h"
 #include "update/UpdateServices.h"
 
@@ -41,7 +41,7 @@ void DemoHeartbeat::Update() {
 void RegisterClientTypes() {
   KVL::RegisterAppTypes();
   host::TypeRegistry::Instance().RegisterComponent<DemoHeartbeat, host::ScriptComponent>();
-  host::TypeRegistry::Instance().RegisterComponent<DemoScriptStart, host::ScriptComponent>();
+  host::TypeRegistry::Instance().RegisterComponent<DemoUpdateWatch, host::ScriptComponent>();
   HostQuarnFramework::Runtime::UseBindingRegistry();
   KVL::InstallUpdateServices();
 }

@@ -15,13 +15,15 @@ TEST(ClientOptions, DefaultsAndEveryOption) {
   EXPECT_FALSE(d->frames);
   EXPECT_FALSE(d->seconds);
 
-  auto o = ParseClientOptions({"--data", "x", "--persistent=y", "--frames", "12", "--set",
-                               "platform=8", "--set", "version=1.2=3"},
-                              "/d", "/p", error);
+  auto o =
+      ParseClientOptions({"--data", "x", "--persistent=y", "--frames", "12", "--set", "platform=8",
+                          "--set", "version=1.2=3", "--appinfo", "http://127.0.0.1:9/appinfo"},
+                         "/d", "/p", error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->dataDir, "x");
   EXPECT_EQ(o->persistentDir, "y");
   EXPECT_EQ(*o->frames, 12);
+  EXPECT_EQ(o->appInfo, "http://127.0.0.1:9/appinfo");
   ASSERT_EQ(o->sets.size(), 2u);
   EXPECT_EQ(o->sets[1], (std::pair<std::string, std::string>{"version", "1.2=3"}));
   auto s = ParseClientOptions({"--seconds=0.5"}, "/d", "/p", error);
@@ -40,6 +42,7 @@ TEST(ClientOptions, BadArgumentsGiveOneLine) {
       {{"--set", "=x"}, "key=value"},
       {{"--bogus"}, "unknown argument '--bogus'"},
       {{"--data", ""}, "needs a folder"},
+      {{"--appinfo", "file:///etc/passwd"}, "needs an http:// or https:// address"},
   };
   for (const auto& [args, problem] : cases) {
     std::string error;

@@ -1,0 +1,33 @@
+// The demo's stand-in for a player at the update window: ends the run once the update has
+// started the scripts, or when it stops on an error or a forced update no one will answer.
+#pragma once
+
+#include <cstdint>
+
+#include "host/object/ScriptComponent.h"
+#include "host/object/TypeRegistry.h"
+
+namespace kvlclient {
+
+class DemoUpdateWatch : public host::ScriptComponent {
+  KVL_HOST_TYPE("KVL.Demo.DemoUpdateWatch")
+
+ public:
+  int32_t quitDelay = 10;  // frames the scripts run before the quit
+  int32_t failCode = 3;    // exit code when the update stops short of the scripts
+
+  static void DeclareFields(host::FieldBuilder<DemoUpdateWatch>& f) {
+    f.Field("quitDelay", &DemoUpdateWatch::quitDelay).Field("failCode", &DemoUpdateWatch::failCode);
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool m_seen = false;    // the window has been up
+  int64_t m_doneAt = -1;  // frame the scripts started on
+  int64_t m_frames = 0;
+  bool m_quit = false;
+};
+
+}  // namespace kvlclient
