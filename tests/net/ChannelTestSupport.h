@@ -147,14 +147,16 @@ class ChannelFixture : public ::testing::Test {
     });
   }
 
-  kvltest::ScriptedTcpServer server;
-  std::shared_ptr<TestHelper> helper;
-  std::shared_ptr<RecordingHandler> handler;
-  std::shared_ptr<Channel> channel;
+  // What the socket thread records is declared first, so it outlives the channel and server:
+  // a hook already running when the test tears down still writes into live members.
   std::mutex mutex;
   std::vector<Notice> notices;
   std::vector<std::string> logLines;
   std::atomic<int> sentBytes{0};
+  kvltest::ScriptedTcpServer server;
+  std::shared_ptr<TestHelper> helper;
+  std::shared_ptr<RecordingHandler> handler;
+  std::shared_ptr<Channel> channel;
   KVL::Network::NetworkLogSink previousSink;
 };
 
