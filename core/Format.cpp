@@ -28,10 +28,10 @@ std::string ShortestFloat(F v) {
   return s;
 }
 
-int SpecPrecision(std::string_view spec, int fallback) {
-  if (spec.size() <= 1) return fallback;
+int FormatPrecision(std::string_view formatText, int fallback) {
+  if (formatText.size() <= 1) return fallback;
   int p = 0;
-  for (char c : spec.substr(1)) {
+  for (char c : formatText.substr(1)) {
     if (c < '0' || c > '9') throw FormatException(kBadFormat);
     p = p * 10 + (c - '0');
     if (p > 99) throw FormatException(kBadFormat);
@@ -46,8 +46,8 @@ std::string PadLeft(std::string s, int width, char fill) {
 
 }  // namespace
 
-std::string FormatArg::ToString(std::string_view spec) const {
-  char kind = spec.empty() ? '\0' : spec[0];
+std::string FormatArg::ToString(std::string_view formatText) const {
+  char kind = formatText.empty() ? '\0' : formatText[0];
   if (auto* b = std::get_if<bool>(&m_value)) return *b ? "True" : "False";
   if (auto* sv = std::get_if<std::string_view>(&m_value)) return std::string(*sv);
   if (auto* s = std::get_if<std::string>(&m_value)) return *s;
@@ -69,13 +69,13 @@ std::string FormatArg::ToString(std::string_view spec) const {
       std::string s(buf, r.ptr);
       if (kind == 'X')
         for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      return PadLeft(s, SpecPrecision(spec, 0), '0');
+      return PadLeft(s, FormatPrecision(formatText, 0), '0');
     }
     std::string digits = std::to_string(magnitude);
     if (kind == 'D' || kind == 'd')
-      digits = PadLeft(digits, SpecPrecision(spec, 0), '0');
+      digits = PadLeft(digits, FormatPrecision(formatText, 0), '0');
     else if (kind == 'F' || kind == 'f') {
-      int p = SpecPrecision(spec, 2);
+      int p = FormatPrecision(formatText, 2);
       if (p > 0) digits += "." + std::string(p, '0');
     } else if (kind != '\0' && kind != 'G' && kind != 'g') {
       throw FormatException(kBadFormat);
@@ -93,7 +93,7 @@ std::string FormatArg::ToString(std::string_view spec) const {
   if (kind == 'F' || kind == 'f') {
     if (!std::isfinite(d)) return ShortestFloat(d);
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", SpecPrecision(spec, 2), d);
+    std::snprintf(buf, sizeof buf, "%.*f", FormatPrecision(formatText, 2), d);
     return buf;
   }
   if (kind != '\0' && kind != 'G' && kind != 'g' && kind != 'R' && kind != 'r')
@@ -157,19 +157,19 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
       if (left) alignment = -alignment;
       while (i < n && format[i] == ' ') ++i;
     }
-    std::string_view spec;
+    std::string_view formatText;
     if (i < n && format[i] == ':') {
       size_t start = ++i;
       while (i < n && format[i] != '}') {
         if (format[i] == '{') throw FormatException(kBadFormat);
         ++i;
       }
-      spec = format.substr(start, i - start);
+      formatText = format.substr(start, i - start);
     }
     if (i >= n || format[i] != '}') throw FormatException(kBadFormat);
     ++i;
     if (index >= args.size()) throw FormatException(kBadIndex);
-    std::string text = args[index].ToString(spec);
+    std::string text = args[index].ToString(formatText);
     int width = alignment < 0 ? -alignment : alignment;
     if (static_cast<int>(text.size()) < width) {
       std::string pad(width - text.size(), ' ');

@@ -39,7 +39,7 @@ class FormatArg {
       : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
 
   // The argument as text under a format specifier ("x8", "D3", "F2", or empty).
-  std::string ToString(std::string_view spec = {}) const;
+  std::string ToString(std::string_view formatText = {}) const;
 
  private:
   std::variant<bool, int64_t, uint64_t, float, double, std::string_view, std::string> m_value;
@@ -47,7 +47,7 @@ class FormatArg {
   unsigned m_bits = 64;
 };
 
-// Replaces "{index[,alignment][:spec]}" items by the arguments; "{{" and "}}" are literal braces.
+// Replaces "{index[,alignment][:format]}" items by the arguments; "{{" and "}}" are literal braces.
 // Throws FormatException on a malformed format or an index beyond the arguments.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 

@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
     } else if (a == "--quiet") {
       quiet = true;
     } else if (a == "--fault" && i + 1 < argc) {
-      std::string spec = next();
-      size_t eq = spec.find('=');
+      std::string faultArg = next();
+      size_t eq = faultArg.find('=');
       if (eq == std::string::npos) return Usage();
-      std::string rest = spec.substr(eq + 1);
+      std::string rest = faultArg.substr(eq + 1);
       devserver::DevHttp::Fault f;
       std::string mode = rest.substr(0, rest.find(':'));
       if (!devserver::DevHttp::ParseMode(mode, f.mode)) return Usage();
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         size_t c2 = rest.find(':', c1 + 1);
         if (c2 != std::string::npos) f.param = std::atoi(rest.c_str() + c2 + 1);
       }
-      faults.emplace_back(spec.substr(0, eq), f);
+      faults.emplace_back(faultArg.substr(0, eq), f);
     } else {
       return Usage();
     }
