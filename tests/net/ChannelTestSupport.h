@@ -85,22 +85,25 @@ class ChannelFixture : public ::testing::Test {
     handler = std::make_shared<RecordingHandler>();
     channel = Channel::Create("Game", helper);
     channel->RegisterHandler(handler);
+    // The hooks hold the recorded state themselves: a socket completion still running when a
+    // test ends (or the next one starts) writes into live memory, never into a freed fixture.
     Channel::Hooks hooks;
-    hooks.NetworkChannelConnected = [this](Channel&, const std::any&) {
-      Record(Notice{"connected", {}, {}, 0});
+    auto rec = m_recorded;
+    hooks.NetworkChannelConnected = [rec](Channel&, const std::any&) {
+      rec->Record(Notice{"connected", {}, {}, 0});
     };
-    hooks.NetworkChannelError = [this](Channel&, NetworkErrorCode c, const std::string& m) {
-      Record(Notice{"error", c, m, 0});
+    hooks.NetworkChannelError = [rec](Channel&, NetworkErrorCode c, const std::string& m) {
+      rec->Record(Notice{"error", c, m, 0});
     };
-    hooks.NetworkChannelMissHeartBeat = [this](Channel&, int n) {
-      Record(Notice{"miss", {}, {}, n});
+    hooks.NetworkChannelMissHeartBeat = [rec](Channel&, int n) {
+      rec->Record(Notice{"miss", {}, {}, n});
     };
-    hooks.NetworkChannelSended = [this](Channel&, int n, const std::any&) { sentBytes += n; };
+    hooks.NetworkChannelSended = [rec](Channel&, int n, const std::any&) { rec->sentBytes += n; };
     channel->SetHooks(std::move(hooks));
-    previousSink = KVL::Network::NetworkLog::SetSink(
-        [this](KVL::Network::NetworkLogLevel, std::string_view t) {
-          std::lock_guard lock(mutex);
-          logLines.emplace_back(t);
+    previousSink =
+        KVL::Network::NetworkLog::SetSink([rec](KVL::Network::NetworkLogLevel, std::string_view t) {
+          std::lock_guard lock(rec->mutex);
+          rec->logLines.emplace_back(t);
         });
   }
   void TearDown() override {
@@ -109,10 +112,7 @@ class ChannelFixture : public ::testing::Test {
     KVL::Network::NetworkLog::SetSink(previousSink);
   }
 
-  void Record(Notice n) {
-    std::lock_guard lock(mutex);
-    notices.push_back(std::move(n));
-  }
+  void Record(Notice n) { m_recorded->Record(std::move(n)); }
   std::vector<Notice> Notices() {
     std::lock_guard lock(mutex);
     return notices;
@@ -147,12 +147,21 @@ class ChannelFixture : public ::testing::Test {
     });
   }
 
-  // What the socket thread records is declared first, so it outlives the channel and server:
-  // a hook already running when the test tears down still writes into live members.
-  std::mutex mutex;
-  std::vector<Notice> notices;
-  std::vector<std::string> logLines;
-  std::atomic<int> sentBytes{0};
+  struct Recorded {
+    void Record(Notice n) {
+      std::lock_guard lock(mutex);
+      notices.push_back(std::move(n));
+    }
+    std::mutex mutex;
+    std::vector<Notice> notices;
+    std::vector<std::string> logLines;
+    std::atomic<int> sentBytes{0};
+  };
+  std::shared_ptr<Recorded> m_recorded = std::make_shared<Recorded>();
+  std::mutex& mutex = m_recorded->mutex;
+  std::vector<Notice>& notices = m_recorded->notices;
+  std::vector<std::string>& logLines = m_recorded->logLines;
+  std::atomic<int>& sentBytes = m_recorded->sentBytes;
   kvltest::ScriptedTcpServer server;
   std::shared_ptr<TestHelper> helper;
   std::shared_ptr<RecordingHandler> handler;
