@@ -1,0 +1,95 @@
+// The component on the root of a tile map asset: its decoded layers, sprite names, region
+// tables and the point state that block building and the map scenes fill.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/object/GameObject.h"
+#include "host/object/ScriptComponent.h"
+
+class PointData;
+
+class MapCellData : public host::ScriptComponent {
+  KVL_HOST_TYPE("MapCellData")
+
+ public:
+  struct PointPicData {
+    std::string picname;
+    int32_t type = 0;
+    int32_t level = 0;
+    PointPicData() = default;
+    PointPicData(std::string p, int32_t t, int32_t l) : picname(std::move(p)), type(t), level(l) {}
+  };
+
+  static inline const std::string REGION_KEY = "Region";
+
+  // Fields written by the import step.
+  int32_t mapWidth = 100;
+  int32_t mapHeight = 200;
+  int32_t tileWidth = 2;
+  int32_t tileHeight = 1;
+  std::vector<int16_t> spriteDicKeys;
+  std::vector<std::string> spriteDicPaths;
+  std::vector<std::string> spriteNameDicKey;
+  std::vector<int32_t> spriteNameDicValues;
+  std::vector<std::string> layerDicKeys;
+  std::vector<std::string> layerDicValues;
+  std::vector<std::string> DataDicKeys;
+  std::vector<int32_t> DataDicType;
+  std::vector<int32_t> DataDicLevel;
+
+  // Built by InitRun.
+  std::map<int16_t, std::string> spriteDic;
+  std::map<int16_t, std::string> spriteNameDic;
+  std::map<std::string, std::string> layerDic;
+  std::map<std::string, std::vector<int16_t>> layerDataDic;
+  std::map<std::string, PointPicData> mPointPicDataDic;
+  std::shared_ptr<host::GameObject> clone, clonepoint, cloneSpriteRenderer, MainMap;
+
+  // Region tables.
+  std::map<int32_t, int32_t> texID2RegionIDDic;
+  std::map<std::string, int32_t> ZoneDic;
+  std::map<int32_t, int32_t> RegionHaveLock;
+
+  // Point state.
+  std::unordered_map<int32_t, std::shared_ptr<PointData>> mPointDataDic;
+  std::unordered_map<int32_t, int32_t> mPointColorDataDic;
+  std::unordered_map<int32_t, std::string> mPointPicKeyDataDic;
+  bool IsSetBirth = false;
+  int32_t BirthType = 0;
+  std::vector<int32_t> BirthLevelList;
+  std::unordered_map<int32_t, std::shared_ptr<PointData>> BirthListDic;
+
+  MapCellData() { mPointDataDic.reserve(1024); }
+
+  // Builds every table once. A broken asset (bad size, a layer that does not decode, a repeated
+  // tile index or layer name) answers false with the reason logged, and the map must not be used.
+  bool InitRun();
+  bool IsReady() const { return m_ready; }
+
+  // One layer text decoded to len tile indices; nothing (logged) when the text is broken.
+  std::optional<std::vector<int16_t>> parseLayerData(const std::string& Key,
+                                                     const std::string& layerData, int64_t len);
+  // The sprite name of a tile index; empty (with a warning) when the index has no sprite.
+  std::optional<std::string> GetSpriteNameByIdx(int16_t idx) const;
+  // Answers false when a part is not a whole number; the pairs before it stay applied.
+  bool SetRegionInfo(const std::string& regionInfo);
+  int32_t GetRegionID(int32_t col, int32_t row) const;
+
+  // The sprite name a source text stands for: "path[name]" gives name, a template path its
+  // file name.
+  static std::string SpriteNameOf(const std::string& source);
+
+  static void DeclareFields(host::FieldBuilder<MapCellData>& f);
+  // Registers this type and PointData with the type registry (repeat calls do nothing).
+  static void Register();
+
+ private:
+  bool m_ready = false;
+};
