@@ -10,10 +10,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/math/Vector3.h"
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
 
 class PointData;
+namespace KVL::WorldMap {
+class MapBlockPools;
+}
+namespace host {
+class Material;
+class SpriteRenderer;
+}  // namespace host
 
 class MapCellData : public host::ScriptComponent {
   KVL_HOST_TYPE("MapCellData")
@@ -82,6 +90,20 @@ class MapCellData : public host::ScriptComponent {
   bool SetRegionInfo(const std::string& regionInfo);
   int32_t GetRegionID(int32_t col, int32_t row) const;
 
+  // Display blocks and region clouds.
+  std::shared_ptr<host::GameObject> WarMainMap, PracticeMainMap, CloudMain;
+  std::shared_ptr<host::Material> newsMaterial;
+  // The block of showCol x showRow cells from (col, row); map is 1 world, 2 war, 3 practice.
+  std::shared_ptr<host::GameObject> CreateTiled(int32_t col, int32_t row, int32_t showCol,
+                                                int32_t showRow, int32_t map);
+  void LoadSpriteBack(const std::shared_ptr<host::SpriteRenderer>& tran, const std::string& layer);
+  static std::shared_ptr<host::GameObject> GetSaveObjectDataObj(
+      const std::shared_ptr<host::Transform>& parentTran,
+      std::vector<std::shared_ptr<host::GameObject>>& list);
+  void UnLockCloud(int32_t id, bool now);
+  void DoNowUnLock(int32_t key);
+  void SetRegionHaveLock(const std::string& regionInfo);
+
   // The sprite name a source text stands for: "path[name]" gives name, a template path its
   // file name.
   static std::string SpriteNameOf(const std::string& source);
@@ -91,5 +113,10 @@ class MapCellData : public host::ScriptComponent {
   static void Register();
 
  private:
+  void BuildPoint(KVL::WorldMap::MapBlockPools& pools, const std::shared_ptr<host::GameObject>& box,
+                  const std::string& layer, int16_t t, const std::string& s, int32_t c, int32_t r,
+                  int32_t id, host::Vector3 pos, int32_t map);
+
   bool m_ready = false;
+  std::shared_ptr<KVL::WorldMap::MapBlockPools> m_ownPools;
 };
