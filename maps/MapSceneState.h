@@ -7,7 +7,6 @@
 #include <string>
 
 #include "host/object/ScriptComponent.h"
-#include "host/system/Log.h"
 #include "script/LuaFunctionRef.h"
 
 class WarMapScene : public host::ScriptComponent {
@@ -52,14 +51,5 @@ class WarMapResManager {
 class SceneUseList {
  public:
   static inline std::map<std::string, std::shared_ptr<host::Object>> LoadSprite;
-  // Sorting order of the ground and road sprites by sprite name.
-  static inline std::map<std::string, int> pGroundIndex;
   static void Clear() { LoadSprite.clear(); }
-  // The cached sprite of that name; nothing (with a warning) when it is not cached.
-  static std::shared_ptr<host::Object> LoadSpritePic(const std::string& str) {
-    auto it = LoadSprite.find(str);
-    if (it != LoadSprite.end()) return it->second;
-    host::Log::Warning("缓存池不包含 " + str);
-    return nullptr;
-  }
 };

@@ -14,8 +14,6 @@ class WorldMapMainScene : public host::ScriptComponent {
   static inline std::weak_ptr<WorldMapMainScene> pBuildPackage;
   static inline int64_t NowChoose = 0;
   static inline double Do_ReqMoveSelfVecEndSign = 0;
-  // Parent of the region clouds; its child named with a region id is that region's cloud.
-  std::shared_ptr<host::GameObject> AreaList;
 
   static int64_t GetKey(int64_t uid, int64_t teamid) { return uid * 16 + teamid; }
 
