@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/object/ScriptComponent.h"
+#include "maps/SceneUseList.h"
 #include "script/LuaFunctionRef.h"
 
 class WarMapScene : public host::ScriptComponent {
@@ -46,10 +47,3 @@ class WarMapResManager {
   static inline bool loadSuccess = false;
 };
 }  // namespace KVL::WorldMap
-
-// The sprite cache of the map scenes, filled by scripts.
-class SceneUseList {
- public:
-  static inline std::map<std::string, std::shared_ptr<host::Object>> LoadSprite;
-  static void Clear() { LoadSprite.clear(); }
-};
