@@ -8,13 +8,23 @@
 
 #include "host/object/ScriptComponent.h"
 #include "maps/SceneUseList.h"
+#include "maps/world/WarMapResManager.h"
 #include "script/LuaFunctionRef.h"
 
+// The scene parts the resource managers reach: the live instance, its manager and its point
+// registry. The scenes' own behaviour lives with their builders.
 class WarMapScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WarMapScene")
 
  public:
   static inline std::weak_ptr<WarMapScene> pBuildPackage;
+  std::shared_ptr<KVL::WorldMap::WarMapResManager> PWarMapResManager;
+
+  // Forgets the object's point data in the live scene; warns when no scene is live.
+  static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);
+
+ protected:
+  virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
 };
 
 class PracticeMapScene : public host::ScriptComponent {
@@ -22,6 +32,12 @@ class PracticeMapScene : public host::ScriptComponent {
 
  public:
   static inline std::weak_ptr<PracticeMapScene> pBuildPackage;
+  std::shared_ptr<KVL::WorldMap::PracticeMapResManager> PPracticeMapResManager;
+
+  static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);
+
+ protected:
+  virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
 };
 
 // The script functions through which the world map reports own-army moves, looked up once per
@@ -40,10 +56,3 @@ class Module_WorldMapProxy {
       r->Reset();
   }
 };
-
-namespace KVL::WorldMap {
-class WarMapResManager {
- public:
-  static inline bool loadSuccess = false;
-};
-}  // namespace KVL::WorldMap

@@ -6,6 +6,10 @@
 
 #include "host/object/ScriptComponent.h"
 
+namespace KVL::WorldMap {
+class WorldMapResManager;
+}
+
 class WorldMapMainScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WorldMapMainScene")
 
@@ -14,6 +18,9 @@ class WorldMapMainScene : public host::ScriptComponent {
   static inline std::weak_ptr<WorldMapMainScene> pBuildPackage;
   static inline int64_t NowChoose = 0;
   static inline double Do_ReqMoveSelfVecEndSign = 0;
+
+  // The world map's resource manager, handed over by the map window.
+  std::shared_ptr<KVL::WorldMap::WorldMapResManager> PWorldMapResManager;
 
   static int64_t GetKey(int64_t uid, int64_t teamid) { return uid * 16 + teamid; }
 

@@ -6,7 +6,6 @@
 
 #include "content/RL.h"
 #include "host/object/Instantiate.h"
-#include "host/render/Renderer.h"
 #include "host/system/Log.h"
 #include "script/LuaComponent.h"
 
@@ -36,11 +35,7 @@ void WorldMapResManager::Load() {
     if (m_loadLoop) StopRoutine(m_loadLoop);
     m_loadLoop = StartRoutine(DoLoad(++m_generation));
   }
-  if (host::Object::IsNull(cloneSpriteRenderer))
-    cloneSpriteRenderer = host::GameObject::CreateIn("GameObject", nullptr);
-  cloneSpriteRenderer->GetTransform()->SetParent(TransformPtr());
-  if (!cloneSpriteRenderer->GetComponent<host::SpriteRenderer>())
-    cloneSpriteRenderer->AddComponent<host::SpriteRenderer>();
+  EnsureTemplate(TransformPtr());
 }
 
 host::Routine WorldMapResManager::DoLoad(uint64_t generation) {
@@ -207,45 +202,7 @@ void WorldMapResManager::OnClickPreciousAlone(int32_t preciousAloneID) {
 }
 
 void WorldMapResManager::AddpSaveMapData(const GameObjectPtr& obj) {
-  if (host::Object::IsNull(obj)) return;
-  if (pSaveMapDataList.size() >= static_cast<size_t>(MaxSaveMapPicNum)) {
-    host::Object::Destroy(obj);
-    return;
-  }
-  if (auto sr = obj->GetComponent<host::SpriteRenderer>()) sr->sprite.reset();
-  obj->GetTransform()->SetPosition(kParkedBlock);
-  if (!pSaveMapDataList.insert(obj).second) return;  // parked twice would be handed out twice
-  pSaveMapData[obj->GetTransform()->GetParent()].push_back(obj);
-}
-
-WorldMapResManager::GameObjectPtr WorldMapResManager::GetListObj(
-    const std::shared_ptr<host::Transform>& parent) {
-  // Parked objects destroyed elsewhere leave the pool as they are met.
-  auto takeFirst = [this](std::vector<GameObjectPtr>& list) -> GameObjectPtr {
-    while (!list.empty()) {
-      GameObjectPtr first = list.front();
-      list.erase(list.begin());
-      pSaveMapDataList.erase(first);
-      if (!host::Object::IsNull(first)) return first;
-    }
-    return nullptr;
-  };
-  GameObjectPtr obj;
-  if (!pSaveMapDataList.empty()) {
-    if (auto it = pSaveMapData.find(parent); it != pSaveMapData.end()) obj = takeFirst(it->second);
-    // Any parked object will do; its list is found by the key it was parked under.
-    for (auto it = pSaveMapData.begin(); !obj && it != pSaveMapData.end(); ++it)
-      obj = takeFirst(it->second);
-  }
-  if (!obj) {
-    if (host::Object::IsNull(cloneSpriteRenderer)) {
-      host::Log::Warning("GetListObj: the sprite template is missing; Load makes it");
-      return nullptr;
-    }
-    obj = host::Instantiate(cloneSpriteRenderer, parent.get(), false);
-  }
-  if (obj->GetTransform()->GetParent() != parent) obj->GetTransform()->SetParent(parent);
-  return obj;
+  ParkSprite(obj);
 }
 
 void WorldMapResManager::CloseAndSaveMapObj(const GameObjectPtr& obj) {

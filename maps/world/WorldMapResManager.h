@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,17 @@
 #include "host/math/VectorInt.h"
 #include "host/object/ScriptComponent.h"
 #include "maps/world/IMapCellData.h"
+#include "maps/world/MapSpritePool.h"
 
 namespace KVL::WorldMap {
 
-class WorldMapResManager : public host::ScriptComponent {
+class WorldMapResManager : public host::ScriptComponent, public MapSpritePool {
   KVL_HOST_TYPE("KVL.WorldMap.WorldMapResManager")
 
  public:
-  using GameObjectPtr = std::shared_ptr<host::GameObject>;
+  using GameObjectPtr = MapSpritePool::GameObjectPtr;
 
   bool loadSuccess = false;
-  std::map<std::shared_ptr<host::Transform>, std::vector<GameObjectPtr>> pSaveMapData;
-  std::set<GameObjectPtr> pSaveMapDataList;
   std::vector<GameObjectPtr> pSaveTargetPointData;
   std::vector<GameObjectPtr> pSaveObjectData;
 
@@ -45,14 +43,12 @@ class WorldMapResManager : public host::ScriptComponent {
   void OnLoadTiled(const std::vector<host::Vector2Int>& pos);
   void OnClickMonster(int32_t teamid, int32_t monsterID, int32_t preciousID);
   void OnClickPreciousAlone(int32_t preciousAloneID);
-  GameObjectPtr GetListObj(const std::shared_ptr<host::Transform>& parent);
   void AddpSaveMapData(const GameObjectPtr& obj);
   void CloseAndSaveMapObj(const GameObjectPtr& obj);
 
   // Loaded asset by key (column + 4 row); null when not loaded.
   IMapCellData* CellData(int32_t key) const;
   size_t LoadedCount() const { return mapCellDataDic.size(); }
-  const GameObjectPtr& CloneTemplate() const { return cloneSpriteRenderer; }
 
  private:
   static constexpr int32_t MapBigTiledRow = 4;
@@ -70,8 +66,6 @@ class WorldMapResManager : public host::ScriptComponent {
   IMapCellData* AssetOfCell(int32_t x, int32_t y) const;
 
   std::map<int32_t, std::shared_ptr<IMapCellData>> mapCellDataDic;
-  int32_t MaxSaveMapPicNum = 2000;
-  GameObjectPtr cloneSpriteRenderer;
   std::map<std::string, bool> mapbgdic;
   host::RoutineHandle m_loadLoop;
   uint64_t m_generation = 0;
