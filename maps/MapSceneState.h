@@ -7,9 +7,9 @@
 #include <string>
 
 #include "host/object/ScriptComponent.h"
+#include "maps/Module_WorldMapProxy.h"
 #include "maps/SceneUseList.h"
 #include "maps/world/WarMapResManager.h"
-#include "script/LuaFunctionRef.h"
 
 // The scene parts the resource managers reach: the live instance, its manager and its point
 // registry. The scenes' own behaviour lives with their builders.
@@ -38,21 +38,4 @@ class PracticeMapScene : public host::ScriptComponent {
 
  protected:
   virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
-};
-
-// The script functions through which the world map reports own-army moves, looked up once per
-// script start.
-class Module_WorldMapProxy {
- public:
-  using Ref = HostQuarnFramework::Runtime::LuaFunctionRef;
-  static inline bool isinit = false;
-  static inline Ref sReqMoveSelfVecStart, sReqMoveSelfVecDo, sReqMoveSelfVecEnd, sUpdataMoveSelfVec,
-      sMoveHeadOver, sWorldMapOverMove;
-
-  static void Clear() {
-    isinit = false;
-    for (Ref* r : {&sReqMoveSelfVecStart, &sReqMoveSelfVecDo, &sReqMoveSelfVecEnd,
-                   &sUpdataMoveSelfVec, &sMoveHeadOver, &sWorldMapOverMove})
-      r->Reset();
-  }
 };

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/GameMain.h"
-#include "host/object/FieldCodec.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 #include "net/NetLog.h"

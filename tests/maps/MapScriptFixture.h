@@ -85,8 +85,17 @@ class MapScriptFixture : public ::testing::Test {
           case LUA_TTABLE:
             v = "table";
             break;
-          default:
-            v = "obj";
+          default: {
+            // Boxed 64-bit integers show as their digits; other objects as "obj".
+            lua_getglobal(L, "tostring");
+            lua_pushvalue(L, -2);
+            lua_call(L, 1, 1);
+            const char* t = lua_tostring(L, -1);
+            v = t && *t && std::string(t).find_first_not_of("-0123456789") == std::string::npos
+                    ? t
+                    : "obj";
+            lua_pop(L, 1);
+          }
         }
         lua_pop(L, 1);
         line += j == 1 ? v + "(" : (j > 2 ? "," : "") + v;
