@@ -48,6 +48,17 @@ MapBlockPools::ObjPtr MapBlockPools::GetListObj(const ObjPtr& parent) {
   return obj;
 }
 
+MapBlockLists MapBlockPools::View() {
+  MapBlockLists v;
+  v.roots = &pSaveTargetPointData;
+  v.boxes = &pSaveObjectData;
+  v.points = &pSavePointData;
+  v.getCell = [this](const ObjPtr& parent) { return GetListObj(parent); };
+  v.cellCount = [this] { return CellCount(); };
+  v.addPoint = AddPointDataList;
+  return v;
+}
+
 void MapBlockPools::SaveListObj(const ObjPtr& obj) {
   if (host::Object::IsNull(obj)) return;
   if (m_cells.size() >= MaxSaveMapPicNum) {

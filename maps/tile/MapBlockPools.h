@@ -13,6 +13,20 @@ class PointData;
 
 namespace KVL::WorldMap {
 
+// Where the tile builder takes the objects of one block from: the map's parked block roots,
+// layer containers and point objects (null: none kept for this map), and its cell-object pool.
+struct MapBlockLists {
+  using ObjPtr = std::shared_ptr<host::GameObject>;
+  std::vector<ObjPtr>* roots = nullptr;
+  std::vector<ObjPtr>* boxes = nullptr;
+  std::vector<ObjPtr>* points = nullptr;
+  std::function<ObjPtr(const ObjPtr& parent)> getCell;
+  std::function<size_t()> cellCount;
+  std::function<void(const std::shared_ptr<PointData>&)> addPoint;
+};
+
+// Pools kept apart from any resource manager: a map built while its manager is not live, or a
+// test, keeps its objects here.
 class MapBlockPools {
  public:
   using ObjPtr = std::shared_ptr<host::GameObject>;
@@ -32,6 +46,7 @@ class MapBlockPools {
   // Parks a cell object; destroys it instead when the pool is full.
   void SaveListObj(const ObjPtr& obj);
   size_t CellCount() const { return m_cells.size(); }
+  MapBlockLists View();
 
   // The pools of each map, set by its resource manager while it lives.
   static void Set(int map, std::shared_ptr<MapBlockPools> pools);

@@ -96,7 +96,7 @@ std::optional<std::vector<int16_t>> MapCellData::parseLayerData(const std::strin
   return tiles;
 }
 
-bool MapCellData::InitRun() {
+void MapCellData::InitRun() {
   auto* root = GameObjectPtr();
   if (!clone) clone = MakeChild("clone", root);
   if (!clonepoint) {
@@ -114,14 +114,14 @@ bool MapCellData::InitRun() {
   if (mapWidth <= 0 || mapHeight <= 0 || cells > KVL::WorldMap::TileLayerCodec::kMaxCells) {
     host::Log::Error("MapCellData: map size " + std::to_string(mapWidth) + " x " +
                      std::to_string(mapHeight) + " out of range");
-    return false;
+    return;
   }
   size_t n = PairCount(spriteDicKeys.size(), spriteDicPaths.size(), "sprite");
   for (size_t i = 0; i < n; ++i) {
     int16_t key = spriteDicKeys[i];
     if (!spriteDic.emplace(key, spriteDicPaths[i]).second) {
       host::Log::Error("MapCellData: tile index " + std::to_string(key) + " is listed twice");
-      return false;
+      return;
     }
     spriteNameDic[key] = SpriteNameOf(spriteDicPaths[i]);
   }
@@ -130,10 +130,10 @@ bool MapCellData::InitRun() {
     const std::string& key = layerDicKeys[i];
     if (layerDic.count(key)) {
       host::Log::Error("MapCellData: layer \"" + key + "\" is listed twice");
-      return false;
+      return;
     }
     auto tiles = parseLayerData(key, layerDicValues[i], cells);
-    if (!tiles) return false;
+    if (!tiles) return;
     layerDic[key] = layerDicValues[i];
     layerDataDic[key] = std::move(*tiles);
   }
@@ -143,7 +143,6 @@ bool MapCellData::InitRun() {
     mPointPicDataDic[DataDicKeys[i]] =
         PointPicData(DataDicKeys[i], DataDicType[i], DataDicLevel[i]);
   m_ready = true;
-  return true;
 }
 
 std::optional<std::string> MapCellData::GetSpriteNameByIdx(int16_t idx) const {
@@ -156,7 +155,7 @@ std::optional<std::string> MapCellData::GetSpriteNameByIdx(int16_t idx) const {
   return SpriteNameOf(it->second);
 }
 
-bool MapCellData::SetRegionInfo(const std::string& regionInfo) {
+bool MapCellData::TrySetRegionInfo(const std::string& regionInfo) {
   texID2RegionIDDic.clear();
   if (regionInfo.empty()) return true;
   std::vector<std::string> parts;
@@ -191,7 +190,7 @@ bool MapCellData::SetRegionInfo(const std::string& regionInfo) {
   return true;
 }
 
-int32_t MapCellData::GetRegionID(int32_t col, int32_t row) const {
+int32_t MapCellData::GetRegionID(int32_t col, int32_t row) {
   auto layer = layerDataDic.find(REGION_KEY);
   if (layer == layerDataDic.end()) {
     host::Log::Warning("点击到的地块没有行省信息");

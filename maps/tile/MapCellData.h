@@ -13,17 +13,19 @@
 #include "host/math/Vector3.h"
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
+#include "maps/world/IMapCellData.h"
 
 class PointData;
 namespace KVL::WorldMap {
 class MapBlockPools;
-}
+struct MapBlockLists;
+}  // namespace KVL::WorldMap
 namespace host {
 class Material;
 class SpriteRenderer;
 }  // namespace host
 
-class MapCellData : public host::ScriptComponent {
+class MapCellData : public IMapCellData {
   KVL_HOST_TYPE("MapCellData")
 
  public:
@@ -38,7 +40,7 @@ class MapCellData : public host::ScriptComponent {
   static inline const std::string REGION_KEY = "Region";
 
   // Fields written by the import step.
-  int32_t mapWidth = 100;
+  // mapWidth (cells per row) is the managers' view of the asset; 100 by default.
   int32_t mapHeight = 200;
   int32_t tileWidth = 2;
   int32_t tileHeight = 1;
@@ -74,11 +76,14 @@ class MapCellData : public host::ScriptComponent {
   std::vector<int32_t> BirthLevelList;
   std::unordered_map<int32_t, std::shared_ptr<PointData>> BirthListDic;
 
-  MapCellData() { mPointDataDic.reserve(1024); }
+  MapCellData() {
+    mapWidth = 100;
+    mPointDataDic.reserve(1024);
+  }
 
   // Builds every table once. A broken asset (bad size, a layer that does not decode, a repeated
-  // tile index or layer name) answers false with the reason logged, and the map must not be used.
-  bool InitRun();
+  // tile index or layer name) is logged and leaves IsReady false: the map must not be used.
+  void InitRun() override;
   bool IsReady() const { return m_ready; }
 
   // One layer text decoded to len tile indices; nothing (logged) when the text is broken.
@@ -86,23 +91,24 @@ class MapCellData : public host::ScriptComponent {
                                                      const std::string& layerData, int64_t len);
   // The sprite name of a tile index; empty (with a warning) when the index has no sprite.
   std::optional<std::string> GetSpriteNameByIdx(int16_t idx) const;
-  // Answers false when a part is not a whole number; the pairs before it stay applied.
-  bool SetRegionInfo(const std::string& regionInfo);
-  int32_t GetRegionID(int32_t col, int32_t row) const;
+  void SetRegionInfo(const std::string& regionInfo) override { TrySetRegionInfo(regionInfo); }
+  // False when the text is malformed (logged); the pairs before a bad part stay applied.
+  bool TrySetRegionInfo(const std::string& regionInfo);
+  int32_t GetRegionID(int32_t col, int32_t row) override;
 
   // Display blocks and region clouds.
   std::shared_ptr<host::GameObject> WarMainMap, PracticeMainMap, CloudMain;
   std::shared_ptr<host::Material> newsMaterial;
   // The block of showCol x showRow cells from (col, row); map is 1 world, 2 war, 3 practice.
   std::shared_ptr<host::GameObject> CreateTiled(int32_t col, int32_t row, int32_t showCol,
-                                                int32_t showRow, int32_t map);
+                                                int32_t showRow, int32_t map) override;
   void LoadSpriteBack(const std::shared_ptr<host::SpriteRenderer>& tran, const std::string& layer);
   static std::shared_ptr<host::GameObject> GetSaveObjectDataObj(
       const std::shared_ptr<host::Transform>& parentTran,
       std::vector<std::shared_ptr<host::GameObject>>& list);
   void UnLockCloud(int32_t id, bool now);
-  void DoNowUnLock(int32_t key);
-  void SetRegionHaveLock(const std::string& regionInfo);
+  void DoNowUnLock(int32_t key) override;
+  void SetRegionHaveLock(const std::string& regionInfo) override;
 
   // The sprite name a source text stands for: "path[name]" gives name, a template path its
   // file name.
@@ -113,7 +119,8 @@ class MapCellData : public host::ScriptComponent {
   static void Register();
 
  private:
-  void BuildPoint(KVL::WorldMap::MapBlockPools& pools, const std::shared_ptr<host::GameObject>& box,
+  KVL::WorldMap::MapBlockLists ResolvePools(int32_t map);
+  void BuildPoint(KVL::WorldMap::MapBlockLists& pools, const std::shared_ptr<host::GameObject>& box,
                   const std::string& layer, int16_t t, const std::string& s, int32_t c, int32_t r,
                   int32_t id, host::Vector3 pos, int32_t map);
 

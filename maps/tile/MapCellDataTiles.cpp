@@ -14,10 +14,13 @@
 #include "maps/tile/MapBlockPools.h"
 #include "maps/tile/MapCellData.h"
 #include "maps/tile/PointData.h"
+#include "maps/world/WarMapResManager.h"
+#include "maps/world/WorldMapResManager.h"
 #include "script/LuaComponent.h"
 
 using host::GameObject;
 using host::Vector3;
+using KVL::WorldMap::MapBlockLists;
 using KVL::WorldMap::MapBlockPools;
 
 namespace {
@@ -44,6 +47,16 @@ ObjPtr FindPicture(const GameObject& point) {
     if (child->GetComponent<host::SpriteRenderer>()) return child;
   }
   return nullptr;
+}
+
+// The live manager's cell pool, when it can make a cell object.
+std::function<ObjPtr(const ObjPtr&)> SpritePoolOf(KVL::WorldMap::MapSpritePool* pool,
+                                                  std::function<ObjPtr(const ObjPtr&)> fallback) {
+  if (!pool) return fallback;
+  return [pool, fallback](const ObjPtr& parent) {
+    ObjPtr obj = pool->GetListObj(parent ? parent->GetTransform() : nullptr);
+    return obj ? obj : fallback(parent);
+  };
 }
 
 void ResetLocal(host::Transform* t, Vector3 pos, Vector3 euler, Vector3 scale) {
@@ -89,15 +102,14 @@ ObjPtr MapCellData::CreateTiled(int32_t col, int32_t row, int32_t showCol, int32
   ObjPtr show = root ? root->FindChild("MainMapShow") : nullptr;
   std::shared_ptr<host::Transform> showTran = show ? show->GetTransform() : nullptr;
   if (!showTran) host::Log::Warning("MapCellData: the map has no \"MainMapShow\" to build under");
-  auto pools = MapBlockPools::ForMap(map);
-  if (!pools) {
-    // A map built without a live manager keeps its objects in pools of its own.
-    if (!m_ownPools) m_ownPools = std::make_shared<MapBlockPools>();
-    pools = m_ownPools;
-  }
-  if (host::Object::IsNull(pools->spriteTemplate)) pools->spriteTemplate = cloneSpriteRenderer;
+  MapBlockLists lists = ResolvePools(map);
+  std::vector<ObjPtr> none;
+  auto take = [&none](std::vector<ObjPtr>* list) -> std::vector<ObjPtr>& {
+    return list ? *list : none;
+  };
+  MapBlockLists* pools = &lists;
 
-  ObjPtr block = GetSaveObjectDataObj(showTran, pools->pSaveTargetPointData);
+  ObjPtr block = GetSaveObjectDataObj(showTran, take(pools->roots));
   if (!block) block = host::Instantiate(clone, showTran.get(), false);
   bool reportedOutside = false;
 
@@ -105,7 +117,7 @@ ObjPtr MapCellData::CreateTiled(int32_t col, int32_t row, int32_t showCol, int32
     (void)text;
     if (layer == "Hide" || layer == REGION_KEY || layer == "Stop") continue;
     const std::vector<int16_t>& cells = layerDataDic[layer];
-    ObjPtr box = GetSaveObjectDataObj(block->GetTransform(), pools->pSaveObjectData);
+    ObjPtr box = GetSaveObjectDataObj(block->GetTransform(), take(pools->boxes));
     if (!box) box = host::Instantiate(clone, block->TransformPtr(), false);
     ResetLocal(box->TransformPtr(), IsShiftedLayer(layer) ? Vector3(-1, -0.5f, 0) : Vector3(), {},
                {1, 1, 1});
@@ -135,7 +147,7 @@ ObjPtr MapCellData::CreateTiled(int32_t col, int32_t row, int32_t showCol, int32
           BuildPoint(*pools, box, layer, t, s, c, r, id, pos, map);
           continue;
         }
-        ObjPtr cell = pools->GetListObj(box);
+        ObjPtr cell = pools->getCell(box);
         if (!cell) continue;
         float scale = layer == "Build" || layer == "LogicUp" ? 2.0f : 1.0f;
         ResetLocal(cell->TransformPtr(), pos,
@@ -161,22 +173,69 @@ ObjPtr MapCellData::CreateTiled(int32_t col, int32_t row, int32_t showCol, int32
   return block;
 }
 
-void MapCellData::BuildPoint(MapBlockPools& pools, const ObjPtr& box, const std::string& layer,
+MapBlockLists MapCellData::ResolvePools(int32_t map) {
+  if (!m_ownPools) m_ownPools = std::make_shared<MapBlockPools>();
+  if (host::Object::IsNull(m_ownPools->spriteTemplate))
+    m_ownPools->spriteTemplate = cloneSpriteRenderer;
+  auto registered = MapBlockPools::ForMap(map);
+  if (registered) {
+    if (host::Object::IsNull(registered->spriteTemplate))
+      registered->spriteTemplate = cloneSpriteRenderer;
+    return registered->View();
+  }
+  MapBlockLists v = m_ownPools->View();
+  auto own = v.getCell;
+  auto world = WorldMapMainScene::pBuildPackage.lock();
+  KVL::WorldMap::WorldMapResManager* worldMan = world ? world->PWorldMapResManager.get() : nullptr;
+  // The world and war maps park their cells in the world manager's pool, the practice map in
+  // its own manager's.
+  if (map == 1 && worldMan) {
+    v.roots = &worldMan->pSaveTargetPointData;
+    v.boxes = &worldMan->pSaveObjectData;
+    v.points = nullptr;
+    v.getCell = SpritePoolOf(worldMan, own);
+    v.cellCount = [worldMan] { return worldMan->pSaveMapDataList.size(); };
+  } else if (map == 2) {
+    auto scene = WarMapScene::pBuildPackage.lock();
+    if (auto* man = scene ? scene->PWarMapResManager.get() : nullptr) {
+      v.roots = &man->pSaveTargetPointData;
+      v.boxes = &man->pSaveObjectData;
+      v.points = &man->pSavePointData;
+    }
+    if (worldMan) {
+      v.getCell = SpritePoolOf(worldMan, own);
+      v.cellCount = [worldMan] { return worldMan->pSaveMapDataList.size(); };
+    }
+  } else if (map == 3) {
+    auto scene = PracticeMapScene::pBuildPackage.lock();
+    if (auto* man = scene ? scene->PPracticeMapResManager.get() : nullptr) {
+      v.roots = &man->pSaveTargetPointData;
+      v.boxes = &man->pSaveObjectData;
+      v.points = &man->pSavePointData;
+      v.getCell = SpritePoolOf(man, own);
+      v.cellCount = [man] { return man->pSaveMapDataList.size(); };
+    }
+  }
+  return v;
+}
+
+void MapCellData::BuildPoint(MapBlockLists& pools, const ObjPtr& box, const std::string& layer,
                              int16_t t, const std::string& s, int32_t c, int32_t r, int32_t id,
                              Vector3 pos, int32_t map) {
   ObjPtr point;
-  if (map == 2 || map == 3) point = GetSaveObjectDataObj(box->GetTransform(), pools.pSavePointData);
+  if ((map == 2 || map == 3) && pools.points)
+    point = GetSaveObjectDataObj(box->GetTransform(), *pools.points);
   if (map != 2 && map != 3) host::Log::Warning("Error!!! map = " + std::to_string(map));
   if (!point) point = host::Instantiate(clonepoint, box->TransformPtr(), false);
   ResetLocal(point->TransformPtr(), pos, {-20, 0, 0}, {1, 1, 1});
 
   ObjPtr pic = FindPicture(*point);
   if (!pic) {
-    if (pools.CellCount() == 0) {
+    if (pools.cellCount() == 0) {
       pic = host::Instantiate(cloneSpriteRenderer, point->TransformPtr(), false);
       pic->SetName(s);
     } else {
-      pic = pools.GetListObj(point);
+      pic = pools.getCell(point);
       pic->SetName("Logic");
     }
   }
@@ -194,7 +253,7 @@ void MapCellData::BuildPoint(MapBlockPools& pools, const ObjPtr& box, const std:
     host::Log::Warning("sPointData == null name = " + point->GetName() + "  spriteName =  " + s);
     data = point->AddComponent<PointData>();
   }
-  if ((map == 2 || map == 3) && pools.AddPointDataList) pools.AddPointDataList(data);
+  if ((map == 2 || map == 3) && pools.addPoint) pools.addPoint(data);
   data->id = id;
   using HostQuarnFramework::Runtime::LuaComponent;
   if (map == 2 || map == 3)

@@ -45,9 +45,9 @@ class TilesTest : public ::testing::Test {
     }
     auto sprite = std::make_shared<host::Sprite>("Ground_00", nullptr);
     sprite->SetBoundsSize({2, 1});
-    SceneUseList::LoadSprite["Ground_00"] = sprite;
-    SceneUseList::LoadSprite["Build_01"] = sprite;
-    SceneUseList::LoadSprite["Castle"] = sprite;
+    SceneUseList::pLoadSpritePic["Ground_00"] = sprite;
+    SceneUseList::pLoadSpritePic["Build_01"] = sprite;
+    SceneUseList::pLoadSpritePic["Castle"] = sprite;
     SceneUseList::pGroundIndex["Ground_00"] = 2;
     pools = std::make_shared<MapBlockPools>();
     pools->AddPointDataList = [this](const std::shared_ptr<PointData>& p) { added.push_back(p); };
@@ -102,7 +102,8 @@ class TilesTest : public ::testing::Test {
 
 TEST_F(TilesTest, BlockHoldsOneContainerPerDrawnLayerWithPlacedCells) {
   auto a = Fixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   host::LogCapture log(true);
   auto block = a->CreateTiled(0, 0, 10, 4, 2);
   ASSERT_TRUE(block);
@@ -133,7 +134,8 @@ TEST_F(TilesTest, BlockHoldsOneContainerPerDrawnLayerWithPlacedCells) {
 
 TEST_F(TilesTest, LogicCellsBecomeAnnouncedPoints) {
   auto a = Fixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   a->mPointColorDataDic[37] = 5;
   host::LogCapture log(true);
   auto block = a->CreateTiled(0, 0, 10, 4, 2);
@@ -161,7 +163,8 @@ TEST_F(TilesTest, BirthPointsTurnGreen) {
   auto f = Fixture();
   f.pictures = {{"Castle", 4, 2}};
   auto a = f.Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   a->IsSetBirth = true;
   a->BirthType = 4;
   a->BirthLevelList = {1, 2};
@@ -172,7 +175,8 @@ TEST_F(TilesTest, BirthPointsTurnGreen) {
 
 TEST_F(TilesTest, ParkedObjectsAreReusedFirstInFirstOut) {
   auto a = Fixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   auto parked = GameObject::Create("save");
   auto second = GameObject::Create("save2");
   pools->pSaveTargetPointData = {parked, second};
@@ -188,7 +192,8 @@ TEST_F(TilesTest, ParkedObjectsAreReusedFirstInFirstOut) {
 
 TEST_F(TilesTest, RecycledPointsKeepOnePicture) {
   auto a = Fixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   auto block = a->CreateTiled(0, 0, 10, 4, 2);
   auto point = block->FindChild("Logic")->GetTransform()->Find("37: 7_3")->GetGameObject();
   int children = point->TransformPtr()->ChildCount();
@@ -199,7 +204,8 @@ TEST_F(TilesTest, RecycledPointsKeepOnePicture) {
 
 TEST_F(TilesTest, CellsOutsideTheMapAreSkipped) {
   auto a = Fixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   host::LogCapture log(true);
   auto block = a->CreateTiled(5, 2, 10, 10, 2);
   // Only (7, 3) of the Logic layer lies inside; the rest of the block is outside the map.
@@ -209,7 +215,8 @@ TEST_F(TilesTest, CellsOutsideTheMapAreSkipped) {
 
 TEST_F(TilesTest, WorldMapLogicCellsWarnAndTellNoScript) {
   auto a = Fixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   host::LogCapture log(true);
   a->CreateTiled(0, 0, 10, 4, 1);
   EXPECT_EQ(roots[0]->FindChild("MainMapShow")->TransformPtr()->ChildCount(), 1);

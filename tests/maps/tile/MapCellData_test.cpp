@@ -19,7 +19,8 @@ TEST(MapCellData, InitRunDecodesLayersSpritesAndPictures) {
   f.Layer("Ground", {0, 5, 65536, static_cast<int32_t>(0x80000005u), 7, 0x1FFFF});
   auto a = f.Build();
   ASSERT_TRUE(a.cell);
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   EXPECT_EQ((std::vector<int16_t>{0, 5, 0, 5, 7, -1}), a->layerDataDic.at("Ground"));
   EXPECT_EQ("Ground_00", a->spriteNameDic.at(5));
   EXPECT_EQ("Build_01_3", *a->GetSpriteNameByIdx(7));
@@ -68,7 +69,7 @@ TEST(MapCellData, BrokenAssetsAreRefused) {
     host::LogCapture log(true);
     auto a = r.f.Build();
     ASSERT_TRUE(a.cell) << r.what;
-    EXPECT_FALSE(a->InitRun()) << r.what;
+    a->InitRun();
     EXPECT_FALSE(a->IsReady()) << r.what;
     EXPECT_EQ(1u, log.Count(host::LogType::Error)) << r.what;
   }
@@ -80,7 +81,8 @@ TEST(MapCellData, UnevenPairedListsPairUpToTheShorter) {
   a->spriteDicKeys = {1, 2};
   a->spriteDicPaths = {"a[one]"};
   host::LogCapture log(true);
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   EXPECT_EQ(1u, a->spriteNameDic.size());
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "differ in length"));
 }
@@ -101,7 +103,8 @@ TEST(MapCellData, SpriteNamesFollowTheSourceRules) {
 TEST(MapCellData, UnknownTileIndexWarns) {
   MapAssetFixture f;
   auto a = f.Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   host::LogCapture log(true);
   EXPECT_FALSE(a->GetSpriteNameByIdx(9));
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "不存在的idx9"));
@@ -120,8 +123,9 @@ MapAssetFixture RegionFixture() {
 
 TEST(MapCellData, RegionInfoFillsBothTables) {
   auto a = RegionFixture().Build();
-  ASSERT_TRUE(a->InitRun());
-  EXPECT_TRUE(a->SetRegionInfo("1:101,12:102,130:103,05:7"));
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
+  EXPECT_TRUE(a->TrySetRegionInfo("1:101,12:102,130:103,05:7"));
   EXPECT_EQ((std::map<int32_t, int32_t>{{101, 101}, {201, 102}, {301, 7}}), a->texID2RegionIDDic);
   EXPECT_EQ(103, a->ZoneDic.at("R130"));
   EXPECT_EQ(7, a->ZoneDic.at("R0005"));
@@ -130,34 +134,36 @@ TEST(MapCellData, RegionInfoFillsBothTables) {
   EXPECT_EQ(101, a->GetRegionID(2, 1));
 
   // Separators are interchangeable, every call rebuilds one table and adds to the other.
-  EXPECT_TRUE(a->SetRegionInfo("1,55"));
+  EXPECT_TRUE(a->TrySetRegionInfo("1,55"));
   EXPECT_EQ((std::map<int32_t, int32_t>{{101, 55}}), a->texID2RegionIDDic);
   EXPECT_EQ(103, a->ZoneDic.at("R130"));
 }
 
 TEST(MapCellData, RegionInfoFaults) {
   auto a = RegionFixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   {
     host::LogCapture log(true);
-    EXPECT_FALSE(a->SetRegionInfo("1:101,12"));
+    EXPECT_FALSE(a->TrySetRegionInfo("1:101,12"));
     EXPECT_TRUE(log.Contains(host::LogType::Log, "SetRegionInfo Error 1:101,12"));
     EXPECT_TRUE(a->texID2RegionIDDic.empty());
   }
   {
     host::LogCapture log(true);
-    EXPECT_FALSE(a->SetRegionInfo("1:101,x:102,12:9"));
+    EXPECT_FALSE(a->TrySetRegionInfo("1:101,x:102,12:9"));
     EXPECT_EQ((std::map<int32_t, int32_t>{{101, 101}}), a->texID2RegionIDDic);
     EXPECT_EQ(1u, log.Count(host::LogType::Error, "\"x\""));
   }
   // Padded numbers parse, but the short name keeps the raw text and finds no tileset.
-  EXPECT_TRUE(a->SetRegionInfo("1: 101, 12:102"));
+  EXPECT_TRUE(a->TrySetRegionInfo("1: 101, 12:102"));
   EXPECT_EQ((std::map<int32_t, int32_t>{{101, 101}}), a->texID2RegionIDDic);
 }
 
 TEST(MapCellData, RegionOfACell) {
   auto a = RegionFixture().Build();
-  ASSERT_TRUE(a->InitRun());
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
   a->SetRegionInfo("1:101");
   host::LogCapture log(true);
   EXPECT_EQ(0, a->GetRegionID(-1, 0));
@@ -168,7 +174,8 @@ TEST(MapCellData, RegionOfACell) {
       log.Contains(host::LogType::Warning, "不存在的 key = Region texid = 999col = 1  row = 1"));
 
   auto plain = MapAssetFixture{}.Build();
-  ASSERT_TRUE(plain->InitRun());
+  plain->InitRun();
+  ASSERT_TRUE(plain->IsReady());
   EXPECT_EQ(0, plain->GetRegionID(0, 0));
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "点击到的地块没有行省信息"));
 }
