@@ -47,6 +47,12 @@ void WorldMapMainScene::Update() {
     }
   }
   ReportOwnArmies();
+  RefreshCorners();
+  if (IsMoveIng) return;
+  FollowAndGlide();
+}
+
+void WorldMapMainScene::RefreshCorners() {
   for (int64_t key : SelfPlayerList) {
     auto it = ScornersDataDic.find(key);
     if (it == ScornersDataDic.end() || !it->second || it->second->empty()) continue;

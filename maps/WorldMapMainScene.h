@@ -45,6 +45,14 @@ class WorldMapMainScene : public host::ScriptComponent {
   // The world map window; army builds tell it about new armies.
   std::shared_ptr<host::Component> mUIMainWorldMapWnd;
   host::Vector3 mFlyVector3;
+  std::vector<GameObjectPtr> CloseList;
+  TransformPtr CloudFrom, CloudTo, City, ResourceSpot;
+  host::Vector3 majorDoorplateOffsetsSelf;
+  float MouseSpeed = 0.1f;
+  float DampingSpeed = 1;
+  float MoveDownPositionIndex1 = 0.3f;
+  float MoveDownPositionIndex2 = 0.2f;
+  float MouseSpeedX = 1, MouseSpeedY = 1;
 
   // Army key of the server: uid x 16 + teamid. Team ids outside 0..15 share keys with other
   // players; the server uses the same formula, so it stays.
@@ -77,6 +85,21 @@ class WorldMapMainScene : public host::ScriptComponent {
   void StopObjPathfinding();
   void ClearData();
 
+  // Makes this scene the live one with its window and resource manager.
+  void InitData(const std::shared_ptr<host::Component>& window,
+                const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& manager);
+  void SetCloseList(bool show);
+  // Covers a long camera jump with the cloud transition.
+  void GetFromAndTo(host::Vector3 from, host::Vector3 to);
+  void SetmFlyVector3(host::Vector3 target, bool now);
+  void CloseFlyMove();
+  void OnClickRanks(uint32_t uid, int32_t teamid);
+  double GetNPCDistance() const;
+  void UpDateNPC(const host::ObjectPtr& data);
+  host::Routine WillBuildMap();
+  bool IsFlying() const { return mFlyMove; }
+  bool IsCloudMoving() const { return IsMoveIng; }
+
   // The camera rig: the scene camera's parent; null without a camera.
   host::Transform* Rig() const;
   // Rig clamp: x within the map's columns, z within its rows, y 0; non-finite input is refused.
@@ -91,8 +114,16 @@ class WorldMapMainScene : public host::ScriptComponent {
 
  private:
   void ReportOwnArmies();
+  // Start-time refresh and pruning of the corner table.
+  void RefreshCorners();
+  // Follow of the chosen army and the glide; false when a cloud transition took the frame.
+  bool FollowAndGlide();
+  void MoveRigSmoothly(host::Vector3 target, float smoothTime);
   host::Routine WarpWhenReady(std::shared_ptr<host::NavMeshAgent> agent);
 
   float GetNPCTime = 5;
+  float xVelocity = 0, yVelocity = 0;
+  bool mFlyMove = false;
+  bool IsMoveIng = false;
   std::vector<host::Vector3> FindWayList;
 };

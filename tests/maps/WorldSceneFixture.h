@@ -41,7 +41,7 @@ class WorldSceneFixture : public MapScriptFixture {
     scene->mUIMainWorldMapWnd = Child(root, "Wnd")->GetTransform();
     root->SetActive(true);
     WorldMapMainScene::pBuildPackage = scene;
-    rig->GetTransform()->SetPosition({500, 0, -500});
+    rig->GetTransform()->SetPosition({500, 0, -300});
     Answer("Module.WorldMapProxy.FindWay", "false");
   }
   void TearDown() override {
