@@ -20,6 +20,8 @@ class WorldMapMainScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WorldMapMainScene")
 
  public:
+  // Parent of the region clouds; its child named with a region id is that region's cloud.
+  std::shared_ptr<host::GameObject> AreaList;
   using GameObjectPtr = std::shared_ptr<host::GameObject>;
   using TransformPtr = std::shared_ptr<host::Transform>;
 
