@@ -42,7 +42,8 @@ void ButtonClickedEvent::Invoke() const {
 }
 
 bool Button::IsInteractable() const {
-  return interactable && !IsDestroyed() && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GameObjectPtr());
+  return interactable && !IsDestroyed() && IsActiveAndEnabled() &&
+         CanvasGroup::AllowsInteraction(GameObjectPtr());
 }
 
 bool Button::Press() {
