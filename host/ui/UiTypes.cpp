@@ -9,6 +9,7 @@
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 
 namespace host {
@@ -30,6 +31,7 @@ void RegisterUiTypes() {
     r.RegisterComponent<EventSystem, Behaviour>();
     r.RegisterComponent<EventTrigger, Behaviour>();
     r.RegisterComponent<ScrollRect, ScriptComponent>();
+    r.RegisterComponent<Slider, Behaviour>();
     return true;
   }();
   (void)done;
