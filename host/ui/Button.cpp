@@ -53,6 +53,23 @@ bool Button::Press() {
   return true;
 }
 
+void Button::OnPointerDown(const std::shared_ptr<PointerEventData>& e) {
+  if (e && e->button == PointerEventData::InputButton::Left && IsInteractable()) m_pressed = true;
+}
+
+void Button::OnPointerUp(const std::shared_ptr<PointerEventData>&) {
+  m_pressed = false;
+}
+
+void Button::OnPointerClick(const std::shared_ptr<PointerEventData>& e) {
+  if (e && e->button != PointerEventData::InputButton::Left) return;
+  Press();
+}
+
+void Button::OnPointerExit(const std::shared_ptr<PointerEventData>&) {
+  m_pressed = false;
+}
+
 void Button::DeclareFields(FieldBuilder<Button>& f) {
   f.Field("interactable", &Button::interactable);
 }

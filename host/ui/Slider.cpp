@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/object/TypeRegistry.h"
 #include "host/object/RectTransform.h"
+#include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 #include "host/ui/RectTransformUtility.h"
 
