@@ -3,13 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-#include <utility>
-
 #include "host/math/Vector3.h"
 #include "host/object/Component.h"
 #include "host/object/RectTransform.h"
 #include "host/ui/EventData.h"
+#include "ui/WidgetCallback.h"
 
 namespace ui {
 
@@ -29,13 +27,5 @@ struct DragCopy {
 
 // The object the pointer is over for this event; null when none.
 std::shared_ptr<host::GameObject> ObjectUnderPointer(const host::PointerEventData& e);
-
-// A callback's failure is logged so the handler still finishes (restores the item, drops the
-// copy); empty callbacks are skipped.
-template <class D, class... A>
-void Report(const host::Object& where, std::string_view name, const D& d, A&&... args) {
-  if (!d) return;
-  host::CallGuarded(where, name, [&] { d(std::forward<A>(args)...); });
-}
 
 }  // namespace ui
