@@ -6,7 +6,10 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
+#include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 
 namespace host {
@@ -26,6 +29,9 @@ void RegisterUiTypes() {
     r.RegisterComponent<ContentSizeFitter, Behaviour>();
     r.RegisterComponent<GradientEffect, Behaviour>();
     r.RegisterComponent<EventSystem, Behaviour>();
+    r.RegisterComponent<EventTrigger, Behaviour>();
+    r.RegisterComponent<ScrollRect, ScriptComponent>();
+    r.RegisterComponent<Slider, Behaviour>();
     return true;
   }();
   (void)done;
