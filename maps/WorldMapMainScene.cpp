@@ -48,8 +48,14 @@ void WorldMapMainScene::Update() {
   }
   ReportOwnArmies();
   RefreshCorners();
-  if (IsMoveIng) return;
-  FollowAndGlide();
+  HandlePointer();
+  if (IsMoveIng) {
+    Stream();
+    return;
+  }
+  if (!FollowAndGlide()) return;
+  Stream();
+  HandleClicks();
 }
 
 void WorldMapMainScene::RefreshCorners() {

@@ -10,11 +10,13 @@
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
+#include "host/render/Camera.h"
 #include "maps/world/WorldMapNPC.h"
 
 namespace KVL::WorldMap {
 class WorldMapResManager;
-}
+class DynamicBuildMap;
+}  // namespace KVL::WorldMap
 
 class WorldMapMainScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WorldMapMainScene")
@@ -43,7 +45,9 @@ class WorldMapMainScene : public host::ScriptComponent {
   std::map<int64_t, host::Vector3> selfSaveVec;
   TransformPtr NPCList, Model, ModelSphere;
   // The scene camera; its parent transform is the camera rig.
-  std::shared_ptr<host::Component> ScenesCamera;
+  std::shared_ptr<host::Camera> ScenesCamera;
+  std::shared_ptr<KVL::WorldMap::DynamicBuildMap> mDynamicBuildMap;
+  GameObjectPtr ObjFindWayArrow;
   // The world map window; army builds tell it about new armies.
   std::shared_ptr<host::Component> mUIMainWorldMapWnd;
   host::Vector3 mFlyVector3;
@@ -101,6 +105,9 @@ class WorldMapMainScene : public host::ScriptComponent {
   host::Routine WillBuildMap();
   bool IsFlying() const { return mFlyMove; }
   bool IsCloudMoving() const { return IsMoveIng; }
+  bool IsPressed() const { return mMouseDown; }
+  bool IsDragging() const { return IsMouseDrag; }
+  bool PressIsClick() const { return mMouseDownTrue; }
 
   // The camera rig: the scene camera's parent; null without a camera.
   host::Transform* Rig() const;
@@ -121,11 +128,25 @@ class WorldMapMainScene : public host::ScriptComponent {
   // Follow of the chosen army and the glide; false when a cloud transition took the frame.
   bool FollowAndGlide();
   void MoveRigSmoothly(host::Vector3 target, float smoothTime);
+  // Press, drag and release of the primary pointer; the press's click rules.
+  void HandlePointer();
+  bool HandleClicks();
+  bool OnClickMouseDown();
+  bool OnClickMouseDrag();
+  bool OnClickMouseUp();
+  // The pointer's point in the world of the 2D map camera; false without that camera.
+  bool PointerWorld(host::Vector3& out) const;
+  void Stream();
   host::Routine WarpWhenReady(std::shared_ptr<host::NavMeshAgent> agent);
 
   float GetNPCTime = 5;
   float xVelocity = 0, yVelocity = 0;
   bool mFlyMove = false;
   bool IsMoveIng = false;
+  float MaxMouseX = 4, MaxMouseY = 4;
+  bool mMouseDown = false;
+  bool mMouseDownTrue = false;
+  bool IsMouseDrag = false;
+  host::Vector3 mMouseDownPosition, mMouseDownPositionMore;
   std::vector<host::Vector3> FindWayList;
 };

@@ -24,7 +24,7 @@ class WorldSceneFixture : public MapScriptFixture {
     scene = root->AddComponent<WorldMapMainScene>();
     rig = Child(root, "Rig");
     auto cam = Child(rig, "Camera");
-    scene->ScenesCamera = cam->GetTransform();
+    scene->ScenesCamera = cam->AddComponent<host::Camera>();
     scene->NPCList = Child(root, "NPCList")->GetTransform();
     auto model = Child(root, "Model");
     model->AddComponent<host::NavMeshAgent>()->speed = 2;
