@@ -102,6 +102,8 @@ class WorldMapMainScene : public host::ScriptComponent {
   void OnClickRanks(uint32_t uid, int32_t teamid);
   double GetNPCDistance() const;
   void UpDateNPC(const host::ObjectPtr& data);
+  // Asks the streamer for the blocks around the camera again.
+  void ReClearData();
   host::Routine WillBuildMap();
   bool IsFlying() const { return mFlyMove; }
   bool IsCloudMoving() const { return IsMoveIng; }
