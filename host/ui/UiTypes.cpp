@@ -31,7 +31,7 @@ void RegisterUiTypes() {
     r.RegisterComponent<EventSystem, Behaviour>();
     r.RegisterComponent<EventTrigger, Behaviour>();
     r.RegisterComponent<ScrollRect, ScriptComponent>();
-    r.RegisterComponent<Slider, Behaviour>();
+    RegisterSliderType();
     return true;
   }();
   (void)done;
