@@ -5,6 +5,7 @@
 #include "host/render/Renderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
@@ -32,6 +33,7 @@ void RegisterUiTypes() {
     r.RegisterComponent<EventTrigger, Behaviour>();
     r.RegisterComponent<ScrollRect, ScriptComponent>();
     RegisterSliderType();
+    r.RegisterComponent<Dropdown, Behaviour>();
     return true;
   }();
   (void)done;
