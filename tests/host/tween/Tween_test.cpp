@@ -207,4 +207,16 @@ TEST_F(TweenTest, KeptTweenSurvivesCompletionAndRestartsWithItsDelay) {
   EXPECT_FALSE(t->IsActive());
 }
 
+TEST_F(TweenTest, ThrowingCompletionIsLoggedAndOtherTweensRunOn) {
+  auto first = Make(1, 0.1f);
+  first->OnComplete([] { throw std::runtime_error("callback failed"); });
+  float other = 0;
+  host::TweenFloat(
+      holder, [&] { return other; }, [&](const float& v) { other = v; }, 5, 0.5f)
+      ->SetEase(host::Ease::Linear);
+  Frames(10);
+  EXPECT_FLOAT_EQ(other, 5);
+  EXPECT_FALSE(first->IsActive());
+}
+
 }  // namespace
