@@ -40,7 +40,7 @@ bool PScrollView::FindParts() {
     return false;
   }
   Item = KVL::PublicFunction::GetComponentByLocalPath<host::RectTransform>(Content->GetGameObject(),
-                                                                      "Item");
+                                                                           "Item");
   if (!Item) {
     host::Log::Error("Item == null");
     return false;
@@ -226,8 +226,8 @@ void PScrollView::ScrollStep() {
 
 void PScrollView::Start() {
   if (!Content)
-    Content =
-        KVL::PublicFunction::GetComponentByLocalPath<host::RectTransform>(GetGameObject(), "Content");
+    Content = KVL::PublicFunction::GetComponentByLocalPath<host::RectTransform>(GetGameObject(),
+                                                                                "Content");
 }
 
 void PScrollView::Update() {

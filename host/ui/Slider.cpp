@@ -34,7 +34,6 @@ void SliderEvent::Invoke(float value) const {
 }
 
 float Slider::Clamp(float v) const {
-  if (std::isnan(v)) v = minValue;
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = std::clamp(v, lo, hi);
   if (wholeNumbers) v = std::round(v);
@@ -42,6 +41,7 @@ float Slider::Clamp(float v) const {
 }
 
 void Slider::SetValue(float v) {
+  if (std::isnan(v)) return;
   v = Clamp(v);
   if (v == m_value) return;
   m_value = v;
@@ -49,6 +49,7 @@ void Slider::SetValue(float v) {
 }
 
 void Slider::SetValueWithoutNotify(float v) {
+  if (std::isnan(v)) return;
   m_value = Clamp(v);
 }
 
@@ -91,6 +92,15 @@ void Slider::DeclareFields(FieldBuilder<Slider>& f) {
   f.Field("maxValue", &Slider::maxValue);
   f.Field("wholeNumbers", &Slider::wholeNumbers);
   f.Field("interactable", &Slider::interactable);
+  f.Property("value", &Slider::GetValue, &Slider::SetValue);
+}
+
+void RegisterSliderType() {
+  static const bool done = [] {
+    TypeRegistry::Instance().RegisterComponent<Slider, Behaviour>();
+    return true;
+  }();
+  (void)done;
 }
 
 }  // namespace host

@@ -40,7 +40,8 @@ class Slider : public Behaviour,
   SliderEvent onValueChanged;
 
   float GetValue() const { return m_value; }
-  // Clamped (and rounded with whole numbers); listeners run only when the value changes.
+  // Clamped (and rounded with whole numbers); NaN is refused; listeners run only when the
+  // value changes.
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
   float GetNormalizedValue() const;
@@ -57,5 +58,8 @@ class Slider : public Behaviour,
   void FollowPointer(const PointerEventData& e);
   float m_value = 0;
 };
+
+// Registers the slider type (once; later calls do nothing).
+void RegisterSliderType();
 
 }  // namespace host

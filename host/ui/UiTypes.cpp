@@ -5,6 +5,7 @@
 #include "host/render/Renderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
@@ -31,7 +32,8 @@ void RegisterUiTypes() {
     r.RegisterComponent<EventSystem, Behaviour>();
     r.RegisterComponent<EventTrigger, Behaviour>();
     r.RegisterComponent<ScrollRect, ScriptComponent>();
-    r.RegisterComponent<Slider, Behaviour>();
+    RegisterSliderType();
+    r.RegisterComponent<Dropdown, Behaviour>();
     return true;
   }();
   (void)done;
