@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/math/Vector2.h"
 #include "host/object/Object.h"
 
 namespace host {
@@ -47,9 +48,18 @@ class Sprite : public Object {
       : Object(std::move(name)), m_texture(std::move(texture)) {}
   std::string TypeName() const override { return "HostEngine.Sprite"; }
   const std::shared_ptr<Texture2D>& GetTexture() const { return m_texture; }
+  // Size of the sprite's bounds in world units: as set, else its texture at 100 pixels a unit.
+  Vector2 BoundsSize() const {
+    if (m_hasBounds || !m_texture) return m_bounds;
+    return {static_cast<float>(m_texture->GetWidth()) / 100,
+            static_cast<float>(m_texture->GetHeight()) / 100};
+  }
+  void SetBoundsSize(Vector2 size) { m_bounds = size, m_hasBounds = true; }
 
  private:
   std::shared_ptr<Texture2D> m_texture;
+  Vector2 m_bounds{0, 0};
+  bool m_hasBounds = false;
 };
 
 class AudioClip : public Object {

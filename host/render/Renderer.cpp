@@ -3,6 +3,7 @@
 
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
+#include "host/render/Camera.h"
 #include "host/render/FontModel.h"
 
 namespace host {
@@ -23,6 +24,15 @@ Bounds WorldBox(const Transform* t, Vector3 localSize) {
 
 Bounds Renderer::GetBounds() const {
   return WorldBox(TransformPtr(), {0, 0, 0});
+}
+
+std::shared_ptr<Material> Renderer::GetMaterial() {
+  if (!m_ownMaterial) {
+    sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial)
+                                    : std::make_shared<Material>("Default-Material");
+    m_ownMaterial = true;
+  }
+  return sharedMaterial;
 }
 
 void Renderer::DeclareFields(FieldBuilder<Renderer>& f) {
@@ -71,6 +81,7 @@ void RegisterRenderTypes() {
     r.RegisterComponent<MeshRenderer, Renderer>();
     r.RegisterComponent<TextMesh, Component>();
     r.RegisterComponent<SortingGroup, Behaviour>();
+    r.RegisterComponent<Camera, Behaviour>();
     return true;
   }();
   (void)done;

@@ -6,7 +6,9 @@
 
 #include "host/math/Bounds.h"
 #include "host/math/Color.h"
+#include "host/math/Vector2.h"
 #include "host/object/Component.h"
+#include "host/render/Material.h"
 
 namespace host {
 
@@ -16,9 +18,22 @@ class Renderer : public Behaviour {
  public:
   int sortingOrder = 0;
   std::string sortingLayerName = "Default";
+  std::shared_ptr<Material> sharedMaterial;
+  // The renderer's own material: made from the shared one on first use, as an engine does.
+  std::shared_ptr<Material> GetMaterial();
+  // Gives the renderer its own material (null clears both).
+  void SetMaterial(std::shared_ptr<Material> m) {
+    sharedMaterial = m, m_ownMaterial = m != nullptr;
+  }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { m_block = block; }
+  const MaterialPropertyBlock& GetPropertyBlock() const { return m_block; }
   // World-space box of what the renderer shows.
   virtual Bounds GetBounds() const;
   static void DeclareFields(FieldBuilder<Renderer>& f);
+
+ private:
+  bool m_ownMaterial = false;
+  MaterialPropertyBlock m_block;
 };
 
 class SpriteRenderer final : public Renderer {
@@ -27,6 +42,9 @@ class SpriteRenderer final : public Renderer {
  public:
   Color color = Color::White();
   std::shared_ptr<Object> sprite;
+  bool flipX = false;
+  // Drawn size of a sliced or tiled sprite.
+  Vector2 size{1, 1};
   static void DeclareFields(FieldBuilder<SpriteRenderer>& f);
 };
 

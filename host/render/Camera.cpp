@@ -1,0 +1,60 @@
+// Camera projections: the camera looks along its local +z, y up, pixels from the bottom left.
+#include "host/render/Camera.h"
+
+#include <cmath>
+
+#include "host/math/Quaternion.h"
+#include "host/object/Transform.h"
+#include "host/object/TypeRegistry.h"
+#include "host/ui/Screen.h"
+
+namespace host {
+
+namespace {
+
+// Half the view height at distance depth.
+float HalfHeight(const Camera& c, float depth) {
+  if (c.orthographic) return c.orthographicSize;
+  return std::tan(c.fieldOfView * 0.5f * 3.14159265358979f / 180.0f) * depth;
+}
+
+}  // namespace
+
+int Camera::PixelWidth() const {
+  return targetTexture && targetTexture->width > 0 ? targetTexture->width : Screen::Width();
+}
+
+int Camera::PixelHeight() const {
+  return targetTexture && targetTexture->height > 0 ? targetTexture->height : Screen::Height();
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Transform* t = TransformPtr();
+  Vector3 d = t ? Quaternion::Inverse(t->GetRotation()) * (world - t->GetPosition()) : world;
+  float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+  float half = HalfHeight(*this, d.z);
+  float aspect = w / h;
+  if (half == 0) return {w * 0.5f, h * 0.5f, d.z};
+  float nx = d.x / (half * aspect), ny = d.y / half;
+  return {(nx + 1) * 0.5f * w, (ny + 1) * 0.5f * h, d.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+  float half = HalfHeight(*this, screen.z);
+  float aspect = w / h;
+  Vector3 d{(screen.x / w * 2 - 1) * half * aspect, (screen.y / h * 2 - 1) * half, screen.z};
+  const Transform* t = TransformPtr();
+  return t ? t->GetPosition() + t->GetRotation() * d : d;
+}
+
+void Camera::DeclareFields(FieldBuilder<Camera>& f) {
+  f.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("cullingMask", &Camera::cullingMask);
+}
+
+}  // namespace host
