@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <array>
+#include <functional>
+
 #include "host/math/Vector3.h"
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
+#include "host/render/Camera.h"
+#include "host/render/Material.h"
+#include "host/render/ParticleSystem.h"
+#include "host/render/Renderer.h"
 #include "maps/hex/CubeCoord.h"
 #include "maps/hex/HexScene.h"
 
@@ -32,7 +39,63 @@ class NewMapMain : public host::ScriptComponent {
 
   // The last root that woke; empty once that root is gone, so no reader sees a dead scene.
   static inline std::weak_ptr<NewMapMain> mNewMapMain;
-  static std::shared_ptr<NewMapMain> Live() { return mNewMapMain.lock(); }
+  static std::shared_ptr<NewMapMain> Live() {
+    auto p = mNewMapMain.lock();
+    return host::Object::IsNull(p) ? nullptr : p;
+  }
+
+  // One tweenable scene value: the tween reads startValue and writes through setter.
+  class MainWeatherFun {
+   public:
+    explicit MainWeatherFun(std::function<void(float)> apply) : back(std::move(apply)) {}
+    float getter() const { return startValue; }
+    void setter(float v) {
+      if (back) back(v);
+      startValue = v;
+    }
+    float startValue = 0;
+    std::function<void(float)> back;
+  };
+  enum Channel {
+    kSmoothness01,
+    kSmoothness02,
+    kSmoothness03,
+    kRippleGround,
+    kRippleLake,
+    kAmbientLight,
+    kRain,
+    kSnow,
+    kChannels
+  };
+
+  // Each weather operation tweens its channel from its current value, or first sets the current
+  // value (without applying it) when given a start; the package's default ease applies.
+  void SetSmoothness_01_Float(float endValue, float duration);
+  void SetSmoothness_01_Float(float startValues, float endValue, float duration);
+  void SetSmoothness_02_Float(float endValue, float duration);
+  void SetSmoothness_02_Float(float startValues, float endValue, float duration);
+  void SetSmoothness_03_Float(float endValue, float duration);
+  void SetSmoothness_03_Float(float startValues, float endValue, float duration);
+  void SetRippleGround_Float(float endValue, float duration);
+  void SetRippleGround_Float(float startValues, float endValue, float duration);
+  void SetRippleLake_Float(float endValue, float duration);
+  void SetRippleLake_Float(float startValues, float endValue, float duration);
+  void Set_AmbientLight_Float(float endValue, float duration);
+  void Set_AmbientLight_Float(float startValues, float endValue, float duration);
+  void Set_RainEff_Float(float endValue, float duration);
+  void Set_RainEff_Float(float startValues, float endValue, float duration);
+  void Set_SnowEff_Float(float endValue, float duration);
+  void Set_SnowEff_Float(float startValues, float endValue, float duration);
+  MainWeatherFun* WeatherChannel(Channel c) { return m_channels[c].get(); }
+
+  void SetAmbientLight(float r, float g, float b);
+  void InitDataTest();
+  std::shared_ptr<host::RenderTexture> GetBlurTexture();
+  std::shared_ptr<host::RenderTexture> GetBlurTextureUI();
+  void SetBlurTexture(const std::shared_ptr<host::Transform>& t);
+  void SetBlurTextureUI(const std::shared_ptr<host::Transform>& t);
+  void SetPBR(bool bol) { SetKeyword("USE_PBR", bol); }
+  void SetKeyword(const std::string& key, bool bol);
 
   // Widget refresh of both renderers, each only when its build is published.
   void DoWidgetRender(float x, float z);
@@ -49,6 +112,8 @@ class NewMapMain : public host::ScriptComponent {
   void Do_InitDataShowTree(float, float) {}
 
   std::shared_ptr<host::GameObject> point;
+  std::shared_ptr<host::GameObject> terrain;
+  std::shared_ptr<host::Camera> m_cam;
   int32_t HexSceneSign = 0;
   std::shared_ptr<WidgetRender> mWidgetRender;
   std::shared_ptr<WidgetRender1> mLakeRender;
@@ -70,13 +135,32 @@ class NewMapMain : public host::ScriptComponent {
   std::map<int32_t, TreeDate> treeobjlist;
 
   std::unique_ptr<HexScene> scene;
+  std::shared_ptr<host::RenderTexture> BlurTexture, BlurTextureUI;
+  std::shared_ptr<host::Material> PBRMaterial;
+
+  NewMapMain();
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   std::map<int32_t, std::vector<std::shared_ptr<host::GameObject>>> Savetreelist;
   std::map<int32_t, bool> SaveTreeNoRemove;
+
+  void Tween(Channel c, float endValue, float duration);
+  void TweenFrom(Channel c, float startValues, float endValue, float duration) {
+    if (m_channels[c]) m_channels[c]->startValue = startValues;
+    Tween(c, endValue, duration);
+  }
+  void SetTerrainFloat(int id, float v);
+  std::shared_ptr<host::RenderTexture> MakeBlurTexture(const char* name);
+
+  std::shared_ptr<host::MeshRenderer> terrainrenderer;
+  std::array<std::shared_ptr<host::ParticleSystem>, 3> m_emitters;  // RainEff, RainEff1, SnowEff
+  std::weak_ptr<host::Transform> Camerabg;
+  int _Smoothness_01, _Smoothness_02, _Smoothness_03, _RippleLake, _RippleGround;
+  std::array<std::shared_ptr<MainWeatherFun>, kChannels> m_channels;
 };
 
 }  // namespace WorldMap
