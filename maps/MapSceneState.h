@@ -7,13 +7,24 @@
 #include <string>
 
 #include "host/object/ScriptComponent.h"
-#include "script/LuaFunctionRef.h"
+#include "maps/Module_WorldMapProxy.h"
+#include "maps/SceneUseList.h"
+#include "maps/world/WarMapResManager.h"
 
+// The scene parts the resource managers reach: the live instance, its manager and its point
+// registry. The scenes' own behaviour lives with their builders.
 class WarMapScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WarMapScene")
 
  public:
   static inline std::weak_ptr<WarMapScene> pBuildPackage;
+  std::shared_ptr<KVL::WorldMap::WarMapResManager> PWarMapResManager;
+
+  // Forgets the object's point data in the live scene; warns when no scene is live.
+  static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);
+
+ protected:
+  virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
 };
 
 class PracticeMapScene : public host::ScriptComponent {
@@ -21,35 +32,10 @@ class PracticeMapScene : public host::ScriptComponent {
 
  public:
   static inline std::weak_ptr<PracticeMapScene> pBuildPackage;
-};
+  std::shared_ptr<KVL::WorldMap::PracticeMapResManager> PPracticeMapResManager;
 
-// The script functions through which the world map reports own-army moves, looked up once per
-// script start.
-class Module_WorldMapProxy {
- public:
-  using Ref = HostQuarnFramework::Runtime::LuaFunctionRef;
-  static inline bool isinit = false;
-  static inline Ref sReqMoveSelfVecStart, sReqMoveSelfVecDo, sReqMoveSelfVecEnd, sUpdataMoveSelfVec,
-      sMoveHeadOver, sWorldMapOverMove;
+  static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);
 
-  static void Clear() {
-    isinit = false;
-    for (Ref* r : {&sReqMoveSelfVecStart, &sReqMoveSelfVecDo, &sReqMoveSelfVecEnd,
-                   &sUpdataMoveSelfVec, &sMoveHeadOver, &sWorldMapOverMove})
-      r->Reset();
-  }
-};
-
-namespace KVL::WorldMap {
-class WarMapResManager {
- public:
-  static inline bool loadSuccess = false;
-};
-}  // namespace KVL::WorldMap
-
-// The sprite cache of the map scenes, filled by scripts.
-class SceneUseList {
- public:
-  static inline std::map<std::string, std::shared_ptr<host::Object>> LoadSprite;
-  static void Clear() { LoadSprite.clear(); }
+ protected:
+  virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
 };

@@ -1,22 +1,102 @@
-// The world map scene's process-wide state, and the reset the root object runs at every start.
+// The world map scene: its process-wide state, the army registries and the own-army reports.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "host/math/Vector2.h"
+#include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
+#include "maps/world/WorldMapNPC.h"
+
+namespace KVL::WorldMap {
+class WorldMapResManager;
+}
 
 class WorldMapMainScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WorldMapMainScene")
 
  public:
+  // Parent of the region clouds; its child named with a region id is that region's cloud.
+  std::shared_ptr<host::GameObject> AreaList;
+  // The outline material of map sprites.
+  std::shared_ptr<host::Object> NewMaterial;
+  using GameObjectPtr = std::shared_ptr<host::GameObject>;
+  using TransformPtr = std::shared_ptr<host::Transform>;
+
   // The live world map scene; empty while none is live.
   static inline std::weak_ptr<WorldMapMainScene> pBuildPackage;
   static inline int64_t NowChoose = 0;
   static inline double Do_ReqMoveSelfVecEndSign = 0;
 
-  static int64_t GetKey(int64_t uid, int64_t teamid) { return uid * 16 + teamid; }
+  std::string lastClickItemName;
+  // The world map's resource manager, handed over by the map window.
+  std::shared_ptr<KVL::WorldMap::WorldMapResManager> PWorldMapResManager;
+  double SeverTime = 0;
+  host::Vector2 min_xy{10, -5};
+  host::Vector2 max_xy{990, -495};
+  int64_t CamChoose = 0;
+  std::map<int64_t, WorldMapNPC::CornerListPtr> ScornersDataDic;
+  std::map<int64_t, GameObjectPtr> PlayerList, PlayerUIList, MoveCityList, MoveCityUIList;
+  std::vector<int64_t> SelfPlayerList;
+  std::map<int64_t, host::Vector3> selfSaveVec;
+  TransformPtr NPCList, Model, ModelSphere;
+  // The scene camera; its parent transform is the camera rig.
+  std::shared_ptr<host::Component> ScenesCamera;
+  // The world map window; army builds tell it about new armies.
+  std::shared_ptr<host::Component> mUIMainWorldMapWnd;
+  host::Vector3 mFlyVector3;
+
+  // Army key of the server: uid x 16 + teamid. Team ids outside 0..15 share keys with other
+  // players; the server uses the same formula, so it stays.
+  static int64_t GetKey(uint32_t uid, int32_t teamid) { return int64_t{uid} * 16 + teamid; }
 
   // Forgets the map scenes' cached script functions and live scenes; touches no scene object.
   static void Clear();
+
+  void BuildNPC(int32_t moldelid, bool self, uint32_t uid, int32_t teamid, float x, float y,
+                double time, float dx, float dy, double dtime, double nowtime);
+  void InitNPCData(bool bol, uint32_t uid, int32_t teamid, float x, float y, double time, float dx,
+                   float dy, double dtime, double nowtime);
+  void RemoveNPC(int64_t key);
+  void SetCanRun(uint32_t uid, int32_t teamid, bool bol);
+  void SetNPCVec3(uint32_t uid, int32_t teamid, double x, double y);
+  void UpDataMoldel(uint32_t uid, int32_t teamid, const GameObjectPtr& obj);
+  void UpDataMoldelS(uint32_t uid, int32_t teamid, const GameObjectPtr& cobj);
+  void BuildCityObj(int64_t key, const GameObjectPtr& obj, const GameObjectPtr& ui);
+  void RemoveCityObj(int64_t key);
+  host::Vector3 GetSelfVec3(uint32_t ssuid, int32_t ssteam) const;
+  TransformPtr GetSelfTransform(int64_t key) const;
+  bool IsBuildModel(uint32_t ssuid, int32_t ssteam) const;
+  void UpdataScornersDataDic();
+  void ClearScornersDataDic(int64_t key);
+  void AddFindWayList(host::Vector3 v) { FindWayList.push_back(v); }
+  void ClearFindWayList() { FindWayList.clear(); }
+  void DoStartFindOver(uint32_t ssuid, int32_t ssteam);
+  void SetLastClickItem(float x, float z, int32_t Sign, int32_t id);
+  void SetObjPathfinding(host::Vector3 v);
+  void StopObjPathfinding();
+  void ClearData();
+
+  // The camera rig: the scene camera's parent; null without a camera.
+  host::Transform* Rig() const;
+  // Rig clamp: x within the map's columns, z within its rows, y 0; non-finite input is refused.
+  host::Vector3 Prooftran(host::Vector3 v) const;
+  // The army component of a registered army whose object exists; null otherwise.
+  std::shared_ptr<WorldMapNPC> Army(int64_t key) const;
+  float ReportTimer() const { return GetNPCTime; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void ReportOwnArmies();
+  host::Routine WarpWhenReady(std::shared_ptr<host::NavMeshAgent> agent);
+
+  float GetNPCTime = 5;
+  std::vector<host::Vector3> FindWayList;
 };

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "host/math/Color.h"
+#include "host/math/Vector2.h"
+#include "host/math/Vector3.h"
 #include "host/math/Vector4.h"
 #include "host/object/GameObject.h"
 #include "host/object/RectTransform.h"
@@ -17,6 +20,7 @@
 #include "host/tween/Tween.h"
 
 namespace host {
+class Camera;
 class Image;
 class Graphic;
 class CanvasGroup;
@@ -120,12 +124,52 @@ class PublicFunction : public host::ScriptComponent {
   static host::TweenPtr DORotateZ(const TranPtr& text, float x, float time);
   static host::TweenPtr DOFade(const std::shared_ptr<host::CanvasGroup>& text, float x, float time);
 
+  // Space: distances, tile coordinates of the 2D maps, labels over world objects, UI size,
+  // sorting and camera masks.
+  static inline float CamMoveIndex = 0;
+  static double GetDistance(host::Vector3 p1, host::Vector3 p2);
+  static double GetDistance1pposition(const TranPtr& p1, host::Vector3 p2);
+  static double GetDistanceByTransform(const TranPtr& p1, const TranPtr& p2);
+  static host::Vector2 CoordinateMapToData(host::Vector3 vec3);
+  static host::Vector3 CoordinateDataToMap(host::Vector2 vec2);
+  static void SetPosByRaycastHit(float mapWidthH, float mapHeightH, const TranPtr& tran,
+                                 host::Vector3 vec1, host::Vector3 vec2, host::Vector3 vec3);
+  static void SetanchoredPositionByMap(const std::shared_ptr<host::RectTransform>& tran,
+                                       const TranPtr& other);
+  static void SetanchoredPositionByMapB(const std::shared_ptr<host::RectTransform>& tran,
+                                        const TranPtr& other, float b);
+  static void SetSmoothDamp(const TranPtr& tran, host::Vector3 target, float speed);
+  static void SetSmoothDamp1(const TranPtr& tran, const TranPtr& tran1, float speed);
+  // Where a label must stand for the 2D map camera to show it over the world point; the point
+  // itself while no 2D map camera is published.
+  static host::Vector3 GetVector3WithShow(const std::shared_ptr<host::Camera>& s_cam,
+                                          host::Vector3 tran);
+  using ObjPtr = std::shared_ptr<host::GameObject>;
+  static void ShowSelfUpdate(const std::shared_ptr<host::Camera>& s_cam,
+                             const std::vector<ObjPtr>& sUIlist,
+                             const std::vector<ObjPtr>& sPlayerList,
+                             host::Vector3 sMajorDoorplateOffsetsSelf);
+  static void ShowSelfUpdate(const std::shared_ptr<host::Camera>& s_cam,
+                             const std::map<int64_t, ObjPtr>& sUIlist,
+                             const std::map<int64_t, ObjPtr>& sPlayerList,
+                             host::Vector3 sMajorDoorplateOffsetsSelf);
+  static void ShowSelfUpdate(const std::shared_ptr<host::Camera>& s_cam,
+                             const std::map<int32_t, ObjPtr>& sUIlist,
+                             const std::map<int32_t, host::Vector3>& sPlayerList,
+                             host::Vector3 sMajorDoorplateOffsetsSelf);
+  static host::Vector2 GetUIRootSize();
+  static void SetSortingOrder(const ObjPtr& obj, int32_t order);
+  static void UISetSortingOrder(const ObjPtr& ui, int32_t order);
+  static void AddCameraCullingMask(const std::shared_ptr<host::Camera>& s_cam, int32_t layer);
+  static void RemCameraCullingMask(const std::shared_ptr<host::Camera>& s_cam, int32_t layer);
+
   // Text and profiling.
   static float GetLong(const std::shared_ptr<host::TextMesh>& mesh);
   static void BeginSample(const std::string& str) { (void)str; }
   static void EndSample() {}
 
  private:
+  static inline host::Vector3 currentVelocit{0, 0, 0};
   static std::shared_ptr<host::GameObject> FindByLocalPath(
       const std::shared_ptr<host::GameObject>& go, const std::string& localPath);
 };

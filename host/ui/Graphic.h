@@ -9,6 +9,7 @@
 #include "host/math/Vector2.h"
 #include "host/object/Component.h"
 #include "host/object/RectTransform.h"
+#include "host/render/Material.h"
 
 namespace host {
 
@@ -19,6 +20,7 @@ class Graphic : public Behaviour {
 
  public:
   Color color = Color::White();
+  std::shared_ptr<Material> material;
   // Only graphics that are ray cast targets can be hit by pointer tests.
   bool raycastTarget = true;
 

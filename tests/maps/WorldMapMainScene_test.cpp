@@ -17,7 +17,7 @@ TEST(WorldMapMainScene, ClearResetsTheMapStateButKeepsThePracticeScene) {
   WorldMapMainScene::Do_ReqMoveSelfVecEndSign = 1.5;
   Module_WorldMapProxy::isinit = true;
   KVL::WorldMap::WarMapResManager::loadSuccess = true;
-  SceneUseList::LoadSprite["a"] = nullptr;
+  SceneUseList::LoadSprite.push_back(nullptr);
   EXPECT_EQ(50, WorldMapMainScene::NowChoose);
 
   WorldMapMainScene::Clear();

@@ -1,0 +1,68 @@
+// The war and practice map camera rigs: a 3 x 3 block window, a field of view fixed by the
+// screen's shape, and a one-shot position report the scene arms.
+#pragma once
+
+#include <memory>
+
+#include "host/render/Renderer.h"
+#include "maps/tile/MapRig.h"
+
+namespace KVL::WorldMap {
+
+class LogicMapRig : public MapRig {
+ public:
+  float SendWatch = 0;
+  // The scene's block bounds.
+  int32_t line = 100;
+  int32_t columns = 100;
+
+  void DoUpdate();
+  void SetCamPos(bool isEnl);
+  // min(110 - 20 * width / height, cap) for a screen of that many pixels.
+  static float FieldOfViewFor(int screenWidth, int screenHeight, float cap);
+
+ protected:
+  void Awake() override;
+  virtual float FovCap() const = 0;
+  virtual const char* WndModule() const = 0;
+  virtual MapBlockSource* ReadySource() = 0;
+  virtual void AfterZoomStep(bool isEnl) { (void)isEnl; }
+  void ClearAll();
+
+  std::unique_ptr<MapBlockSource> m_managerSource;
+  const void* m_managerSourceOf = nullptr;
+};
+
+class DynamicBuildWarMap : public LogicMapRig {
+  KVL_HOST_TYPE("DynamicBuildWarMap")
+
+ public:
+  std::shared_ptr<host::Camera> m_cam1;
+  std::shared_ptr<host::MeshRenderer> mTerrain;
+  static inline std::shared_ptr<host::RenderTexture> pCloneRenderTexture;
+
+  void ClearWarMapPoint() { ClearAll(); }
+  static void DeclareFields(host::FieldBuilder<DynamicBuildWarMap>& f);
+
+ protected:
+  void Awake() override;
+  float FovCap() const override { return 70; }
+  const char* WndModule() const override { return "UIWarMapWnd"; }
+  MapBlockSource* ReadySource() override;
+  void AfterZoomStep(bool isEnl) override;
+};
+
+class DynamicBuildPracticeMap : public LogicMapRig {
+  KVL_HOST_TYPE("DynamicBuildPracticeMap")
+
+ public:
+  void ClearPracticeMapPoint() { ClearAll(); }
+  static void DeclareFields(host::FieldBuilder<DynamicBuildPracticeMap>& f);
+
+ protected:
+  float FovCap() const override { return 75; }
+  const char* WndModule() const override { return "UIPracticeMapWnd"; }
+  MapBlockSource* ReadySource() override;
+};
+
+}  // namespace KVL::WorldMap

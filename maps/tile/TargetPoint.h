@@ -1,0 +1,13 @@
+// Marker components of the map scenes: block roots (an editor gizmo only) and monsters that
+// face their target.
+#pragma once
+
+#include "host/object/ScriptComponent.h"
+
+class TargetPoint : public host::ScriptComponent {
+  KVL_HOST_TYPE("TargetPoint")
+};
+
+class MonsterLookTo : public host::ScriptComponent {
+  KVL_HOST_TYPE("MonsterLookTo")
+};

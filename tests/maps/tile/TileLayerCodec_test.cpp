@@ -1,0 +1,81 @@
+#include "maps/tile/TileLayerCodec.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using KVL::WorldMap::TileLayerCodec;
+
+namespace {
+
+const std::vector<int32_t> kInts = {0, 5, 65536, static_cast<int32_t>(0x80000005u), 7, 0x0001FFFF};
+const std::vector<int16_t> kTiles = {0, 5, 0, 5, 7, -1};
+
+TEST(TileLayerCodec, DecodesLowSixteenBitsSigned) {
+  std::string error;
+  auto tiles = TileLayerCodec::Decode(TileLayerCodec::Encode(kInts), 6, error);
+  ASSERT_TRUE(tiles) << error;
+  EXPECT_EQ(kTiles, *tiles);
+}
+
+TEST(TileLayerCodec, IgnoresTrailingCellsAndWhitespace) {
+  auto more = kInts;
+  more.insert(more.end(), {1, 2, 3, 4});
+  std::string text = TileLayerCodec::Encode(more);
+  std::string wrapped;
+  for (size_t i = 0; i < text.size(); ++i)
+    wrapped += (i % 7 == 0 ? "\n  " : "") + text.substr(i, 1);
+  std::string error;
+  auto tiles = TileLayerCodec::Decode(wrapped, 6, error);
+  ASSERT_TRUE(tiles) << error;
+  EXPECT_EQ(kTiles, *tiles);
+}
+
+TEST(TileLayerCodec, Base64RoundTripsEveryTailLength) {
+  for (size_t n = 0; n < 7; ++n) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < n; ++i) bytes.push_back(static_cast<uint8_t>(250 - i * 40));
+    std::string error;
+    auto back = TileLayerCodec::DecodeBase64(TileLayerCodec::EncodeBase64(bytes), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(bytes, *back);
+  }
+}
+
+TEST(TileLayerCodec, BrokenInputFailsWithReason) {
+  const std::string good = TileLayerCodec::Encode(kInts);
+  std::string notGzip = TileLayerCodec::EncodeBase64({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  std::string error;
+  auto gz = TileLayerCodec::DecodeBase64(good, error);
+  std::vector<uint8_t> cut(gz->begin(), gz->begin() + static_cast<long>(gz->size() / 2));
+  struct Row {
+    std::string text;
+    int64_t cells;
+    std::string fragment;
+  } rows[] = {
+      {"ab$d", 6, "not Base64"},
+      {"QUJD=Q", 6, "not Base64"},
+      {"QUJDR", 6, "ends inside"},
+      {notGzip, 6, "not a GZip"},
+      {TileLayerCodec::EncodeBase64(cut), 6, "cells"},
+      {good, 7, "holds 6 cells, 7 wanted"},
+      {good, 0, "out of range"},
+      {good, TileLayerCodec::kMaxCells + 1, "out of range"},
+  };
+  for (auto& r : rows) {
+    std::string e;
+    EXPECT_FALSE(TileLayerCodec::Decode(r.text, r.cells, e)) << r.text;
+    EXPECT_NE(std::string::npos, e.find(r.fragment)) << r.text << ": " << e;
+  }
+}
+
+TEST(TileLayerCodec, InflatesNoMoreThanAsked) {
+  // A large, highly compressible stream: only the asked prefix is produced.
+  std::vector<int32_t> big(1 << 20, 3);
+  std::string error;
+  auto gz = TileLayerCodec::DecodeBase64(TileLayerCodec::Encode(big), error);
+  auto raw = TileLayerCodec::InflatePrefix(*gz, 16, error);
+  ASSERT_TRUE(raw) << error;
+  EXPECT_EQ(16u, raw->size());
+}
+
+}  // namespace
