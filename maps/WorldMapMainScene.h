@@ -24,6 +24,8 @@ class WorldMapMainScene : public host::ScriptComponent {
  public:
   // Parent of the region clouds; its child named with a region id is that region's cloud.
   std::shared_ptr<host::GameObject> AreaList;
+  // The outline material of map sprites.
+  std::shared_ptr<host::Object> NewMaterial;
   using GameObjectPtr = std::shared_ptr<host::GameObject>;
   using TransformPtr = std::shared_ptr<host::Transform>;
 

@@ -14,17 +14,16 @@ class Map2DCamera : public host::ScriptComponent {
  public:
   static inline std::shared_ptr<host::Camera> Cam;
   static inline std::shared_ptr<host::Canvas> canvas;
-  std::shared_ptr<host::Camera> cam;
-  std::shared_ptr<host::Canvas> canvas_;
+  std::shared_ptr<host::Canvas> mCanvas;
 
   static void DeclareFields(host::FieldBuilder<Map2DCamera>& f) {
-    f.Field("cam", &Map2DCamera::cam).Field("canvas", &Map2DCamera::canvas_);
+    f.Field("mCanvas", &Map2DCamera::mCanvas);
   }
 
  protected:
   void Update() override {
-    Cam = cam;
-    canvas = canvas_;
+    Cam = GetComponent<host::Camera>();
+    canvas = mCanvas;
     SetEnabled(false);
   }
 };

@@ -11,6 +11,7 @@
 #include "host/math/Vector2.h"
 #include "host/object/Component.h"
 #include "host/object/RectTransform.h"
+#include "host/render/Material.h"
 
 namespace host {
 
@@ -21,6 +22,7 @@ class Graphic : public Behaviour {
 
  public:
   Color color = Color::White();
+  std::shared_ptr<Material> material;
   // Only graphics that are ray cast targets can be hit by pointer tests.
   bool raycastTarget = true;
 

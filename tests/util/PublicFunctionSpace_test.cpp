@@ -81,8 +81,7 @@ class LabelTest : public ::testing::Test {
     auto mapGo = GameObject::Create("Map2D");
     map = mapGo->AddComponent<host::Camera>();
     map->orthographic = true;
-    auto pub = mapGo->AddComponent<Map2DCamera>();
-    pub->cam = map;
+    mapGo->AddComponent<Map2DCamera>();
     engine.Frame(0.02);
     keep = {world->GetGameObject(), mapGo};
   }
