@@ -8,6 +8,7 @@
 
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
+#include "host/ui/Dropdown.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/SceneUseList.h"
 #include "maps/world/WarMapResManager.h"
@@ -65,4 +66,11 @@ class PracticeMapWnd : public host::ScriptComponent {
   // The new live practice map scene; null without a manager.
   std::shared_ptr<PracticeMapScene> DoInit(
       const std::shared_ptr<KVL::WorldMap::PracticeMapResManager>& man);
+  // Tells the window script the selected option of the last dropdown handled.
+  void Choose();
+  void ClearOptions(const std::shared_ptr<host::GameObject>& obj);
+  void SetDropdown(const std::shared_ptr<host::GameObject>& obj, const std::string& str);
+
+ private:
+  std::shared_ptr<host::Dropdown> mDropdown;
 };

@@ -13,6 +13,9 @@
 #include "host/render/Camera.h"
 #include "maps/world/WorldMapNPC.h"
 
+namespace KVL {
+class Outline1;
+}
 namespace KVL::WorldMap {
 class WorldMapResManager;
 class DynamicBuildMap;
@@ -112,6 +115,7 @@ class WorldMapMainScene : public host::ScriptComponent {
   bool IsPressed() const { return mMouseDown; }
   bool IsDragging() const { return IsMouseDrag; }
   bool PressIsClick() const { return mMouseDownTrue; }
+  const std::shared_ptr<KVL::Outline1>& LastClickOutline() const { return lastClickOutline; }
 
   // The camera rig: the scene camera's parent; null without a camera.
   host::Transform* Rig() const;
@@ -141,6 +145,7 @@ class WorldMapMainScene : public host::ScriptComponent {
   // The pointer's point in the world of the 2D map camera; false without that camera.
   bool PointerWorld(host::Vector3& out) const;
   void Stream();
+  void OutlineOff();
   host::Routine WarpWhenReady(std::shared_ptr<host::NavMeshAgent> agent);
 
   float GetNPCTime = 5;
@@ -152,5 +157,6 @@ class WorldMapMainScene : public host::ScriptComponent {
   bool mMouseDownTrue = false;
   bool IsMouseDrag = false;
   host::Vector3 mMouseDownPosition, mMouseDownPositionMore;
+  std::shared_ptr<KVL::Outline1> lastClickOutline;
   std::vector<host::Vector3> FindWayList;
 };

@@ -6,9 +6,11 @@
 #include "host/object/Engine.h"
 #include "host/object/Scene.h"
 #include "host/object/Transform.h"
+#include "host/physics/Physics.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/WorldMapMainScene.h"
 #include "maps/tile/DynamicBuildMap.h"
+#include "maps/tile/MapOutline.h"
 #include "script/LuaComponent.h"
 #include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
@@ -44,6 +46,11 @@ bool WorldMapMainScene::PointerWorld(Vector3& out) const {
   return true;
 }
 
+void WorldMapMainScene::OutlineOff() {
+  if (!host::Object::IsNull(lastClickOutline)) lastClickOutline->SetEnabled(false);
+  lastClickOutline.reset();
+}
+
 void WorldMapMainScene::Stream() {
   if (!host::Object::IsNull(mDynamicBuildMap)) mDynamicBuildMap->DoUpdate();
 }
@@ -61,7 +68,10 @@ bool WorldMapMainScene::HandleClicks() {
   }
   if (Input::IsDesktop() && Input::GetAxis("Mouse ScrollWheel") != 0) return false;
   if (!Input::GetMouseButtonDown(0)) return false;
-  if (KVL::PublicFunction::IsPointerOverGameObject()) return false;
+  if (KVL::PublicFunction::IsPointerOverGameObject()) {
+    OutlineOff();
+    return false;
+  }
   return OnClickMouseDown();
 }
 
@@ -69,6 +79,21 @@ bool WorldMapMainScene::OnClickMouseDown() {
   if (OnOtherMap()) return false;
   host::Transform* rig = Rig();
   if (!rig) return false;
+  host::RaycastHit under;
+  if (host::Physics::Raycast(host::Physics::ScreenPointToRay(*ScenesCamera, Input::mousePosition()),
+                             under) &&
+      !host::Object::IsNull(under.gameObject)) {
+    const std::string& name = under.gameObject->GetName();
+    for (const char* prefix :
+         {"Monster_", "PreciousAlone_", "City_", "World_City", "Res_", "Card_"}) {
+      if (!name.starts_with(prefix)) continue;
+      if (auto outline = under.gameObject->GetComponent<KVL::Outline1>()) {
+        lastClickOutline = outline;
+        outline->SetEnabled(true);
+      }
+      break;
+    }
+  }
   mFlyMove = false;
   mMouseDownTrue = true;
   mMouseDown = true;
@@ -104,6 +129,7 @@ bool WorldMapMainScene::OnClickMouseDrag() {
     lastClickItemName.clear();
     mMouseDownTrue = false;
     CamChoose = 0;
+    OutlineOff();
   }
   return true;
 }
@@ -136,6 +162,7 @@ bool WorldMapMainScene::OnClickMouseUp() {
     }
   }
   mMouseDownTrue = false;
+  OutlineOff();
   if (!host::Object::IsNull(mDynamicBuildMap) && result) {
     const Vector3 at = mDynamicBuildMap->TransformPtr()->GetPosition();
     HostQuarnFramework::Runtime::LuaComponent::CallMethod(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/object/Transform.h"
+#include "host/system/LogCapture.h"
 #include "maps/MapSceneState.h"
 #include "maps/MapTypes.h"
 #include "tests/maps/MapScriptFixture.h"
@@ -74,6 +75,22 @@ TEST_F(PracticeSceneTest, WindowCreatesTheLiveSceneOnlyWithAManager) {
   EXPECT_EQ("PracticeMapScene", made->GetGameObject()->GetName());
   EXPECT_EQ(made, PracticeMapScene::pBuildPackage.lock());
   EXPECT_EQ(man, made->PPracticeMapResManager);
+}
+
+TEST_F(PracticeSceneTest, DropdownOptionsAreFilledAndTheChoiceGoesToTheWindowScript) {
+  auto wnd = host::GameObject::Create("wnd")->AddComponent<PracticeMapWnd>();
+  auto obj = host::GameObject::Create("drop");
+  auto drop = obj->AddComponent<host::Dropdown>();
+  drop->AddOptions({"old"});
+  wnd->ClearOptions(obj);
+  EXPECT_TRUE(drop->options.empty());
+  for (const char* t : {"1h", "2h", "3h"}) wnd->SetDropdown(obj, t);
+  drop->SetValue(2);
+  wnd->Choose();
+  EXPECT_EQ(std::vector<std::string>{"UIPracticeMapWnd.SetTimeValue(2,3h)"}, Calls());
+  host::LogCapture log(true);
+  wnd->SetDropdown(host::GameObject::Create("plain"), "x");
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "obj have not Dropdown   name = plain"));
 }
 
 }  // namespace

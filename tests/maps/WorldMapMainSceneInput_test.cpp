@@ -4,6 +4,7 @@
 #include "host/physics/Physics.h"
 #include "host/ui/Screen.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/tile/MapOutline.h"
 #include "tests/maps/WorldSceneFixture.h"
 #include "util/Map2DCamera.h"
 
@@ -66,6 +67,22 @@ TEST_F(SceneInputTest, PressStartsAClickThatADragPastTheThresholdsCancels) {
   EXPECT_EQ(0, scene->CamChoose);
   DragRig(0.25f);  // once dragging, falling back under 0.3 keeps the drag
   EXPECT_TRUE(scene->IsDragging());
+}
+
+TEST_F(SceneInputTest, PressOutlinesTheMapObjectUnderThePointerAndADragSwitchesItOff) {
+  host::RegisterPhysicsTypes();
+  const host::Ray ray = host::Physics::ScreenPointToRay(*scene->ScenesCamera, Vector3{100, 100, 0});
+  auto monster = host::GameObject::Create("Monster_3");
+  monster->GetTransform()->SetPosition(ray.origin + ray.direction * 20);
+  monster->AddComponent<host::BoxCollider>()->size = {4, 4, 4};
+  auto outline = monster->AddComponent<KVL::Outline1>();
+  outline->SetEnabled(false);
+  Press();
+  EXPECT_EQ(outline, scene->LastClickOutline());
+  EXPECT_TRUE(outline->GetEnabled());
+  DragRig(0.5f);
+  EXPECT_FALSE(outline->GetEnabled());
+  EXPECT_EQ(nullptr, scene->LastClickOutline());
 }
 
 TEST_F(SceneInputTest, ReleaseAfterADragFlingsWithTheLowerBoundsWhenMovingLeft) {
