@@ -33,6 +33,7 @@ void RegisterMapTypes() {
     r.RegisterComponent<DoubleFingersDis, host::ScriptComponent>();
     r.RegisterComponent<SceneObjSetActive, host::ScriptComponent>();
     r.RegisterComponent<PracticeMapWnd, host::ScriptComponent>();
+    r.RegisterComponent<UIMainWorldMapWnd, host::ScriptComponent>();
     return true;
   }();
   (void)done;

@@ -11,6 +11,7 @@
 #include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
+#include "maps/UIMainWorldMapWnd.h"
 #include "maps/world/WorldMapNPC.h"
 
 namespace KVL {
@@ -54,7 +55,7 @@ class WorldMapMainScene : public host::ScriptComponent {
   std::shared_ptr<KVL::WorldMap::DynamicBuildMap> mDynamicBuildMap;
   GameObjectPtr ObjFindWayArrow;
   // The world map window; army builds tell it about new armies.
-  std::shared_ptr<host::Component> mUIMainWorldMapWnd;
+  std::shared_ptr<UIMainWorldMapWnd> mUIMainWorldMapWnd;
   host::Vector3 mFlyVector3;
   std::vector<GameObjectPtr> CloseList;
   TransformPtr CloudFrom, CloudTo, City, ResourceSpot;
@@ -97,7 +98,7 @@ class WorldMapMainScene : public host::ScriptComponent {
   void ClearData();
 
   // Makes this scene the live one with its window and resource manager.
-  void InitData(const std::shared_ptr<host::Component>& window,
+  void InitData(const std::shared_ptr<UIMainWorldMapWnd>& window,
                 const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& manager);
   void SetCloseList(bool show);
   // Covers a long camera jump with the cloud transition.

@@ -1,5 +1,6 @@
 // The world map's camera rig: following the chosen army, gliding and the cloud transition.
 #include <cmath>
+#include <optional>
 
 #include "host/math/Mathf.h"
 #include "host/object/Time.h"
@@ -22,7 +23,7 @@ void Show(const std::shared_ptr<host::Transform>& t, bool show) {
 }  // namespace
 
 void WorldMapMainScene::InitData(
-    const std::shared_ptr<host::Component>& window,
+    const std::shared_ptr<UIMainWorldMapWnd>& window,
     const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& manager) {
   pBuildPackage = SharedAs<WorldMapMainScene>();
   MouseSpeed = 0.1f;
@@ -153,9 +154,9 @@ void WorldMapMainScene::MoveRigSmoothly(Vector3 target, float smoothTime) {
 bool WorldMapMainScene::FollowAndGlide() {
   host::Transform* rig = Rig();
   if (!rig) return true;
-  if (!PlayerList.empty() && NowChoose != 0 && CamChoose != 0) {
+  if (!PlayerList.empty() && NowChoose != 0) {
     auto it = PlayerList.find(NowChoose);
-    if (it != PlayerList.end() && !host::Object::IsNull(it->second)) {
+    if (CamChoose != 0 && it != PlayerList.end() && !host::Object::IsNull(it->second)) {
       const Vector3 army = it->second->GetTransform()->GetPosition();
       const float d = Vector3::Distance(army, rig->GetPosition());
       if (d > 1000) {
@@ -166,6 +167,12 @@ bool WorldMapMainScene::FollowAndGlide() {
       } else {
         MoveRigSmoothly(army, d > 10 ? 0.4f : d > 5 ? 0.2f : 1.0f);
       }
+    }
+    if (!host::Object::IsNull(mUIMainWorldMapWnd)) {
+      if (it != PlayerList.end())
+        mUIMainWorldMapWnd->SetAxes(rig->GetLocalPosition());
+      else
+        mUIMainWorldMapWnd->SetAxes(std::optional<std::string>());
     }
   }
   if (mFlyMove) {

@@ -79,6 +79,7 @@ bool WorldMapMainScene::OnClickMouseDown() {
   if (OnOtherMap()) return false;
   host::Transform* rig = Rig();
   if (!rig) return false;
+  if (!host::Object::IsNull(mUIMainWorldMapWnd)) mUIMainWorldMapWnd->HidePanels();
   host::RaycastHit under;
   if (host::Physics::Raycast(host::Physics::ScreenPointToRay(*ScenesCamera, Input::mousePosition()),
                              under) &&
@@ -129,6 +130,7 @@ bool WorldMapMainScene::OnClickMouseDrag() {
     lastClickItemName.clear();
     mMouseDownTrue = false;
     CamChoose = 0;
+    if (!host::Object::IsNull(mUIMainWorldMapWnd)) mUIMainWorldMapWnd->HidePanels();
     OutlineOff();
   }
   return true;

@@ -38,7 +38,7 @@ class WorldSceneFixture : public MapScriptFixture {
     Child(sphere, "objLine");
     sphere->SetActive(false);
     scene->ModelSphere = sphere->GetTransform();
-    scene->mUIMainWorldMapWnd = Child(root, "Wnd")->GetTransform();
+    scene->mUIMainWorldMapWnd = Child(root, "Wnd")->AddComponent<UIMainWorldMapWnd>();
     root->SetActive(true);
     WorldMapMainScene::pBuildPackage = scene;
     rig->GetTransform()->SetPosition({500, 0, -300});
