@@ -2,10 +2,13 @@
 #include "host/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "host/math/Quaternion.h"
+#include "host/object/GameObject.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
+#include "host/render/GL.h"
 #include "host/ui/Screen.h"
 
 namespace host {
@@ -55,6 +58,33 @@ void Camera::DeclareFields(FieldBuilder<Camera>& f) {
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("cullingMask", &Camera::cullingMask);
+}
+
+}  // namespace host
+
+namespace host {
+
+Matrix4x4 Camera::GetProjectionMatrix() const {
+  if (m_customProjection) return m_projection;
+  const float aspect =
+      PixelHeight() > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()) : 1;
+  if (orthographic)
+    return Matrix4x4::Ortho(-orthographicSize * aspect, orthographicSize * aspect,
+                            -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+  return Matrix4x4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+}
+
+void Camera::Render() {
+  std::vector<CameraRenderHooks*> hooks;
+  if (auto go = GetGameObject())
+    for (const auto& c : go->GetComponents<Component>())
+      if (auto* h = dynamic_cast<CameraRenderHooks*>(c.get())) hooks.push_back(h);
+  for (auto* h : hooks) h->OnPreCull();
+  for (auto* h : hooks) h->OnPreRender();
+  ++m_renders;
+  m_lastTarget = targetTexture;
+  m_lastInverted = GL::invertCulling;
+  for (auto* h : hooks) h->OnPostRender();
 }
 
 }  // namespace host

@@ -4,11 +4,23 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/math/Matrix4x4.h"
 #include "host/math/Vector3.h"
 #include "host/object/Component.h"
 #include "host/render/Material.h"
 
 namespace host {
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// Components on a camera's object that take part in its renders, in the engine's order.
+class CameraRenderHooks {
+ public:
+  virtual ~CameraRenderHooks() = default;
+  virtual void OnPreCull() {}
+  virtual void OnPreRender() {}
+  virtual void OnPostRender() {}
+};
 
 class Camera final : public Behaviour {
   KVL_HOST_TYPE("HostEngine.Camera")
@@ -31,7 +43,32 @@ class Camera final : public Behaviour {
   // The inverse: the point at screen (x, y) that lies z in front of the camera.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+
+  // The projection from the camera's settings, until one is set explicitly.
+  Matrix4x4 GetProjectionMatrix() const;
+  void SetProjectionMatrix(const Matrix4x4& m) { m_projection = m, m_customProjection = true; }
+  void ResetProjectionMatrix() { m_customProjection = false; }
+  void ResetWorldToCameraMatrix() { m_customView = false; }
+  bool HasCustomProjection() const { return m_customProjection; }
+
+  // One render: the hooks of the object's components run around it; nothing is drawn, the
+  // render is counted together with the target it went to.
+  void Render();
+  int RenderCount() const { return m_renders; }
+  const std::shared_ptr<RenderTexture>& LastRenderTarget() const { return m_lastTarget; }
+  // Whether the last render ran with inverted back-face culling.
+  bool LastRenderInverted() const { return m_lastInverted; }
+
   static void DeclareFields(FieldBuilder<Camera>& f);
+
+ private:
+  Matrix4x4 m_projection = Matrix4x4::Identity();
+  bool m_customProjection = false;
+  bool m_customView = false;
+  int m_renders = 0;
+  std::shared_ptr<RenderTexture> m_lastTarget;
+  bool m_lastInverted = false;
 };
 
 }  // namespace host

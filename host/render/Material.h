@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,24 @@ class Material : public Object {
   }
   const std::vector<Vector4>* GetVectorArray(int id) const;
 
+  void SetFloat(int id, float value) { m_floats[id] = value; }
+  void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+  // 0 for a property never set, as a shader's default would read here.
+  float GetFloat(int id) const {
+    auto it = m_floats.find(id);
+    return it == m_floats.end() ? 0.0f : it->second;
+  }
+  bool HasFloat(int id) const { return m_floats.count(id) != 0; }
+  void EnableKeyword(std::string_view keyword) { m_keywords.emplace(keyword); }
+  void DisableKeyword(std::string_view keyword) { m_keywords.erase(std::string(keyword)); }
+  bool IsKeywordEnabled(std::string_view keyword) const {
+    return m_keywords.count(std::string(keyword)) != 0;
+  }
+
  private:
   std::map<int, std::vector<Vector4>> m_vectorArrays;
+  std::map<int, float> m_floats;
+  std::set<std::string> m_keywords;
 };
 
 class MaterialPropertyBlock {
@@ -49,6 +66,8 @@ class MaterialPropertyBlock {
   std::map<int, Vector4> m_vectors;
 };
 
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
 // A render target: what a camera draws into instead of the screen.
 class RenderTexture : public Object {
  public:
@@ -57,6 +76,7 @@ class RenderTexture : public Object {
   std::string TypeName() const override { return "HostEngine.RenderTexture"; }
   int32_t width, height, depth;
   std::string format;
+  FilterMode filterMode = FilterMode::Bilinear;
 };
 
 }  // namespace host

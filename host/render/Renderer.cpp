@@ -5,6 +5,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/render/Camera.h"
 #include "host/render/FontModel.h"
+#include "host/render/ParticleSystem.h"
 
 namespace host {
 namespace {
@@ -82,6 +83,7 @@ void RegisterRenderTypes() {
     r.RegisterComponent<TextMesh, Component>();
     r.RegisterComponent<SortingGroup, Behaviour>();
     r.RegisterComponent<Camera, Behaviour>();
+    r.RegisterComponent<ParticleSystem, Component>();
     return true;
   }();
   (void)done;

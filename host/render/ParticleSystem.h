@@ -1,0 +1,19 @@
+// Particle emitters as state: only the emission rate is kept, nothing is simulated.
+#pragma once
+
+#include "host/object/Component.h"
+
+namespace host {
+
+class ParticleSystem final : public Component {
+  KVL_HOST_TYPE("HostEngine.ParticleSystem")
+
+ public:
+  struct EmissionModule {
+    // Particles per second when the rate is a constant curve.
+    float rateOverTime = 10;
+  };
+  EmissionModule emission;
+};
+
+}  // namespace host

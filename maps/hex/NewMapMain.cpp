@@ -1,0 +1,49 @@
+// Wake-up of the hex map root, its per-frame follow of the camera rig and the widget refresh.
+#include "maps/hex/NewMapMain.h"
+
+#include "host/system/Log.h"
+#include "maps/hex/HexScriptTypes.h"
+#include "maps/hex/WidgetRender.h"
+#include "script/Module_CallToLua.h"
+
+namespace WorldMap {
+
+NewMapMain::NewMapMain()
+    : _Smoothness_01(host::Shader::PropertyToID("_Smoothness_01")),
+      _Smoothness_02(host::Shader::PropertyToID("_Smoothness_02")),
+      _Smoothness_03(host::Shader::PropertyToID("_Smoothness_03")),
+      _RippleLake(host::Shader::PropertyToID("_RippleLake")),
+      _RippleGround(host::Shader::PropertyToID("_RippleGround")) {}
+
+void NewMapMain::Awake() {
+  if (m_cam) m_cam->clearFlags = host::CameraClearFlags::SolidColor;
+  Module_CallToLua::DoStart();
+  mNewMapMain = SharedAs<NewMapMain>();
+  scene = std::make_unique<HexScene>(GetTransform(), HexSceneSign);
+  if (!host::Object::IsNull(terrain)) terrainrenderer = terrain->GetComponent<host::MeshRenderer>();
+  host::Transform* rig = m_cam ? m_cam->TransformPtr()->ParentPtr() : nullptr;
+  const char* names[] = {"RainEff", "RainEff1", "SnowEff"};
+  for (size_t i = 0; i < m_emitters.size(); ++i) {
+    auto child = rig ? rig->Find(names[i]) : nullptr;
+    m_emitters[i] = child ? child->GetGameObject()->GetComponent<host::ParticleSystem>() : nullptr;
+    if (!m_emitters[i])
+      host::Log::Warning(std::string("NewMapMain: no particle effect \"") + names[i] +
+                         "\" under the camera rig");
+  }
+  InitDataTest();
+  if (auto bg = host::GameObject::Find("Camerabg")) Camerabg = bg->GetTransform();
+}
+
+void NewMapMain::Update() {
+  auto bg = Camerabg.lock();
+  host::Transform* rig = m_cam ? m_cam->TransformPtr()->ParentPtr() : nullptr;
+  if (host::Object::IsNull(bg) || host::Object::IsNull(rig)) return;
+  bg->SetPosition(rig->GetPosition());
+}
+
+void NewMapMain::DoWidgetRender(float x, float z) {
+  if (mWidgetRender) mWidgetRender->RefreshIfReady(x, z);
+  if (mLakeRender) mLakeRender->RefreshIfReady(x, z);
+}
+
+}  // namespace WorldMap
