@@ -6,50 +6,65 @@
 namespace zprotobuf {
 namespace {
 
+// One bound entry; each call site keeps its own, since several entries share a signature.
 template <class F>
-F Entry(const char* entry, const char* method) {
-  // Re-bound when a module is replaced, so tests can swap the library under the binding.
-  static F fn = nullptr;
-  static unsigned generation = ~0u;
+struct Bound {
+  F fn = nullptr;
+  unsigned generation = ~0u;
+};
+
+template <class F>
+F Entry(Bound<F>& slot, const char* entry, const char* method) {
+  // Bound again when a module is replaced, so tests can swap the library under the binding.
   unsigned now = host::battlelib::NativeModule::Generation();
-  if (!fn || generation != now) {
-    fn = host::battlelib::NativeModule::Get(zdll::DLLNAME).Bind<F>(entry, method);
-    generation = now;
+  if (!slot.fn || slot.generation != now) {
+    slot.fn = host::battlelib::NativeModule::Get(zdll::DLLNAME).Bind<F>(entry, method);
+    slot.generation = now;
   }
-  return fn;
+  return slot.fn;
 }
 
 }  // namespace
 
 void* zdll::parse(const char* schema) {
-  return Entry<decltype(&cszparse)>("cszparse", "parse")(schema);
+  static Bound<decltype(&cszparse)> slot;
+  return Entry(slot, "cszparse", "parse")(schema);
 }
 void* zdll::query(void* Z, const char* name) {
-  return Entry<decltype(&cszquery)>("cszquery", "query")(Z, name);
+  static Bound<decltype(&cszquery)> slot;
+  return Entry(slot, "cszquery", "query")(Z, name);
 }
 int32_t zdll::tag(void* st) {
-  return Entry<decltype(&csztag)>("csztag", "tag")(st);
+  static Bound<decltype(&csztag)> slot;
+  return Entry(slot, "csztag", "tag")(st);
 }
 int32_t zdll::encode(void* st, uint8_t* out, int32_t outsz, zproto_cb_t cb, intptr_t ud) {
-  return Entry<decltype(&cszencode)>("cszencode", "encode")(st, out, outsz, cb, ud);
+  static Bound<decltype(&cszencode)> slot;
+  return Entry(slot, "cszencode", "encode")(st, out, outsz, cb, ud);
 }
 int32_t zdll::decode(void* st, const uint8_t* in, int32_t insz, zproto_cb_t cb, intptr_t ud) {
-  return Entry<decltype(&cszdecode)>("cszdecode", "decode")(st, in, insz, cb, ud);
+  static Bound<decltype(&cszdecode)> slot;
+  return Entry(slot, "cszdecode", "decode")(st, in, insz, cb, ud);
 }
 int32_t zdll::pack(const uint8_t* in, int32_t insz, uint8_t* out, int32_t outsz) {
-  return Entry<decltype(&cszpack)>("cszpack", "pack")(in, insz, out, outsz);
+  static Bound<decltype(&cszpack)> slot;
+  return Entry(slot, "cszpack", "pack")(in, insz, out, outsz);
 }
 int32_t zdll::unpack(const uint8_t* in, int32_t insz, uint8_t* out, int32_t outsz) {
-  return Entry<decltype(&cszunpack)>("cszunpack", "unpack")(in, insz, out, outsz);
+  static Bound<decltype(&cszunpack)> slot;
+  return Entry(slot, "cszunpack", "unpack")(in, insz, out, outsz);
 }
 void* zdll::load(const char* name) {
-  return Entry<decltype(&cszload)>("cszload", "load")(name);
+  static Bound<decltype(&cszload)> slot;
+  return Entry(slot, "cszload", "load")(name);
 }
 void zdll::free(void* Z) {
-  Entry<decltype(&cszfree)>("cszfree", "free")(Z);
+  static Bound<decltype(&cszfree)> slot;
+  Entry(slot, "cszfree", "free")(Z);
 }
 void* zdll::querytag(void* Z, int32_t tag) {
-  return Entry<decltype(&cszquerytag)>("cszquerytag", "querytag")(Z, tag);
+  static Bound<decltype(&cszquerytag)> slot;
+  return Entry(slot, "cszquerytag", "querytag")(Z, tag);
 }
 
 }  // namespace zprotobuf
