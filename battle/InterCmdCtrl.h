@@ -44,6 +44,7 @@ class InterCmdCtrl : public host::ScriptComponent {
   };
   using ChangeDic = std::map<int32_t, std::shared_ptr<BattleChange>>;
   using ExtraMap = std::map<int32_t, int32_t>;
+  using HeroHpMap = std::map<int32_t, float>;
 
   // One cached report.
   class BattleAllReportData {
@@ -140,3 +141,5 @@ class InterCmdCtrl : public host::ScriptComponent {
 
 HOST_LUA_CLASS(InterCmdCtrl::BattleChange, "InterCmdCtrl.BattleChange", void)
 HOST_LUA_CLASS(InterCmdCtrl::BattleAllReportData, "InterCmdCtrl.BattleAllReportData", void)
+HOST_LUA_CLASS(InterCmdCtrl::ChangeDic, "[map int32 to InterCmdCtrl.BattleChange]", void)
+HOST_LUA_CLASS(InterCmdCtrl::HeroHpMap, "[map int32 to float]", void)

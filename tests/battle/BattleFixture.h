@@ -129,6 +129,9 @@ class DriverTest : public ::testing::Test {
     InterCmdCtrl::IsAtk = true;
     InterCmdCtrl::mBattleSaveList.clear();
     InterCmdCtrl::pBattleAllReportDataDic.clear();
+    InterCmdCtrl::mBattleOverDate = std::make_shared<battle::report::over>();
+    InterCmdCtrl::mBattleExtraDate = std::make_shared<InterCmdCtrl::ExtraMap>();
+    InterCmdCtrl::mBattleSaveGroundinfo = std::make_shared<battle::report::groundinfo>();
     BattleSceneSysShared::BattleLog = false;
   }
   void TearDown() override {
