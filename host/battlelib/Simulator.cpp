@@ -13,11 +13,17 @@
 
 #include "host/battlelib/BattleAbi.h"
 #include "host/battlelib/WireWriter.h"
+#include "host/math/Mathf.h"
 
 namespace host::battlelib {
 namespace {
 
 constexpr int kMaxRounds = 1000;
+constexpr float kMaxTroops = 1e9f;
+
+int32_t Saturated(double v) {
+  return host::SaturatingCast<int32_t>(v);
+}
 
 struct Hero {
   int32_t pos = 0, heroid = 0, master = 0, level = 0, skill = 0;
@@ -122,7 +128,8 @@ bool Battle::Load(const uint8_t* p, int32_t n) {
       hero.pos = h->Int(1);
       if (hero.pos < 0 || hero.pos > 5 || At(hero.pos)) return false;
       hero.heroid = h->Int(2);
-      hero.troops = hero.maxTroops = std::max(0.0f, h->Float(3));
+      // Troops from outside are kept finite and within what the statistics can count.
+      hero.troops = hero.maxTroops = std::min(std::max(0.0f, h->Float(3)), kMaxTroops);
       hero.master = h->Int(4);
       hero.speed = h->Float(7);
       hero.level = h->Int(9);
@@ -200,11 +207,11 @@ void Battle::Finish() {
   for (auto& h : heroes) {
     WireWriter s;
     s.Int(1, h.pos)
-        .Int(2, static_cast<int32_t>(h.hurt))
-        .Int(3, static_cast<int32_t>(h.skillHurt))
+        .Int(2, Saturated(static_cast<double>(h.hurt)))
+        .Int(3, Saturated(static_cast<double>(h.skillHurt)))
         .Int(4, 0);
-    s.Int(5, static_cast<int32_t>(h.troops)).Int(6, static_cast<int32_t>(h.maxTroops - h.troops));
-    s.Int(7, static_cast<int32_t>(h.maxTroops)).Int(8, h.skillCount);
+    s.Int(5, Saturated(h.troops)).Int(6, Saturated(h.maxTroops - h.troops));
+    s.Int(7, Saturated(h.maxTroops)).Int(8, h.skillCount);
     stats.push_back(s.Bytes());
   }
   Emit(3, WireWriter().Int(1, result).Array(2, stats).Bytes());
@@ -316,7 +323,8 @@ intptr_t Open(std::unique_ptr<Battle> b) {
 
 }  // namespace
 
-std::vector<uint8_t> MakeBattleInput(uint64_t seed, uint32_t flags, const std::vector<uint8_t>& groundinfo) {
+std::vector<uint8_t> MakeBattleInput(uint64_t seed, uint32_t flags,
+                                     const std::vector<uint8_t>& groundinfo) {
   std::vector<uint8_t> out;
   out.reserve(24 + groundinfo.size());
   auto put = [&](uint64_t v, int bytes) {
