@@ -8,6 +8,8 @@
 #include "battle/anim/ShowCard.h"
 #include "battle/anim/SmallEffects.h"
 #include "battle/anim/Sprints.h"
+#include "battle/anim/SpriteSequence.h"
+#include "battle/anim/SpriteWarSequence.h"
 #include "host/object/TypeRegistry.h"
 #include "host/render/TrailRenderer.h"
 #include "host/ui/UiTypes.h"
@@ -31,6 +33,9 @@ void RegisterAnimTypes() {
     r.RegisterComponent<SprintR, SC>();
     r.RegisterComponent<SprintSByOnEnable, SC>();
     r.RegisterComponent<ShowCard, SC>();
+    r.RegisterComponent<SpriteSequence, SC>();
+    r.RegisterComponent<SpriteSequenceMain, SC>();
+    r.RegisterComponent<SpriteWarSequence, SC>();
     return true;
   }();
   (void)done;

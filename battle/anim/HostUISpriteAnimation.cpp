@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "battle/anim/SpriteSequence.h"
 #include "host/math/Random.h"
 #include "host/object/Time.h"
 #include "host/object/TypeRegistry.h"
@@ -89,6 +90,7 @@ void HostUISpriteAnimation::Step(float dt) {
     return;
   }
   IsPlaying = false;
+  if (auto sequence = GetComponent<SpriteSequence>()) sequence->PlayEnd();
 }
 
 void HostUISpriteAnimation::DeclareFields(host::FieldBuilder<HostUISpriteAnimation>& f) {

@@ -27,6 +27,9 @@ class SpriteRenderer final : public Renderer {
  public:
   Color color = Color::White();
   std::shared_ptr<Object> sprite;
+  // Mirrors the sprite about its vertical (flipX) or horizontal (flipY) axis.
+  bool flipX = false;
+  bool flipY = false;
   static void DeclareFields(FieldBuilder<SpriteRenderer>& f);
 };
 
