@@ -1,0 +1,105 @@
+// Binding of the simulator entries, and the copy of each input into a block the simulator may read.
+#include "battle/bdll.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/GameMain.h"
+#include "host/battlelib/NativeModule.h"
+#include "host/system/Log.h"
+
+namespace battle {
+namespace {
+
+// One bound entry; each call site keeps its own, since several entries share a signature.
+template <class F>
+struct Bound {
+  F fn = nullptr;
+  unsigned generation = ~0u;
+};
+
+template <class F>
+F Entry(Bound<F>& slot, const char* entry, const char* method) {
+  // Bound again when a module is replaced, so tests can swap the library under the binding.
+  unsigned now = host::battlelib::NativeModule::Generation();
+  if (!slot.fn || slot.generation != now) {
+    slot.fn = host::battlelib::NativeModule::Get(bdll::DLLNAME).Bind<F>(entry, method);
+    slot.generation = now;
+  }
+  return slot.fn;
+}
+
+bool LogSwitch() {
+  auto main = KVL::GameMain::Instance.lock();
+  return main && main->BattleLog;
+}
+
+// The simulator copies what it needs during the call, so the block lives only for it; an empty
+// input still passes a valid address.
+std::vector<uint8_t> Block(const host::lua::Bytes& bytes) {
+  std::vector<uint8_t> block(bytes ? bytes->size() : 0);
+  if (!block.empty()) std::memcpy(block.data(), bytes->data(), block.size());
+  block.reserve(1);
+  return block;
+}
+
+}  // namespace
+
+intptr_t bdll::start(const host::lua::Bytes& input) {
+  auto block = Block(input);
+  if (block.size() > INT32_MAX) return 0;
+  log_cb_t cb = LogSwitch() ? &bdll::log : nullptr;
+  return csstart(block.data(), static_cast<int32_t>(block.size()), cb);
+}
+
+intptr_t bdll::rewind(const host::lua::Bytes& report) {
+  auto block = Block(report);
+  if (block.size() > INT32_MAX) return 0;
+  return csrewind(block.data(), static_cast<int32_t>(block.size()));
+}
+
+intptr_t bdll::csstart(const uint8_t* input, int32_t size, log_cb_t cb) {
+  static Bound<decltype(&csbstart)> slot;
+  return Entry(slot, "csbstart", "csstart")(input, size, cb);
+}
+intptr_t bdll::csrewind(const uint8_t* report, int32_t size) {
+  static Bound<decltype(&csbrewind)> slot;
+  return Entry(slot, "csbrewind", "csrewind")(report, size);
+}
+void bdll::stop(intptr_t g) {
+  static Bound<decltype(&csbstop)> slot;
+  Entry(slot, "csbstop", "stop")(g);
+}
+int32_t bdll::step(intptr_t g, revent* ev) {
+  static Bound<decltype(&csbstep)> slot;
+  return Entry(slot, "csbstep", "step")(g, ev);
+}
+int32_t bdll::report(intptr_t g, revent* ev) {
+  static Bound<decltype(&csbreport)> slot;
+  return Entry(slot, "csbreport", "report")(g, ev);
+}
+int32_t bdll::operation(intptr_t g, revent* ev) {
+  static Bound<decltype(&csboperation)> slot;
+  return Entry(slot, "csboperation", "operation")(g, ev);
+}
+int32_t bdll::setskill(intptr_t g, int32_t skill) {
+  static Bound<decltype(&csbsetskill)> slot;
+  return Entry(slot, "csbsetskill", "setskill")(g, skill);
+}
+int32_t bdll::setmanual(intptr_t g, int32_t team0, int32_t team1) {
+  static Bound<decltype(&csbsetmanual)> slot;
+  return Entry(slot, "csbsetmanual", "setmanual")(g, team0, team1);
+}
+int32_t bdll::groundinfo(intptr_t g, revent* ev) {
+  static Bound<decltype(&csbinfo)> slot;
+  return Entry(slot, "csbinfo", "groundinfo")(g, ev);
+}
+
+void bdll::log(const char* text, int32_t size) {
+  if (!text) return;
+  // The size bounds the read: a text without its terminator must not run past its block.
+  size_t n = size > 0 ? strnlen(text, static_cast<size_t>(size)) : std::strlen(text);
+  host::Log::Info(std::string_view(text, n));
+}
+
+}  // namespace battle

@@ -1,0 +1,18 @@
+// The battle report schema, compiled once on first use.
+#pragma once
+
+#include "battle/zprotobuf/wiretree.h"
+
+namespace battle::report {
+
+class serializer : public zprotobuf::wiretree {
+ public:
+  static serializer& instance();
+  static const char* const def;
+
+ private:
+  serializer();
+  static inline serializer* inst = nullptr;
+};
+
+}  // namespace battle::report
