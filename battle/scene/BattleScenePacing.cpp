@@ -2,6 +2,8 @@
 // the next action and the settlement.
 #include <algorithm>
 
+#include "battle/InterCmdCtrl.h"
+#include "battle/report/wirep.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleSceneSys.h"
@@ -118,23 +120,20 @@ bool BattleSceneSys::GetNextAction() {
     BattleLogLine(mBattleMainList.empty() ? "是录像,且回合结束" : "是录像,进入下个回合");
     return mBattleMainList.empty();
   }
-  auto& link = Driver();
-  if (link.nextAction && link.nextAction(mBattleMainList)) return false;
+  if (InterCmdCtrl::mGetNextAction(mBattleMainList)) return false;
   BattleLogLine("战斗结束！ dll 没有下回合数据");
   return true;
 }
 
 int32_t BattleSceneSys::GetTlement() const {
-  int32_t result = 0;
-  auto& link = Driver();
-  if (link.result && link.result(result)) return result;
-  return 2;
+  auto over = InterCmdCtrl::mBattleOverDate;
+  return over ? over->result : 2;
 }
 
 void BattleSceneSys::Settlement() {
-  int32_t result = 0;
-  auto& link = Driver();
-  if (!link.result || !link.result(result)) return;
+  auto over = InterCmdCtrl::mBattleOverDate;
+  if (!over) return;
+  const int32_t result = over->result;
   BattleLogLine("战斗结算#############" + std::to_string(result));
   LuaComponent::CallMethod("MainBattle", "Settlement", {result, isRePlayer});
 }

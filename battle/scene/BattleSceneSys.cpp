@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/InterCmdCtrl.h"
 #include "battle/anim/SpriteSequence.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
@@ -18,11 +19,6 @@ using HostQuarnFramework::Runtime::LuaComponent;
 
 void BattleLogLine(const std::string& text) {
   if (BattleSceneSysShared::BattleLog) host::Log::Info(text);
-}
-
-BattleSceneSys::DriverLink& BattleSceneSys::Driver() {
-  static DriverLink link;
-  return link;
 }
 
 std::shared_ptr<host::Camera> BattleSceneSys::ScenesCamera() const {
@@ -138,9 +134,7 @@ void BattleSceneSys::CameraStartMoveOver() {
     auto self = weak.lock();
     if (!self || host::Object::IsNull(self)) return;
     if (isRePlayer) {
-      auto& link = Driver();
-      self->mBattleMainList =
-          link.savedActions ? link.savedActions() : std::vector<BattleClassPtr>{};
+      self->mBattleMainList = InterCmdCtrl::mBattleSaveList;
       BattleLogLine("回放该战报的回合 = " + std::to_string(self->mBattleMainList.size()));
     }
     self->isFirstGoin = false;

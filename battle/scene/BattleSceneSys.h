@@ -63,17 +63,6 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   bool GetIsRePlayer() const { return isRePlayer; }
   RolePtr FindRole(int32_t position) const;
 
-  // What the scene needs of the battle driver; unset entries act as "no simulator".
-  struct DriverLink {
-    // Appends the next action to the queue; false when the battle has no further action.
-    std::function<bool(std::vector<BattleClassPtr>& queue)> nextAction;
-    // The actions of the battle last played, for a replay.
-    std::function<std::vector<BattleClassPtr>()> savedActions;
-    // The result of the driver's end record; false when there is none.
-    std::function<bool(int32_t& result)> result;
-  };
-  static DriverLink& Driver();
-
   // Opening.
   void OpenBattle();
   void CameraStartMoveOver();

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/InterCmdCtrl.h"
 #include "battle/anim/HostUISpriteAnimation.h"
 #include "battle/anim/SpriteSequence.h"
+#include "battle/report/wirep.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleSceneSys.h"
@@ -57,7 +59,8 @@ class BattleTestScene : public ::testing::Test {
     engine->MakeCurrent();
     UIBattleWndShared::NowSpeed = 1;
     BattleSceneSys::isRePlayer = false;
-    BattleSceneSys::Driver() = {};
+    InterCmdCtrl::mBattleSaveList.clear();
+    InterCmdCtrl::mBattleOverDate = std::make_shared<battle::report::over>();
     SpriteSequenceMain::spr.clear();
     luaObject = host::GameObject::Create("Lua");
     lua = luaObject->AddComponent<HostQuarnFramework::Runtime::LuaComponent>();
@@ -106,7 +109,7 @@ class BattleTestScene : public ::testing::Test {
   }
 
   void TearDown() override {
-    BattleSceneSys::Driver() = {};
+    InterCmdCtrl::mBattleSaveList.clear();
     UIBattleWndShared::NowSpeed = 0;
     lua.reset();
     luaObject.reset();
