@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/InterCmdCtrl.h"
+#include "battle/report/wirep.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleSceneSys.h"
@@ -158,6 +160,44 @@ host::Routine BattleSceneSys::DelayedRemoveEffect(float delay, int32_t effectId,
   co_await host::WaitForSeconds(delay);
   if (auto role = FindRole(position)) role->RemoveEffect(effectId, position);
   --EffectChain;
+}
+
+void BattleSceneSys::SetMainChange(const ChangeList* list) {
+  if (!list) return;
+  for (const auto& c : *list) {
+    if (!c) continue;
+    BattleLogLine("Do攻击  elem = " + std::to_string(c->elem) +
+                  "  hero = " + std::to_string(c->hero) + "  phase = " + std::to_string(c->phase) +
+                  "  id = " + std::to_string(c->id) + "  value = " + std::to_string(c->value) +
+                  "  type = " + std::to_string(c->type));
+    int32_t source = c->elem;
+    using CT = InterCmdCtrl::ChangeType;
+    if (c->type == static_cast<int32_t>(CT::CHANGE_BUFF) ||
+        c->type == static_cast<int32_t>(CT::CHANGE_DETACH) ||
+        c->type == static_cast<int32_t>(CT::CHANGE_DETACHREPLACE)) {
+      // These name the change that created the effect; its own source is what scripts want.
+      auto it = InterCmdCtrl::mBattleChangeDic.find(c->elem);
+      if (it == InterCmdCtrl::mBattleChangeDic.end() || !it->second || !it->second->mChange)
+        continue;
+      source = it->second->mChange->elem;
+    }
+    LuaComponent::CallMethod("MainBattle", "SetChange",
+                             {source, c->hero, c->phase, c->id, c->value, c->type});
+  }
+}
+
+void BattleSceneSys::SetChange6(int32_t key) {
+  auto action = ActionOrWarn();
+  if (!action) return;
+  auto it = action->ChangeList6.find(key);
+  if (it != action->ChangeList6.end()) SetMainChange(&it->second);
+}
+
+void BattleSceneSys::SetChange7(int32_t key) {
+  auto action = ActionOrWarn();
+  if (!action) return;
+  auto it = action->ChangeList7.find(key);
+  if (it != action->ChangeList7.end()) SetMainChange(&it->second);
 }
 
 void BattleSceneSys::SetXMLData(int32_t AttackType, int32_t MoveStyle) {

@@ -110,6 +110,10 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   void DoAddEffect(float delay, int32_t effectId, const ObjectPtr& obj, int32_t sign,
                    int32_t position, int32_t HeroType, int32_t TalentType, int32_t DummyPoint);
   void DoRemoveEffect(float delay, int32_t effectId, int32_t position);
+  // Hands each change record to scripts; a null list does nothing.
+  void SetMainChange(const ChangeList* list);
+  void SetChange6(int32_t key);
+  void SetChange7(int32_t key);
   void SetXMLData(int32_t AttackType, int32_t MoveStyle);
   void SetAllAnimAction(const std::string& clip);
   void SetAnimAction(int32_t position, int32_t sign, const std::string& clip, bool turn);

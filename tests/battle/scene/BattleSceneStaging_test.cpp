@@ -98,3 +98,38 @@ TEST_F(BattleSceneStaging, MoveUsesTheEaseNumberAndCallsBackByName) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleSceneChanges : public battletest::BattleTestScene {};
+
+TEST_F(BattleSceneChanges, BuffsNameTheirSourceAndUnknownSourcesAreSkipped) {
+  auto make = [](int type, int elem) {
+    auto c = std::make_shared<battle::report::change>();
+    c->type = type;
+    c->elem = elem;
+    c->hero = 3;
+    c->phase = 1;
+    c->id = 9;
+    c->value = 2.5f;
+    return c;
+  };
+  auto origin = std::make_shared<InterCmdCtrl::BattleChange>();
+  origin->mChange = make(3, 42);
+  InterCmdCtrl::mBattleChangeDic = {{7, origin}};
+  BattleSceneSys::ChangeList list = {make(1, 5), make(2, 7), make(6, 8)};
+  ClearCalls();
+  scene->SetMainChange(nullptr);
+  scene->SetMainChange(&list);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"MainBattle.SetChange|5|3|1|9|2.5|1",
+                                               "MainBattle.SetChange|42|3|1|9|2.5|2"}));
+  InterCmdCtrl::mBattleChangeDic.clear();
+  auto action = Action(1, {4});
+  action->ChangeList6[2] = {make(1, 11)};
+  ClearCalls();
+  scene->SetChange6(2);
+  scene->SetChange6(3);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"MainBattle.SetChange|11|3|1|9|2.5|1"});
+}
+
+}  // namespace
