@@ -7,6 +7,7 @@
 #include "battle/anim/SpriteSequence.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleLoading.h"
 #include "battle/scene/UIBattleHPWnd.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
@@ -122,6 +123,8 @@ void BattleSceneSys::RanksSorting(Callback callback) {
 
 void BattleSceneSys::OpenBattle() {
   if (!host::Object::IsNull(mBattleCamera)) mBattleCamera->InitData(SharedAs<BattleSceneSys>());
+  if (mBattleLoading)
+    if (auto panel = mBattleLoading->GetGameObject()) panel->SetActive(false);
 }
 
 void BattleSceneSys::CameraStartMoveOver() {

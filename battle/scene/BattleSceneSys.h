@@ -16,7 +16,12 @@
 
 class BattleRole;
 class BattleCamera;
+class BattleLoading;
 class UIBattleHPWnd;
+class UIBattleWnd;
+namespace battle::report {
+class groundinfo;
+}
 
 class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared {
   KVL_HOST_TYPE("BattleSceneSys")
@@ -34,7 +39,11 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   ObjectPtr mGameObjectMap;
   ObjectPtr mBiuBiuBiu;
   ObjectPtr mDuangDuangDuang;
+  std::weak_ptr<UIBattleWnd> mUIBattleWnd;
   std::shared_ptr<BattleCamera> mBattleCamera;
+  std::shared_ptr<BattleLoading> mBattleLoading;
+  std::shared_ptr<host::Transform> sSelf;
+  std::shared_ptr<host::Transform> sOther;
   int32_t MaxNum = 0;
   std::map<std::string, ObjectPtr> ResourceRole;
   std::map<std::string, ObjectPtr> ResourceEffect;
@@ -51,6 +60,7 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   std::vector<RolePtr> NPCSelfList;
   std::vector<RolePtr> NPCOtherList;
   std::vector<BattleClassPtr> mBattleMainList;
+  std::shared_ptr<battle::report::groundinfo> sgroundinfo;
   std::map<int32_t, float> herohp;
   int32_t index = 0;
   int32_t EffectChain = 0;
@@ -62,6 +72,23 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   std::shared_ptr<host::Camera> ScenesCamera() const;
   bool GetIsRePlayer() const { return isRePlayer; }
   RolePtr FindRole(int32_t position) const;
+
+  // Set-up and loading.
+  void InitData(const std::shared_ptr<UIBattleWnd>& window,
+                const std::shared_ptr<std::vector<uint8_t>>& bytes);
+  void DoClear();
+  void DoInitData();
+  bool BuildStartRole(const std::string& id);
+  bool BuildStartEffect(const std::string& id);
+  void BuildEndRole(const std::string& id, const ObjectPtr& obj);
+  void BuildEndEffect(const std::string& id, const ObjectPtr& obj);
+  void BGLoadOver();
+  void LoadOver();
+  int32_t GetHeroId(int32_t position) const;
+  int32_t Getmonster(int32_t position) const;
+  static int32_t GetHeroIdByPos(int32_t position);
+  static bool TagIsMonster(int32_t tag) { return (tag & 1) == 1; }
+  static int32_t TagIsAwake(int32_t tag) { return (tag & 2) == 2 ? 1 : 0; }
 
   // Opening.
   void OpenBattle();

@@ -4,8 +4,10 @@
 #include "battle/anim/AnimTypes.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleLoading.h"
 #include "battle/scene/BattleSceneSys.h"
 #include "battle/scene/UIBattleHPWnd.h"
+#include "battle/scene/UIBattleWnd.h"
 #include "host/object/TypeRegistry.h"
 #include "host/render/Camera.h"
 #include "host/ui/Slider.h"
@@ -22,6 +24,8 @@ void RegisterBattleSceneTypes() {
     r.RegisterComponent<BattleCamera, SC>();
     r.RegisterComponent<BattleBGMove, SC>();
     r.RegisterComponent<UIBattleHPWnd, SC>();
+    r.RegisterComponent<UIBattleWnd, SC>();
+    r.RegisterComponent<BattleLoading, SC>();
     return true;
   }();
   (void)done;

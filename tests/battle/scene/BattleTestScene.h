@@ -15,12 +15,16 @@
 #include "battle/report/wirep.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleLoading.h"
 #include "battle/scene/BattleSceneSys.h"
 #include "battle/scene/BattleSceneTypes.h"
 #include "battle/scene/UIBattleHPWnd.h"
+#include "battle/scene/UIBattleWnd.h"
 #include "host/object/Engine.h"
 #include "host/object/Transform.h"
 #include "host/render/Renderer.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 #include "script/LuaComponent.h"
 #include "util/PublicFunction.h"
 
@@ -129,6 +133,34 @@ class BattleTestScene : public ::testing::Test {
     sprite->AddComponent<HostUISpriteAnimation>();
     sprite->AddComponent<SpriteSequence>();
     Node("1", sprite)->TransformPtr()->SetLocalPosition({0, 2, 0});
+  }
+
+  // The battle window's content: loading panel with its bar, plate and text parents, the text
+  // template, skill list and speed caption.
+  std::shared_ptr<UIBattleWnd> MakeWindow() {
+    auto w = host::GameObject::Create("UIBattleWnd");
+    auto loading = Node("Loading", w);
+    loading->AddComponent<BattleLoading>();
+    Node("Slider", loading)->AddComponent<host::Slider>();
+    Node("NPCList", w);
+    auto text = Node("Text", w);
+    Node("Text", text)->AddComponent<host::Text>();
+    text->SetActive(false);
+    Node("TextList", w);
+    Node("SkillList", w);
+    Node("Text", Node("BtnSpeed", w))->AddComponent<host::Text>();
+    Node("RoleList", root);
+    Node("EffectList", root);
+    return w->AddComponent<UIBattleWnd>();
+  }
+
+  static std::shared_ptr<battle::report::heroinfo> Hero(int pos, int heroid, float troops) {
+    auto h = std::make_shared<battle::report::heroinfo>();
+    h->pos = pos;
+    h->heroid = heroid;
+    h->troops = troops;
+    h->arm = 2;
+    return h;
   }
 
   // A troop built as the scene builds one, with the clips the scripts would give it.
