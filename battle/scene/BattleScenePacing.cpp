@@ -130,6 +130,18 @@ int32_t BattleSceneSys::GetTlement() const {
   return over ? over->result : 2;
 }
 
+std::shared_ptr<std::vector<uint8_t>> BattleSceneSys::GetBattleBytes() {
+  return InterCmdCtrl::pBattleBytes.Data();
+}
+
+std::shared_ptr<std::vector<uint8_t>> BattleSceneSys::GetBattleReport() {
+  return InterCmdCtrl::pBattleReport.Data();
+}
+
+void BattleSceneSys::SaveReport(int64_t reportId) {
+  InterCmdCtrl::SaveReport(reportId);
+}
+
 void BattleSceneSys::Settlement() {
   auto over = InterCmdCtrl::mBattleOverDate;
   if (!over) return;

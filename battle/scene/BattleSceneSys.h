@@ -118,6 +118,10 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   void WatchOver();
   bool GetNextAction();
   int32_t GetTlement() const;
+  // The last battle's operation and report bytes, and caching it as a report.
+  static std::shared_ptr<std::vector<uint8_t>> GetBattleBytes();
+  static std::shared_ptr<std::vector<uint8_t>> GetBattleReport();
+  static void SaveReport(int64_t reportId);
   void Settlement();
   void ReInitRanksPosition(const std::string& name);
   void SetRanksSorting(const std::string& name);

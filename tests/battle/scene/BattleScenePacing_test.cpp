@@ -143,3 +143,19 @@ TEST_F(BattleScenePacing, RankPointsSpreadFromTheSideAnchors) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleSceneReport : public battletest::BattleTestScene {};
+
+TEST_F(BattleSceneReport, BytesComeFromTheDriver) {
+  InterCmdCtrl::pBattleBytes = host::lua::Bytes::Of({1, 2});
+  InterCmdCtrl::pBattleReport = host::lua::Bytes::Of({3});
+  ASSERT_NE(BattleSceneSys::GetBattleBytes(), nullptr);
+  EXPECT_EQ(*BattleSceneSys::GetBattleBytes(), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(*BattleSceneSys::GetBattleReport(), (std::vector<uint8_t>{3}));
+  InterCmdCtrl::pBattleBytes = {};
+  InterCmdCtrl::pBattleReport = {};
+}
+
+}  // namespace
