@@ -205,3 +205,19 @@ TEST(SpriteSequence, MonsterStartsIdlingAtOnceAndRemovesItsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteSequenceRate, DurationIsZeroWhenThePlayerHasNoRate) {
+  host::Engine engine{std::make_shared<host::ManualClock>()};
+  auto go = host::GameObject::Create("unit");
+  auto player = go->AddComponent<HostUISpriteAnimation>();
+  auto set = go->AddComponent<SpriteSequence>();
+  set->MainSpriteDic["Hit"] = Frames("h", 4);
+  set->MainRateDic["Hit"] = 0;
+  set->Play("Hit", false, nullptr);
+  EXPECT_EQ(player->FPS, 0);
+  EXPECT_EQ(set->Getduration("Hit"), 0);
+}
+
+}  // namespace

@@ -159,3 +159,41 @@ TEST_F(BattleSceneReport, BytesComeFromTheDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleSceneStalls : public battletest::BattleTestScene {};
+
+TEST_F(BattleSceneStalls, DeathPassGoesOnWhenTheDeadTroopIsDestroyedMidRise) {
+  auto a = AddTroop(0, 500);
+  AddTroop(4, 500);
+  a->Hp = 0;
+  ClearCalls();
+  scene->ReInitRanksPosition("DeadDone");
+  host::Object::DestroyImmediate(a->GetGameObject());
+  Run(0.1);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"MainBattle.DeadDone"});
+}
+
+TEST_F(BattleSceneStalls, ReRankGoesOnWhenTheMovingTroopIsDestroyed) {
+  auto own = AddTroop(0, 500);
+  Action(0, {4});
+  scene->isInAction = true;
+  ClearCalls();
+  scene->SetRanksSorting("Sorted");
+  host::Object::DestroyImmediate(own->GetGameObject());
+  Run(1.0);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"MainBattle.Sorted|true"});
+}
+
+TEST_F(BattleSceneStalls, ClearingDropsThePlatesWithTheirObjects) {
+  auto window = MakeWindow();
+  scene->InitData(window, nullptr);
+  auto plateObj = Node("plate", window->GetGameObject()->FindChild("NPCList"));
+  scene->PlayerUIList[1] = plateObj->AddComponent<UIBattleHPWnd>();
+  scene->DoClear();
+  EXPECT_TRUE(scene->PlayerUIList.empty());
+  EXPECT_TRUE(host::Object::IsNull(plateObj));
+}
+
+}  // namespace
