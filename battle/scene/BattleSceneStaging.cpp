@@ -60,6 +60,8 @@ void BattleSceneSys::PlacePlates() {
 void BattleSceneSys::HitAction1(int32_t sign, const std::string& clip) {
   auto action = ActionOrWarn();
   if (!action) return;
+  auto atk = FindRole(action->atkid);
+  if (!atk) return;
   BattleLogLine(std::to_string(action->atkid) + "攻击");
   for (int32_t h : action->hitid) {
     if (auto t = FindRole(h)) {
@@ -69,7 +71,7 @@ void BattleSceneSys::HitAction1(int32_t sign, const std::string& clip) {
       host::Log::Warning("不存在的受击方 = " + std::to_string(h));
     }
   }
-  if (auto atk = FindRole(action->atkid)) atk->HitAction1(action->atkid, sign, clip);
+  atk->HitAction1(action->atkid, sign, clip);
 }
 
 void BattleSceneSys::HitAction2(int32_t sign, const std::string& clip, const std::string& clip1,
@@ -77,6 +79,8 @@ void BattleSceneSys::HitAction2(int32_t sign, const std::string& clip, const std
   (void)position;
   auto action = ActionOrWarn();
   if (!action) return;
+  auto atk = FindRole(action->atkid);
+  if (!atk) return;
   BattleLogLine(std::to_string(action->atkid) + "攻击");
   for (int32_t h : action->hitid) {
     if (auto t = FindRole(h)) {
@@ -84,7 +88,7 @@ void BattleSceneSys::HitAction2(int32_t sign, const std::string& clip, const std
       t->ActionSoldierIng = true;
     }
   }
-  if (auto atk = FindRole(action->atkid)) atk->HitAction2(action->atkid, sign, clip, clip1, time);
+  atk->HitAction2(action->atkid, sign, clip, clip1, time);
 }
 
 void BattleSceneSys::GetHitOne(int32_t position, int32_t sign, const std::string& clip) {

@@ -133,3 +133,29 @@ TEST_F(BattleSceneChanges, BuffsNameTheirSourceAndUnknownSourcesAreSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleSceneStagingMore : public battletest::BattleTestScene {};
+
+TEST_F(BattleSceneStagingMore, AttackWithoutAnActingTroopTouchesNoTarget) {
+  auto target = AddTroop(4, 500);
+  Action(1, {4});
+  scene->HitAction1(1, "Attack01");
+  scene->HitAction2(1, "Run", "Run", 0, 0);
+  EXPECT_FALSE(target->ActionHeroIng);
+  EXPECT_FALSE(target->isType2);
+}
+
+TEST_F(BattleSceneStagingMore, ClipSetsComeFromATemplateObject) {
+  auto unit = host::GameObject::Create("unit");
+  unit->AddComponent<HostUISpriteAnimation>();
+  auto set = unit->AddComponent<SpriteSequence>();
+  scene->RoleAddAnimation(unit, clips->GetGameObject());
+  EXPECT_EQ(set->MainSpriteDic["Hit"], clips->Hit);
+  host::LogCapture log(true);
+  scene->RoleAddAnimation(unit, nullptr);
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "Error!"));
+}
+
+}  // namespace
