@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "host/math/Quaternion.h"
+#include "host/math/Vector4.h"
 #include "host/object/GameObject.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 #include "host/render/GL.h"
+#include "host/render/Renderer.h"
 #include "host/ui/Screen.h"
 
 namespace host {
@@ -85,6 +87,48 @@ void Camera::Render() {
   m_lastTarget = targetTexture;
   m_lastInverted = GL::invertCulling;
   for (auto* h : hooks) h->OnPostRender();
+}
+
+float Camera::GetAspect() const {
+  return PixelHeight() > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight())
+                           : 1;
+}
+
+Matrix4x4 Camera::GetWorldToCameraMatrix() const {
+  auto* tr = TransformPtr();
+  Matrix4x4 world = tr ? Matrix4x4::TRS(tr->GetPosition(), tr->GetRotation(), Vector3::One())
+                       : Matrix4x4::Identity();
+  return Matrix4x4::Scale({1, 1, -1}) * world.Inverse();
+}
+
+std::array<Plane, 6> Camera::CalculateFrustumPlanes() const {
+  const Matrix4x4 m = GetProjectionMatrix() * GetWorldToCameraMatrix();
+  const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+  auto make = [](Vector4 v) {
+    Plane p{{v.x, v.y, v.z}, v.w};
+    const float len = p.normal.Magnitude();
+    if (len > 0) {
+      p.normal = p.normal * (1 / len);
+      p.distance /= len;
+    }
+    return p;
+  };
+  return {make(r3 + r0), make(r3 - r0), make(r3 + r1), make(r3 - r1), make(r3 + r2), make(r3 - r2)};
+}
+
+bool Camera::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& box) {
+  const Vector3 mn = box.Min(), mx = box.Max();
+  for (const Plane& p : planes) {
+    // The box corner farthest along the plane's inward normal.
+    const Vector3 far{p.normal.x >= 0 ? mx.x : mn.x, p.normal.y >= 0 ? mx.y : mn.y,
+                      p.normal.z >= 0 ? mx.z : mn.z};
+    if (p.GetDistanceToPoint(far) < 0) return false;
+  }
+  return true;
+}
+
+void RegisterCameraType() {
+  RegisterRenderTypes();
 }
 
 }  // namespace host

@@ -1,15 +1,24 @@
 // Cameras as state with real projections between world space and screen pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
+#include "host/math/Bounds.h"
 #include "host/math/Matrix4x4.h"
 #include "host/math/Vector3.h"
 #include "host/object/Component.h"
 #include "host/render/Material.h"
 
 namespace host {
+
+// A plane n . p + d = 0 whose normal points into the frustum.
+struct Plane {
+  Vector3 normal;
+  float distance = 0;
+  float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
+};
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -60,6 +69,13 @@ class Camera final : public Behaviour {
   // Whether the last render ran with inverted back-face culling.
   bool LastRenderInverted() const { return m_lastInverted; }
 
+  float GetAspect() const;
+  // World to camera space; camera space looks down -z, the projection's convention.
+  Matrix4x4 GetWorldToCameraMatrix() const;
+  // Left, right, bottom, top, near, far.
+  std::array<Plane, 6> CalculateFrustumPlanes() const;
+  static bool TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& box);
+
   static void DeclareFields(FieldBuilder<Camera>& f);
 
  private:
@@ -70,5 +86,8 @@ class Camera final : public Behaviour {
   std::shared_ptr<RenderTexture> m_lastTarget;
   bool m_lastInverted = false;
 };
+
+// Registers the render types, the camera among them (once; later calls do nothing).
+void RegisterCameraType();
 
 }  // namespace host

@@ -42,7 +42,10 @@ void Renderer::DeclareFields(FieldBuilder<Renderer>& f) {
 }
 
 void SpriteRenderer::DeclareFields(FieldBuilder<SpriteRenderer>& f) {
-  f.Field("color", &SpriteRenderer::color).Field("sprite", &SpriteRenderer::sprite);
+  f.Field("color", &SpriteRenderer::color)
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY);
 }
 
 Bounds MeshRenderer::GetBounds() const {

@@ -42,7 +42,9 @@ class SpriteRenderer final : public Renderer {
  public:
   Color color = Color::White();
   std::shared_ptr<Object> sprite;
+  // Mirrors the sprite about its vertical (flipX) or horizontal (flipY) axis.
   bool flipX = false;
+  bool flipY = false;
   // Drawn size of a sliced or tiled sprite.
   Vector2 size{1, 1};
   static void DeclareFields(FieldBuilder<SpriteRenderer>& f);

@@ -74,4 +74,16 @@ TEST(Renderer, OwnMaterialIsACopyMadeOnce) {
   EXPECT_NE(host::Shader::PropertyToID("_Colors"), host::Shader::PropertyToID("_Fade"));
 }
 
+TEST(Camera, FrustumTestSeesBoxesInFrontOnly) {
+  host::Screen::SetResolution(1280, 720);
+  auto cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+  auto planes = cam->CalculateFrustumPlanes();
+  EXPECT_TRUE(host::Camera::TestPlanesAABB(planes, host::Bounds({0, 0, 10}, {1, 1, 1})));
+  EXPECT_FALSE(host::Camera::TestPlanesAABB(planes, host::Bounds({0, 0, -10}, {1, 1, 1})));
+  EXPECT_FALSE(host::Camera::TestPlanesAABB(planes, host::Bounds({100, 0, 10}, {1, 1, 1})));
+  EXPECT_FALSE(host::Camera::TestPlanesAABB(planes, host::Bounds({0, 0, 2000}, {1, 1, 1})));
+  // A box straddling the edge counts as seen.
+  EXPECT_TRUE(host::Camera::TestPlanesAABB(planes, host::Bounds({10, 0, 10}, {10, 1, 1})));
+}
+
 }  // namespace

@@ -1,0 +1,42 @@
+// Registers the frame players, unit animation sets and small effect components by name.
+#include "battle/anim/AnimTypes.h"
+
+#include "battle/anim/ExParabola.h"
+#include "battle/anim/HostUIImageAnimation.h"
+#include "battle/anim/HostUISpriteAnimation.h"
+#include "battle/anim/LabelEff.h"
+#include "battle/anim/ShowCard.h"
+#include "battle/anim/SmallEffects.h"
+#include "battle/anim/Sprints.h"
+#include "battle/anim/SpriteSequence.h"
+#include "battle/anim/SpriteWarSequence.h"
+#include "host/object/TypeRegistry.h"
+#include "host/render/TrailRenderer.h"
+#include "host/ui/UiTypes.h"
+
+void RegisterAnimTypes() {
+  static const bool done = [] {
+    host::RegisterLineRenderTypes();
+    host::RegisterUiTypes();
+    auto& r = host::TypeRegistry::Instance();
+    using SC = host::ScriptComponent;
+    r.RegisterComponent<HostUISpriteAnimation, SC>();
+    r.RegisterComponent<HostUIImageAnimation, SC>();
+    r.RegisterComponent<ExParabola, SC>();
+    r.RegisterComponent<Delay, SC>();
+    r.RegisterComponent<TrailDelay, SC>();
+    r.RegisterComponent<arrowBeating, SC>();
+    r.RegisterComponent<boxBeating, SC>();
+    r.RegisterComponent<LabelEff, SC>();
+    r.RegisterComponent<SprintA, SC>();
+    r.RegisterComponent<SprintP, SC>();
+    r.RegisterComponent<SprintR, SC>();
+    r.RegisterComponent<SprintSByOnEnable, SC>();
+    r.RegisterComponent<ShowCard, SC>();
+    r.RegisterComponent<SpriteSequence, SC>();
+    r.RegisterComponent<SpriteSequenceMain, SC>();
+    r.RegisterComponent<SpriteWarSequence, SC>();
+    return true;
+  }();
+  (void)done;
+}

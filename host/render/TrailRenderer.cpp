@@ -1,0 +1,64 @@
+// Trail and line renderers as state: the points they draw and their world box.
+#include "host/render/TrailRenderer.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "host/object/Transform.h"
+#include "host/object/TypeRegistry.h"
+#include "host/system/Log.h"
+
+namespace host {
+
+void TrailRenderer::DeclareFields(FieldBuilder<TrailRenderer>& f) {
+  f.Field("time", &TrailRenderer::time);
+}
+
+void LineRenderer::SetPosition(int index, Vector3 p) {
+  if (index < 0 || index >= GetPositionCount()) {
+    Log::Error(fmt::format("LineRenderer.SetPosition: index {} out of range (count {})", index,
+                           GetPositionCount()));
+    return;
+  }
+  m_points[static_cast<size_t>(index)] = p;
+}
+
+void LineRenderer::SetPositionCount(int count) {
+  m_points.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+  if (index < 0 || index >= GetPositionCount()) return {};
+  return m_points[static_cast<size_t>(index)];
+}
+
+Bounds LineRenderer::GetBounds() const {
+  if (m_points.empty()) return Renderer::GetBounds();
+  auto* tr = TransformPtr();
+  auto world = [&](Vector3 p) { return useWorldSpace || !tr ? p : tr->TransformPoint(p); };
+  Bounds b(world(m_points.front()), {});
+  for (const auto& p : m_points) b.Encapsulate(world(p));
+  if (std::isfinite(startWidth) && startWidth > 0) {
+    b.Expand(startWidth);
+  }
+  return b;
+}
+
+void LineRenderer::DeclareFields(FieldBuilder<LineRenderer>& f) {
+  f.Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("startWidth", &LineRenderer::startWidth);
+}
+
+void RegisterLineRenderTypes() {
+  static const bool done = [] {
+    RegisterRenderTypes();
+    auto& r = TypeRegistry::Instance();
+    r.RegisterComponent<TrailRenderer, Renderer>();
+    r.RegisterComponent<LineRenderer, Renderer>();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace host

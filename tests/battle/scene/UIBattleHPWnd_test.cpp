@@ -1,0 +1,73 @@
+// Name plates: the bar's floor, the trailing bar and removal.
+#include "battle/scene/UIBattleHPWnd.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/scene/BattleTestScene.h"
+#include "host/system/LogCapture.h"
+
+namespace {
+
+class UIBattleHPWndTest : public battletest::BattleTestScene {
+ protected:
+  std::shared_ptr<UIBattleHPWnd> Plate(int position) {
+    auto go = host::GameObject::Create("plate");
+    Node("HPSlider", go)->AddComponent<host::Slider>()->SetValue(1);
+    Node("HPSliderH", go)->AddComponent<host::Slider>()->SetValue(1);
+    auto plate = go->AddComponent<UIBattleHPWnd>();
+    plate->InitData(position);
+    scene->PlayerUIList[position] = plate;
+    return plate;
+  }
+};
+
+TEST_F(UIBattleHPWndTest, SmallSharesShowATenth) {
+  auto plate = Plate(1);
+  struct Row {
+    float in, shown;
+  };
+  for (Row r : {Row{0.05f, 0.1f}, Row{0, 0}, Row{0.1f, 0.1f}, Row{0.5f, 0.5f}}) {
+    plate->SetHP(r.in);
+    EXPECT_FLOAT_EQ(plate->mHPSlider->GetValue(), r.shown) << r.in;
+  }
+}
+
+TEST_F(UIBattleHPWndTest, TrailingBarFollowsAtOnePerSecondAndStops) {
+  auto plate = Plate(1);
+  plate->SetHP(0.4f);
+  Run(0.3);
+  EXPECT_NEAR(plate->mHPSliderH->GetValue(), 0.7f, 0.03f);
+  Run(0.4);
+  EXPECT_FLOAT_EQ(plate->mHPSliderH->GetValue(), 0.4f);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(plate->mHPSliderH->GetValue(), 0.4f);
+}
+
+TEST_F(UIBattleHPWndTest, DieRemovesTheEntryAndAMissingOneIsAnError) {
+  auto plate = Plate(3);
+  plate->JDie();
+  EXPECT_EQ(scene->PlayerUIList.count(3), 1u);
+  plate->Die();
+  EXPECT_EQ(scene->PlayerUIList.count(3), 0u);
+  host::LogCapture log(true);
+  auto again = Plate(4);
+  scene->PlayerUIList.erase(4);
+  again->Die();
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "id error = 4"));
+}
+
+TEST_F(UIBattleHPWndTest, PlatesArePlacedOnlyWhenEveryTroopHasOne) {
+  AddTroop(1, 500);
+  AddTroop(4, 500);
+  auto plate = Plate(1);
+  host::LogCapture log(true);
+  scene->Step();
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "模型人物不匹配"));
+  auto p2 = Plate(4);
+  plate->TransformPtr()->SetPosition({0, 0, 7});
+  scene->Step();
+  EXPECT_FLOAT_EQ(plate->TransformPtr()->GetPosition().z, 7);
+  EXPECT_NE(plate->TransformPtr()->GetPosition().x, p2->TransformPtr()->GetPosition().x);
+}
+
+}  // namespace
