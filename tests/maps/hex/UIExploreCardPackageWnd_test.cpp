@@ -11,6 +11,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Screen.h"
 #include "maps/WorldMapMainScene.h"
+#include "tests/maps/MapScriptFixture.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ std::shared_ptr<host::GameObject> Child(const std::shared_ptr<host::GameObject>&
   return go;
 }
 
-class ExploreTest : public ::testing::Test {
+class ExploreTest : public kvltest::MapScriptFixture {
  protected:
   void SetUp() override {
-    engine.MakeCurrent();
+    MapScriptFixture::SetUp();
     host::Screen::SetResolution(1138, 640);  // reference ratio exactly 1.778125
     // A world map scene that is never woken: only its camera is read.
     sceneObj = host::GameObject::Create("WorldMapMainScene");
@@ -42,7 +43,10 @@ class ExploreTest : public ::testing::Test {
     card->AddComponent<host::Image>();
     wnd = root->AddComponent<UIExploreCardPackageWnd>();
   }
-  void TearDown() override { WorldMapMainScene::pBuildPackage.reset(); }
+  void TearDown() override {
+    WorldMapMainScene::pBuildPackage.reset();
+    MapScriptFixture::TearDown();
+  }
 
   std::shared_ptr<host::GameObject> Icon(const std::string& name = "Icon") {
     auto holder = host::GameObject::Create("holder");
@@ -52,7 +56,6 @@ class ExploreTest : public ::testing::Test {
   }
 
   host::LogCapture log{true};
-  host::Engine engine{std::make_shared<host::ManualClock>()};
   std::shared_ptr<host::GameObject> sceneObj, rig;
   std::shared_ptr<UIExploreCardPackageWnd> wnd;
 };
@@ -131,6 +134,7 @@ TEST_F(ExploreTest, FlyCardOnIdZeroRemovesNothing) {
   for (int i = 0; i < 20; ++i) engine.Frame(0.1);
   EXPECT_FALSE(wnd->FlyCard->ActiveSelf());
   EXPECT_EQ(wnd->IconBtnList.count(0), 1u);
+  EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(wnd->FlyCard->GetTransform()->GetLocalPosition(), wnd->targetPos2);
 }
 
@@ -143,6 +147,7 @@ TEST_F(ExploreTest, FlyCardCollectsTheIcon) {
   EXPECT_EQ(wnd->IconBtnList.count(4), 0u);
   EXPECT_EQ(wnd->PosList.count(4), 0u);
   EXPECT_TRUE(host::Object::IsNull(holder));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"UI.ExploreCardPackageWnd.PlayEnd()"});
 }
 
 }  // namespace
