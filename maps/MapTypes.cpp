@@ -3,9 +3,12 @@
 
 #include "host/nav/NavMeshAgent.h"
 #include "host/object/TypeRegistry.h"
+#include "host/physics/Physics.h"
 #include "host/render/Renderer.h"
 #include "maps/MapSceneState.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/world/SetTerrain.h"
+#include "maps/world/SetTree.h"
 #include "maps/world/WorldMapResManager.h"
 
 namespace KVL {
@@ -14,6 +17,7 @@ void RegisterMapTypes() {
   static const bool done = [] {
     host::RegisterRenderTypes();
     host::RegisterNavTypes();
+    host::RegisterPhysicsTypes();
     SceneUseList::RegisterTypes();
     auto& r = host::TypeRegistry::Instance();
     r.RegisterComponent<WorldMapNPC, host::ScriptComponent>();
@@ -23,6 +27,13 @@ void RegisterMapTypes() {
     r.RegisterComponent<WorldMap::WorldMapResManager, host::ScriptComponent>();
     r.RegisterComponent<WorldMap::WarMapResManager, host::ScriptComponent>();
     r.RegisterComponent<WorldMap::PracticeMapResManager, host::ScriptComponent>();
+    r.RegisterComponent<SetTree, host::ScriptComponent>();
+    r.RegisterComponent<SetTreeMain, host::ScriptComponent>();
+    r.RegisterComponent<SetTerrain, host::ScriptComponent>();
+    r.RegisterComponent<DoubleFingersDis, host::ScriptComponent>();
+    r.RegisterComponent<SceneObjSetActive, host::ScriptComponent>();
+    r.RegisterComponent<PracticeMapWnd, host::ScriptComponent>();
+    r.RegisterComponent<UIMainWorldMapWnd, host::ScriptComponent>();
     return true;
   }();
   (void)done;

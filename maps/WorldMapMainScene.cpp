@@ -7,6 +7,8 @@
 #include "host/object/Time.h"
 #include "host/object/Transform.h"
 #include "maps/MapSceneState.h"
+#include "maps/tile/DynamicBuildMap.h"
+#include "util/PublicFunction.h"
 
 void WorldMapMainScene::Clear() {
   Module_WorldMapProxy::Clear();
@@ -47,6 +49,23 @@ void WorldMapMainScene::Update() {
     }
   }
   ReportOwnArmies();
+  RefreshCorners();
+  HandlePointer();
+  if (PlayerUIList.size() == PlayerList.size())
+    KVL::PublicFunction::ShowSelfUpdate(ScenesCamera, PlayerUIList, PlayerList,
+                                        majorDoorplateOffsetsSelf);
+  if (MoveCityUIList.size() == MoveCityList.size())
+    KVL::PublicFunction::ShowSelfUpdate(ScenesCamera, MoveCityUIList, MoveCityList, {0, 0, 0});
+  if (IsMoveIng) {
+    Stream();
+    return;
+  }
+  if (!FollowAndGlide()) return;
+  Stream();
+  HandleClicks();
+}
+
+void WorldMapMainScene::RefreshCorners() {
   for (int64_t key : SelfPlayerList) {
     auto it = ScornersDataDic.find(key);
     if (it == ScornersDataDic.end() || !it->second || it->second->empty()) continue;
@@ -86,4 +105,12 @@ void WorldMapMainScene::ReportOwnArmies() {
         WorldMapNPC::RoundEven(c.scorners.x), WorldMapNPC::RoundEven(-c.scorners.z), c.time);
   }
   if (GetNPCTime == 0) Module_WorldMapProxy::ReqMoveSelfVecEnd();
+}
+
+void WorldMapMainScene::ReClearData() {
+  if (host::Object::IsNull(mDynamicBuildMap)) return;
+  // The streamer's own "nothing built" key, so the block under the camera counts as new even
+  // when it is block 0.
+  mDynamicBuildMap->LatticeOld = KVL::WorldMap::MapRig::kNothingBuilt;
+  mDynamicBuildMap->ReSendData();
 }

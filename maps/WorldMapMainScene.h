@@ -10,11 +10,17 @@
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
+#include "host/render/Camera.h"
+#include "maps/UIMainWorldMapWnd.h"
 #include "maps/world/WorldMapNPC.h"
 
+namespace KVL {
+class Outline1;
+}
 namespace KVL::WorldMap {
 class WorldMapResManager;
-}
+class DynamicBuildMap;
+}  // namespace KVL::WorldMap
 
 class WorldMapMainScene : public host::ScriptComponent {
   KVL_HOST_TYPE("WorldMapMainScene")
@@ -45,10 +51,20 @@ class WorldMapMainScene : public host::ScriptComponent {
   std::map<int64_t, host::Vector3> selfSaveVec;
   TransformPtr NPCList, Model, ModelSphere;
   // The scene camera; its parent transform is the camera rig.
-  std::shared_ptr<host::Component> ScenesCamera;
+  std::shared_ptr<host::Camera> ScenesCamera;
+  std::shared_ptr<KVL::WorldMap::DynamicBuildMap> mDynamicBuildMap;
+  GameObjectPtr ObjFindWayArrow;
   // The world map window; army builds tell it about new armies.
-  std::shared_ptr<host::Component> mUIMainWorldMapWnd;
+  std::shared_ptr<UIMainWorldMapWnd> mUIMainWorldMapWnd;
   host::Vector3 mFlyVector3;
+  std::vector<GameObjectPtr> CloseList;
+  TransformPtr CloudFrom, CloudTo, City, ResourceSpot;
+  host::Vector3 majorDoorplateOffsetsSelf;
+  float MouseSpeed = 0.1f;
+  float DampingSpeed = 1;
+  float MoveDownPositionIndex1 = 0.3f;
+  float MoveDownPositionIndex2 = 0.2f;
+  float MouseSpeedX = 1, MouseSpeedY = 1;
 
   // Army key of the server: uid x 16 + teamid. Team ids outside 0..15 share keys with other
   // players; the server uses the same formula, so it stays.
@@ -81,6 +97,27 @@ class WorldMapMainScene : public host::ScriptComponent {
   void StopObjPathfinding();
   void ClearData();
 
+  // Makes this scene the live one with its window and resource manager.
+  void InitData(const std::shared_ptr<UIMainWorldMapWnd>& window,
+                const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& manager);
+  void SetCloseList(bool show);
+  // Covers a long camera jump with the cloud transition.
+  void GetFromAndTo(host::Vector3 from, host::Vector3 to);
+  void SetmFlyVector3(host::Vector3 target, bool now);
+  void CloseFlyMove();
+  void OnClickRanks(uint32_t uid, int32_t teamid);
+  double GetNPCDistance() const;
+  void UpDateNPC(const host::ObjectPtr& data);
+  // Asks the streamer for the blocks around the camera again.
+  void ReClearData();
+  host::Routine WillBuildMap();
+  bool IsFlying() const { return mFlyMove; }
+  bool IsCloudMoving() const { return IsMoveIng; }
+  bool IsPressed() const { return mMouseDown; }
+  bool IsDragging() const { return IsMouseDrag; }
+  bool PressIsClick() const { return mMouseDownTrue; }
+  const std::shared_ptr<KVL::Outline1>& LastClickOutline() const { return lastClickOutline; }
+
   // The camera rig: the scene camera's parent; null without a camera.
   host::Transform* Rig() const;
   // Rig clamp: x within the map's columns, z within its rows, y 0; non-finite input is refused.
@@ -95,8 +132,32 @@ class WorldMapMainScene : public host::ScriptComponent {
 
  private:
   void ReportOwnArmies();
+  // Start-time refresh and pruning of the corner table.
+  void RefreshCorners();
+  // Follow of the chosen army and the glide; false when a cloud transition took the frame.
+  bool FollowAndGlide();
+  void MoveRigSmoothly(host::Vector3 target, float smoothTime);
+  // Press, drag and release of the primary pointer; the press's click rules.
+  void HandlePointer();
+  bool HandleClicks();
+  bool OnClickMouseDown();
+  bool OnClickMouseDrag();
+  bool OnClickMouseUp();
+  // The pointer's point in the world of the 2D map camera; false without that camera.
+  bool PointerWorld(host::Vector3& out) const;
+  void Stream();
+  void OutlineOff();
   host::Routine WarpWhenReady(std::shared_ptr<host::NavMeshAgent> agent);
 
   float GetNPCTime = 5;
+  float xVelocity = 0, yVelocity = 0;
+  bool mFlyMove = false;
+  bool IsMoveIng = false;
+  float MaxMouseX = 4, MaxMouseY = 4;
+  bool mMouseDown = false;
+  bool mMouseDownTrue = false;
+  bool IsMouseDrag = false;
+  host::Vector3 mMouseDownPosition, mMouseDownPositionMore;
+  std::shared_ptr<KVL::Outline1> lastClickOutline;
   std::vector<host::Vector3> FindWayList;
 };

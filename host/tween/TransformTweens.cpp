@@ -93,6 +93,24 @@ TweenPtr DOLocalMove(const std::shared_ptr<Transform>& t, Vector3 end, float dur
       [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }, end, duration);
 }
 
+TweenPtr DOLocalMoveX(const std::shared_ptr<Transform>& t, float end, float duration) {
+  std::weak_ptr<Transform> w = t;
+  return TweenFloat(
+      t,
+      [w] {
+        auto p = w.lock();
+        return p ? p->GetLocalPosition().x : 0.0f;
+      },
+      [w](const float& x) {
+        if (auto p = w.lock()) {
+          Vector3 v = p->GetLocalPosition();
+          v.x = x;
+          p->SetLocalPosition(v);
+        }
+      },
+      end, duration);
+}
+
 TweenPtr DOLocalMoveY(const std::shared_ptr<Transform>& t, float end, float duration) {
   std::weak_ptr<Transform> w = t;
   return TweenFloat(

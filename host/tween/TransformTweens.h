@@ -41,6 +41,7 @@ TweenPtr TweenColor(std::weak_ptr<Object> target, std::function<Color()> getter,
 TweenPtr DOMove(const std::shared_ptr<Transform>& t, Vector3 end, float duration);
 TweenPtr DOLocalMove(const std::shared_ptr<Transform>& t, Vector3 end, float duration);
 TweenPtr DOLocalMoveY(const std::shared_ptr<Transform>& t, float end, float duration);
+TweenPtr DOLocalMoveX(const std::shared_ptr<Transform>& t, float end, float duration);
 TweenPtr DOScale(const std::shared_ptr<Transform>& t, Vector3 end, float duration);
 TweenPtr DOScale(const std::shared_ptr<Transform>& t, float end, float duration);
 // World rotation to the Euler angles end.

@@ -52,6 +52,33 @@ Tween& Tween::OnKill(std::function<void()> fn) {
   return *this;
 }
 
+Tween& Tween::SetAutoKill(bool autoKill) {
+  m_autoKill = autoKill;
+  return *this;
+}
+
+void Tween::Restart(bool includeDelay) {
+  if (m_killed) return;
+  m_parked = false;
+  m_paused = false;
+  m_completed = false;
+  m_started = false;
+  m_begun = false;
+  m_elapsed = 0;
+  m_delayElapsed = includeDelay ? 0 : m_delay;
+  m_completedLoops = 0;
+}
+
+void Tween::Complete() {
+  if (m_autoKill) {
+    Finish(true);
+    return;
+  }
+  m_parked = true;
+  m_completed = true;
+  if (auto fn = m_onComplete) fn();
+}
+
 bool Tween::HasTarget(const Object* target) const {
   return m_hasTarget && m_targetKey == target;
 }
@@ -65,6 +92,7 @@ void Tween::ApplyLoop(int loop, float localTime) {
 
 void Tween::Kill(bool complete) {
   if (m_killed) return;
+  if (m_parked) complete = false;  // already at its end, its completion already ran
   if (complete) {
     if (!m_begun) {
       m_begun = true;
@@ -91,7 +119,7 @@ void Tween::Finish(bool runCallback) {
 }
 
 void Tween::Step(float dt) {
-  if (m_killed || m_paused) return;
+  if (m_killed || m_paused || m_parked) return;
   if (m_hasTarget && Object::IsNull(m_target.lock())) {
     Finish(false);  // the target is gone: the tween dies quietly
     return;
@@ -119,7 +147,7 @@ void Tween::Step(float dt) {
     }
     ApplyLoop(m_loops - 1, 0);
     m_completedLoops = m_loops;
-    Finish(true);
+    Complete();
     return;
   }
   // Whole loops are taken out of the elapsed time as they pass, so endless tweens keep
@@ -130,7 +158,7 @@ void Tween::Step(float dt) {
     if (m_loops >= 0 && total >= m_loops) {
       ApplyLoop(m_loops - 1, m_duration);
       m_completedLoops = m_loops;
-      Finish(true);
+      Complete();
       return;
     }
     m_completedLoops =

@@ -30,6 +30,12 @@ class Tween : public Object {
   Tween& SetUpdate(bool independentOfTimeScale);
   Tween& OnComplete(std::function<void()> fn);
   Tween& OnKill(std::function<void()> fn);
+  // False: the tween stays alive when it completes (its completion callback still runs each
+  // time), so Restart can replay it; it goes only when killed.
+  Tween& SetAutoKill(bool autoKill);
+  // Plays a live tween again from its beginning (reading its start value anew), with its
+  // delay unless includeDelay is false. Killed tweens stay dead.
+  void Restart(bool includeDelay = true);
 
   // Stops the tween. With complete, the value jumps to where the last loop ends and the
   // completion callback runs; endless tweens only jump to the end of their current loop.
@@ -38,7 +44,7 @@ class Tween : public Object {
   void Play() { m_paused = false; }
 
   bool IsActive() const { return !m_killed; }
-  bool IsPlaying() const { return !m_killed && !m_paused; }
+  bool IsPlaying() const { return !m_killed && !m_paused && !m_parked; }
   bool IsComplete() const { return m_completed; }
   float Duration() const { return m_duration; }
   float Delay() const { return m_delay; }
@@ -57,6 +63,8 @@ class Tween : public Object {
  private:
   void ApplyLoop(int loop, float localTime);
   void Finish(bool runCallback);
+  // End of the last loop: finish, or park when the tween is kept alive.
+  void Complete();
 
   std::weak_ptr<Object> m_target;
   const Object* m_targetKey = nullptr;
@@ -78,7 +86,9 @@ class Tween : public Object {
   bool m_begun = false;    // delay over, begin() ran
   bool m_killed = false;
   bool m_completed = false;
-  float m_elapsed = 0;  // since the end of the delay
+  bool m_autoKill = true;
+  bool m_parked = false;  // completed and kept alive
+  float m_elapsed = 0;    // since the end of the delay
   float m_delayElapsed = 0;
   int m_completedLoops = 0;
 };

@@ -2,8 +2,10 @@
 #include "host/tween/TweenManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "host/object/Engine.h"
+#include "host/system/Log.h"
 
 namespace host {
 
@@ -50,7 +52,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Callbacks may add tweens (to m_added) or kill any tween; the list itself stays put.
   for (size_t i = 0; i < m_tweens.size(); ++i) {
     TweenPtr t = m_tweens[i];
-    t->Step(t->IsIndependentUpdate() ? unscaledDeltaTime : deltaTime);
+    // A failing callback (a script error among them) is logged; the other tweens run on.
+    try {
+      t->Step(t->IsIndependentUpdate() ? unscaledDeltaTime : deltaTime);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in a tween callback: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in a tween callback: unknown exception");
+    }
   }
   std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive(); });
   m_updating = false;

@@ -42,7 +42,8 @@ void ButtonClickedEvent::Invoke() const {
 }
 
 bool Button::IsInteractable() const {
-  return interactable && !IsDestroyed() && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GameObjectPtr());
+  return interactable && !IsDestroyed() && IsActiveAndEnabled() &&
+         CanvasGroup::AllowsInteraction(GameObjectPtr());
 }
 
 bool Button::Press() {
@@ -50,6 +51,23 @@ bool Button::Press() {
   auto keep = SharedAs<Button>();  // a listener may destroy the button
   onClick.Invoke();
   return true;
+}
+
+void Button::OnPointerDown(const std::shared_ptr<PointerEventData>& e) {
+  if (e && e->button == PointerEventData::InputButton::Left && IsInteractable()) m_pressed = true;
+}
+
+void Button::OnPointerUp(const std::shared_ptr<PointerEventData>&) {
+  m_pressed = false;
+}
+
+void Button::OnPointerClick(const std::shared_ptr<PointerEventData>& e) {
+  if (e && e->button != PointerEventData::InputButton::Left) return;
+  Press();
+}
+
+void Button::OnPointerExit(const std::shared_ptr<PointerEventData>&) {
+  m_pressed = false;
 }
 
 void Button::DeclareFields(FieldBuilder<Button>& f) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/object/Component.h"
+#include "host/ui/EventHandlers.h"
 
 namespace host {
 
@@ -32,7 +33,12 @@ class ButtonClickedEvent {
   ListenerId m_next = 1;
 };
 
-class Button final : public Behaviour {
+// Pointer handlers are virtual so that buttons with their own press looks can extend them.
+class Button : public Behaviour,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler,
+               public IPointerExitHandler {
   KVL_HOST_TYPE("HostEngine.UI.Button")
 
  public:
@@ -43,7 +49,18 @@ class Button final : public Behaviour {
   // its canvas groups allow interaction. Returns whether it clicked.
   bool Press();
   bool IsInteractable() const;
+  // Held down by a pointer that has not left it yet: the pressed look.
+  bool IsPressed() const { return m_pressed; }
+
+  void OnPointerDown(const std::shared_ptr<PointerEventData>& e) override;
+  void OnPointerUp(const std::shared_ptr<PointerEventData>& e) override;
+  // Clicks with the left button.
+  void OnPointerClick(const std::shared_ptr<PointerEventData>& e) override;
+  void OnPointerExit(const std::shared_ptr<PointerEventData>& e) override;
   static void DeclareFields(FieldBuilder<Button>& f);
+
+ private:
+  bool m_pressed = false;
 };
 
 }  // namespace host

@@ -48,7 +48,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
         Canvas* rootCanvas = canvas->RootCanvas();
         if (laidOut.insert(rootCanvas).second) rootCanvas->RefreshRootLayout();
         if (!CanvasGroup::AllowsRaycasts(g->GameObjectPtr())) continue;
-        if (!g->ContainsScreenPoint(point)) continue;
+        if (!g->ContainsScreenPoint(point) || !g->IsRaycastLocationValid(point)) continue;
         hits.push_back({g->GetGameObject(), g, canvas->EffectiveSortingOrder(), depth});
       }
     }

@@ -37,7 +37,8 @@ void Graphic::DeclareFields(FieldBuilder<Graphic>& f) {
 void Image::DeclareFields(FieldBuilder<Image>& f) {
   f.Field("sprite", &Image::sprite)
       .Field("fillAmount", &Image::fillAmount)
-      .Field("preserveAspect", &Image::preserveAspect);
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
 void RawImage::DeclareFields(FieldBuilder<RawImage>& f) {
@@ -50,6 +51,27 @@ void RawImage::DeclareFields(FieldBuilder<RawImage>& f) {
           [](RawImage& r, Vector4 v) {
             r.uvRect = Rect{v.x, v.y, v.z, v.w};
           });
+}
+
+bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
+  if (alphaHitTestMinimumThreshold <= 0 || !alphaMask) return true;
+  const AlphaMask& m = *alphaMask;
+  if (m.width <= 0 || m.height <= 0 ||
+      m.alpha.size() < static_cast<size_t>(m.width) * static_cast<size_t>(m.height))
+    return true;
+  auto rect = GetRectTransform();
+  if (!rect) return true;
+  Vector3 local = rect->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+  Rect r = rect->GetRect();
+  if (r.width <= 0 || r.height <= 0) return false;
+  float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
+  if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1)) return false;
+  int px = std::min(m.width - 1, static_cast<int>(u * static_cast<float>(m.width)));
+  int py = std::min(m.height - 1, static_cast<int>(v * static_cast<float>(m.height)));
+  float a =
+      m.alpha[static_cast<size_t>(py) * static_cast<size_t>(m.width) + static_cast<size_t>(px)] /
+      255.0f;
+  return a >= alphaHitTestMinimumThreshold;
 }
 
 }  // namespace host

@@ -2,7 +2,9 @@
 // raw image.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "host/math/Color.h"
 #include "host/math/Rect.h"
@@ -30,7 +32,20 @@ class Graphic : public Behaviour {
   std::shared_ptr<Canvas> GetCanvas() const;
   // True when screenPoint lies inside the rectangle's world corners (x and y).
   bool ContainsScreenPoint(Vector2 screenPoint) const;
+  // Whether a hit inside the rectangle counts; images may refuse their transparent pixels.
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint) const {
+    (void)screenPoint;
+    return true;
+  }
   static void DeclareFields(FieldBuilder<Graphic>& f);
+};
+
+// The opacity of a sprite's pixels, rows from the bottom, 0 to 255: what the alpha hit test
+// samples (nothing is drawn, so pixels exist only where a test or a loader supplies them).
+struct AlphaMask {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> alpha;
 };
 
 class Image final : public Graphic {
@@ -38,6 +53,10 @@ class Image final : public Graphic {
 
  public:
   std::shared_ptr<Object> sprite;
+  // Hits on pixels less opaque than this (0 to 1) pass through; 0 takes the whole rectangle.
+  float alphaHitTestMinimumThreshold = 0;
+  std::shared_ptr<const AlphaMask> alphaMask;
+  bool IsRaycastLocationValid(Vector2 screenPoint) const override;
   float fillAmount = 1;
   bool preserveAspect = false;
   static void DeclareFields(FieldBuilder<Image>& f);

@@ -17,6 +17,69 @@ float Text::GetPreferredHeight() const {
          FontModel::LineHeight(static_cast<float>(fontSize)) * lineSpacing;
 }
 
+void Text::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  SetVerticesDirty();
+}
+
+Text::DirtyCallbackId Text::RegisterDirtyVerticesCallback(std::function<void()> fn) {
+  m_dirty.emplace_back(m_nextDirty, std::move(fn));
+  return m_nextDirty++;
+}
+
+void Text::UnregisterDirtyVerticesCallback(DirtyCallbackId id) {
+  std::erase_if(m_dirty, [id](const auto& e) { return e.first == id; });
+}
+
+void Text::SetVerticesDirty() {
+  auto callbacks = m_dirty;
+  for (const auto& [id, fn] : callbacks) {
+    (void)id;
+    if (fn) CallGuarded(*this, "vertices dirty", fn);
+  }
+}
+
+std::vector<int> Text::GetLayoutLineStarts() const {
+  std::u16string s = ToUtf16(text);
+  auto rt = GetRectTransform();
+  float width = rt ? rt->GetRect().width : 0;
+  float size = static_cast<float>(fontSize);
+  std::vector<int> starts{0};
+  int lineStart = 0;
+  float lineWidth = 0;
+  int lastBreak = -1;  // index just after the last space of this line
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    char16_t c = s[static_cast<size_t>(i)];
+    if (c == u'\n') {
+      lineStart = i + 1;
+      starts.push_back(lineStart);
+      lineWidth = 0;
+      lastBreak = -1;
+      continue;
+    }
+    float adv = FontModel::Advance(c, size);
+    if (width > 0 && lineWidth + adv > width && i > lineStart && c != u' ') {
+      int next = lastBreak > lineStart ? lastBreak : i;
+      lineStart = next;
+      starts.push_back(lineStart);
+      lastBreak = -1;
+      lineWidth =
+          FontModel::Width(std::u16string_view(s).substr(static_cast<size_t>(lineStart),
+                                                         static_cast<size_t>(i - lineStart)),
+                           size);
+    }
+    lineWidth += adv;
+    if (c == u' ') lastBreak = i + 1;
+  }
+  return starts;
+}
+
+float Text::GetWrappedHeight() const {
+  return static_cast<float>(GetLayoutLineStarts().size()) *
+         FontModel::LineHeight(static_cast<float>(fontSize)) * lineSpacing;
+}
+
 void Text::DeclareFields(FieldBuilder<Text>& f) {
   f.Field("text", &Text::text)
       .Field("fontSize", &Text::fontSize)

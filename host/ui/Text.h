@@ -2,7 +2,10 @@
 // the content size fitter and the two-colour gradient effect that texts carry.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/math/Color.h"
 #include "host/ui/Graphic.h"
@@ -34,7 +37,24 @@ class Text : public Graphic {
   // Widest line and the height of all lines, in pixels of the canvas.
   float GetPreferredWidth() const;
   float GetPreferredHeight() const;
+  // Sets the text and, only when it changed, raises the vertices-dirty notice at once.
+  void SetText(std::string value);
+  using DirtyCallbackId = uint64_t;
+  DirtyCallbackId RegisterDirtyVerticesCallback(std::function<void()> fn);
+  void UnregisterDirtyVerticesCallback(DirtyCallbackId id);
+  // The notice, for a change of layout that leaves the text as it is.
+  void SetVerticesDirty();
+  // Start index (UTF-16 units) of every line as laid out inside the rectangle's width: lines
+  // break after ordinary spaces (never at no-break spaces), at "\n", and inside a word that
+  // alone is wider than the rectangle. Without a rectangle width only "\n" breaks.
+  std::vector<int> GetLayoutLineStarts() const;
+  // Height of the lines as laid out inside the rectangle's width.
+  float GetWrappedHeight() const;
   static void DeclareFields(FieldBuilder<Text>& f);
+
+ private:
+  std::vector<std::pair<DirtyCallbackId, std::function<void()>>> m_dirty;
+  DirtyCallbackId m_nextDirty = 1;
 };
 
 class ContentSizeFitter final : public Behaviour {

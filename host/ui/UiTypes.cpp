@@ -5,8 +5,12 @@
 #include "host/render/Renderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/EventSystem.h"
+#include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 
 namespace host {
@@ -26,6 +30,10 @@ void RegisterUiTypes() {
     r.RegisterComponent<ContentSizeFitter, Behaviour>();
     r.RegisterComponent<GradientEffect, Behaviour>();
     r.RegisterComponent<EventSystem, Behaviour>();
+    r.RegisterComponent<EventTrigger, Behaviour>();
+    r.RegisterComponent<ScrollRect, ScriptComponent>();
+    RegisterSliderType();
+    r.RegisterComponent<Dropdown, Behaviour>();
     return true;
   }();
   (void)done;

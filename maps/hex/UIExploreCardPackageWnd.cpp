@@ -65,9 +65,7 @@ void UIExploreCardPackageWnd::Awake() {
 std::shared_ptr<host::Camera> UIExploreCardPackageWnd::MapCamera() const {
   auto scene = WorldMapMainScene::pBuildPackage.lock();
   if (host::Object::IsNull(scene)) return nullptr;
-  auto cam = std::dynamic_pointer_cast<host::Camera>(scene->ScenesCamera);
-  if (!cam && scene->ScenesCamera)
-    if (auto go = scene->ScenesCamera->GetGameObject()) cam = go->GetComponent<host::Camera>();
+  auto cam = scene->ScenesCamera;
   return host::Object::IsNull(cam) ? nullptr : cam;
 }
 

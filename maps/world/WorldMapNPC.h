@@ -10,6 +10,8 @@
 #include "host/math/Vector3.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/object/ScriptComponent.h"
+#include "host/physics/Physics.h"
+#include "host/render/Camera.h"
 
 class WorldMapMainScene;
 
@@ -57,6 +59,10 @@ class WorldMapNPC : public host::ScriptComponent {
   void InitData(const CornerListPtr&) {}
   void ChangePlayerState();
   void SetLastClickItem(host::Vector3 target, int32_t Sign, int32_t id);
+  // A tap while this army is chosen; true lets the scene go on to its region query.
+  bool GetMouseButtonDown(const std::shared_ptr<host::Camera>& camera);
+  // The army's collider entered another trigger collider.
+  void OnTriggerEnter(const std::shared_ptr<host::GameObject>& other);
 
   // Nearest edge point, then the sample within 100 of p when there is one.
   static host::Vector3 PlainSnap(host::Vector3 p);
@@ -87,6 +93,8 @@ class WorldMapNPC : public host::ScriptComponent {
   void FindAgent();
   void WarpAgent(host::Vector3 p);
   void RestartAgent();
+  bool MapObjectTap();
+  bool RegionTap(const host::RaycastHit& h);
   void DealClickMonster();
   void DealClickPreciousAlone();
   const std::string& LastClickItemName() const;
@@ -100,6 +108,7 @@ class WorldMapNPC : public host::ScriptComponent {
   bool isdie = false;
   host::Vector3 LastPoint{1000, 1000, 1000};
   bool newhand = false;
+  host::RaycastHit hit;
   bool SeverIsGet = false;
 
   friend class WorldMapMainScene;

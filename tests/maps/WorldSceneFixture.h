@@ -24,7 +24,7 @@ class WorldSceneFixture : public MapScriptFixture {
     scene = root->AddComponent<WorldMapMainScene>();
     rig = Child(root, "Rig");
     auto cam = Child(rig, "Camera");
-    scene->ScenesCamera = cam->GetTransform();
+    scene->ScenesCamera = cam->AddComponent<host::Camera>();
     scene->NPCList = Child(root, "NPCList")->GetTransform();
     auto model = Child(root, "Model");
     model->AddComponent<host::NavMeshAgent>()->speed = 2;
@@ -38,10 +38,10 @@ class WorldSceneFixture : public MapScriptFixture {
     Child(sphere, "objLine");
     sphere->SetActive(false);
     scene->ModelSphere = sphere->GetTransform();
-    scene->mUIMainWorldMapWnd = Child(root, "Wnd")->GetTransform();
+    scene->mUIMainWorldMapWnd = Child(root, "Wnd")->AddComponent<UIMainWorldMapWnd>();
     root->SetActive(true);
     WorldMapMainScene::pBuildPackage = scene;
-    rig->GetTransform()->SetPosition({500, 0, -500});
+    rig->GetTransform()->SetPosition({500, 0, -300});
     Answer("Module.WorldMapProxy.FindWay", "false");
   }
   void TearDown() override {

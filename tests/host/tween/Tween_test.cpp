@@ -184,4 +184,39 @@ TEST_F(TweenTest, TweensOfAnEngineThatIsGoneAreDropped) {
   EXPECT_EQ(value, 1);
 }
 
+TEST_F(TweenTest, KeptTweenSurvivesCompletionAndRestartsWithItsDelay) {
+  int done = 0;
+  auto t = Make(10, 0.5f);
+  t->SetEase(host::Ease::Linear).SetDelay(0.2f).SetAutoKill(false).OnComplete([&] { ++done; });
+  Frames(10);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(t->IsActive());
+  EXPECT_FALSE(t->IsPlaying());
+  value = 0;
+  t->Restart();
+  Frames(2);  // the restarting frame, then 0.1 s of the 0.2 s delay
+  EXPECT_FLOAT_EQ(value, 0);
+  Frames(8);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(done, 2);
+  t->Kill(true);
+  EXPECT_FALSE(t->IsActive());
+  EXPECT_EQ(done, 2);
+  t->Restart();
+  EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, ThrowingCompletionIsLoggedAndOtherTweensRunOn) {
+  auto first = Make(1, 0.1f);
+  first->OnComplete([] { throw std::runtime_error("callback failed"); });
+  float other = 0;
+  host::TweenFloat(
+      holder, [&] { return other; }, [&](const float& v) { other = v; }, 5, 0.5f)
+      ->SetEase(host::Ease::Linear);
+  Frames(10);
+  EXPECT_FLOAT_EQ(other, 5);
+  EXPECT_FALSE(first->IsActive());
+}
+
 }  // namespace

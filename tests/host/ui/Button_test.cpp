@@ -1,5 +1,8 @@
 #include "host/ui/Button.h"
 
+#include "host/ui/Graphic.h"
+#include "host/ui/PointerInput.h"
+
 #include "Ui_fixture.h"
 #include "host/system/LogCapture.h"
 
@@ -65,6 +68,31 @@ TEST_F(ButtonTest, ListenerDestroyingItsButtonIsSafe) {
   EXPECT_TRUE(b->Press());
   EXPECT_EQ(n, 1);
   EXPECT_FALSE(b->Press());
+}
+
+}  // namespace
+
+namespace {
+
+class ButtonPointerTest : public uitest::UiTest {};
+
+TEST_F(ButtonPointerTest, PointerClickPressesAndExitDropsThePressedLook) {
+  auto go = Element("b", {100, 100}, {0, 0});
+  go->AddComponent<host::Image>();
+  auto b = go->AddComponent<host::Button>();
+  int clicks = 0;
+  b->onClick.AddListener([&] { ++clicks; });
+  host::PointerInput pointer;
+  pointer.Press({400, 300});
+  EXPECT_TRUE(b->IsPressed());
+  b->OnPointerExit(pointer.Data());
+  EXPECT_FALSE(b->IsPressed());
+  pointer.Release({400, 300});
+  EXPECT_EQ(clicks, 1);
+  auto right = std::make_shared<host::PointerEventData>();
+  right->button = host::PointerEventData::InputButton::Right;
+  b->OnPointerClick(right);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

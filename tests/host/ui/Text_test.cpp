@@ -40,3 +40,26 @@ TEST_F(TextTest, EditorFieldsAreSetByName) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextLayoutTest : public uitest::UiTest {};
+
+TEST_F(TextLayoutTest, LinesBreakAtSpacesButNotAtNoBreakSpaces) {
+  auto t = Element("t", {40, 100}, {0, 0})->AddComponent<host::Text>();
+  t->fontSize = 10;  // lower-case letters advance 5.5
+  int notices = 0;
+  t->RegisterDirtyVerticesCallback([&] { ++notices; });
+  t->SetText("aaaa bbbb cccc");
+  EXPECT_EQ(t->GetLayoutLineStarts(), (std::vector<int>{0, 5, 10}));
+  t->SetText("aaaa\u00A0bbbb");  // no break opportunity: the word breaks where it overflows
+  auto starts = t->GetLayoutLineStarts();
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_GT(starts[1], 5);
+  t->SetText("aaaa\u00A0bbbb");
+  EXPECT_EQ(notices, 2);  // unchanged text raises no notice
+  t->SetText("a\nb");
+  EXPECT_EQ(t->GetLayoutLineStarts(), (std::vector<int>{0, 2}));
+}
+
+}  // namespace

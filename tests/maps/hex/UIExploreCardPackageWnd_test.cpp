@@ -33,8 +33,7 @@ class ExploreTest : public kvltest::MapScriptFixture {
     auto scene = sceneObj->AddComponent<WorldMapMainScene>();
     rig = Child(sceneObj, "Rig");
     auto camObj = Child(rig, "Camera");
-    camObj->AddComponent<host::Camera>();
-    scene->ScenesCamera = camObj->GetTransform();
+    scene->ScenesCamera = camObj->AddComponent<host::Camera>();
     WorldMapMainScene::pBuildPackage = scene;
 
     auto root = host::GameObject::Create("Explore");

@@ -34,7 +34,7 @@ class BigMapTest : public kvltest::MapScriptFixture {
     rig = host::GameObject::Create("Rig");
     auto cam = host::GameObject::Create("Camera");
     cam->GetTransform()->SetParent(rig->GetTransform(), false);
-    scene->ScenesCamera = cam->GetTransform();
+    scene->ScenesCamera = cam->AddComponent<host::Camera>();
     WorldMapMainScene::pBuildPackage = scene;
     army = host::GameObject::Create("army");
     WorldMapMainScene::NowChoose = WorldMapMainScene::GetKey(7, 1);

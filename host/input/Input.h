@@ -1,0 +1,33 @@
+// The pointer as the scenes read it: mouse buttons with their frame of change, position, the
+// "Mouse X", "Mouse Y" and "Mouse ScrollWheel" axes, and whether the device is a desktop.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/math/Vector3.h"
+
+namespace host {
+
+class Input {
+ public:
+  static bool GetMouseButton(int button);
+  // True in the one frame after the button went down (or up).
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector3 mousePosition();
+  // 0 for an axis nobody set.
+  static float GetAxis(std::string_view name);
+  // Desktop players and editors use the mouse wheel; other devices use touches.
+  static bool IsDesktop();
+
+  // The device side (or a test) feeds these; a button change shows in the next frame.
+  static void SetMouseButton(int button, bool down);
+  static void SetMousePosition(Vector3 position);
+  static void SetAxis(std::string name, float value);
+  static void SetDesktop(bool desktop);
+  static void Reset();
+};
+
+}  // namespace host

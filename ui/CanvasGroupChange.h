@@ -1,0 +1,20 @@
+// Moves a canvas group's alpha towards a target at a fixed speed.
+#pragma once
+
+#include <memory>
+
+#include "host/object/ScriptComponent.h"
+#include "host/ui/Canvas.h"
+
+class CanvasGroupChange : public host::ScriptComponent {
+  KVL_HOST_TYPE("CanvasGroupChange")
+
+ public:
+  std::shared_ptr<host::CanvasGroup> group;
+  float MainVelue = 0;
+  float Speed = 0;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
