@@ -97,6 +97,13 @@ class NewMapMain : public host::ScriptComponent {
   void SetPBR(bool bol) { SetKeyword("USE_PBR", bol); }
   void SetKeyword(const std::string& key, bool bol);
 
+  // Puts uivec where the map camera shows objvec (or the point), shifted by (x, y); uivec keeps
+  // its own depth.
+  void DoShowSelfUpdate(const std::shared_ptr<host::Transform>& objvec,
+                        const std::shared_ptr<host::Transform>& uivec, float x, float y, float z);
+  void DoShowSelfUpdatePos(host::Vector3 objvec, const std::shared_ptr<host::Transform>& uivec,
+                           float x, float y, float z);
+
   // Widget refresh of both renderers, each only when its build is published.
   void DoWidgetRender(float x, float z);
 

@@ -131,4 +131,16 @@ TEST_F(NewMapMainTest, KeywordsGoToTheTerrainMaterial) {
   EXPECT_FALSE(material->IsKeywordEnabled("USE_PBR"));
 }
 
+TEST_F(NewMapMainTest, LabelsFollowWorldPointsAndKeepTheirDepth) {
+  // Without a 2D map camera the label stands on the world point itself.
+  auto label = host::GameObject::Create("label");
+  label->GetTransform()->SetPosition(host::Vector3(0, 0, 5));
+  main->DoShowSelfUpdatePos(host::Vector3(3, 4, 9), label->GetTransform(), 1, 2, 99);
+  EXPECT_EQ(label->GetTransform()->GetPosition(), host::Vector3(4, 6, 5));
+  auto obj = host::GameObject::Create("obj");
+  obj->GetTransform()->SetPosition(host::Vector3(-1, -1, 0));
+  main->DoShowSelfUpdate(obj->GetTransform(), label->GetTransform(), 0, 0, 0);
+  EXPECT_EQ(label->GetTransform()->GetPosition(), host::Vector3(-1, -1, 5));
+}
+
 }  // namespace
