@@ -58,6 +58,30 @@ class WorldMapMainScene : public host::ScriptComponent {
   std::shared_ptr<UIMainWorldMapWnd> mUIMainWorldMapWnd;
   host::Vector3 mFlyVector3;
   std::vector<GameObjectPtr> CloseList;
+  // Script-visible references of the scene content; nothing here reads them.
+  TransformPtr CloneMonster, ObstacleObj, CityList, ResourceSpotList;
+  std::vector<GameObjectPtr> CloudList;
+  bool OpenBeginSample = false;
+  // Facings of a moving troop in compass degrees, for scripts.
+  enum class EnumFly {
+    Up = 0,
+    Up1 = 22,
+    RightUp = 45,
+    RightUp1 = 67,
+    Right = 90,
+    Right1 = 112,
+    RightDown = 135,
+    RightDown1 = 157,
+    Down = 180,
+    Down1 = 202,
+    LeftDown = 225,
+    LeftDown1 = 247,
+    Left = 270,
+    Left1 = 292,
+    LeftUp = 315,
+    LeftUp1 = 337,
+    Stand = 999
+  };
   TransformPtr CloudFrom, CloudTo, City, ResourceSpot;
   host::Vector3 majorDoorplateOffsetsSelf;
   float MouseSpeed = 0.1f;

@@ -161,4 +161,22 @@ TEST_F(SceneArmiesTest, StoppingAnArmyMakesTheSceneTableHoldItsOwnList) {
   EXPECT_EQ(1u, scene->selfSaveVec.count(18));
 }
 
+TEST_F(SceneArmiesTest, MarchUnderWayIsRestoredWhereTheServerTimePutsIt) {
+  // Started at 100 from (100, 100) toward (120, 100) at speed 2; the server time is 105.
+  scene->BuildNPC(1, true, 1, 2, 100, 100, 100, 120, 100, 110, 105);
+  auto npc = scene->Army(18);
+  ASSERT_NE(nullptr, npc);
+  EXPECT_NEAR(110, npc->TransformPtr()->GetPosition().x, 1e-3);
+  ASSERT_EQ(2u, npc->scorners->size());
+  EXPECT_DOUBLE_EQ(110, npc->scorners->back().time);
+  EXPECT_EQ(1u, CallsTo("Module.WorldMapProxy.FindWay").size());  // re-planned from there
+  Frames(3);
+  EXPECT_TRUE(npc->agent->GetEnabled());  // the build's warp found the mesh
+
+  host::LogCapture log(true);
+  scene->InitNPCData(true, 9, 9, 1, 1, 0, 1, 1, 0, 200);
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "没有找到该队伍! key = 153"));
+  EXPECT_DOUBLE_EQ(200, scene->SeverTime);
+}
+
 }  // namespace

@@ -85,6 +85,20 @@ TEST_F(SceneInputTest, PressOutlinesTheMapObjectUnderThePointerAndADragSwitchesI
   EXPECT_EQ(nullptr, scene->LastClickOutline());
 }
 
+TEST_F(SceneInputTest, OnTheOtherMapsThePointerIsLeftAlone) {
+  for (const char* name : {"WarMap", "PracticeMap"}) {
+    auto other = engine.CreateScene(name);
+    auto previous = engine.GetActiveScene();
+    engine.SetActiveScene(other);
+    Press();
+    EXPECT_FALSE(scene->IsPressed()) << name;
+    EXPECT_TRUE(CallsTo("Module_WarMapProxy.WorldMapOverMove").empty()) << name;
+    Input::SetMouseButton(0, false);
+    Frames(1);
+    engine.SetActiveScene(previous);
+  }
+}
+
 TEST_F(SceneInputTest, ReleaseAfterADragFlingsWithTheLowerBoundsWhenMovingLeft) {
   Press();
   DragRig(1);
