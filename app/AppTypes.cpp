@@ -4,6 +4,10 @@
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
 #include "app/ServiceWiring.h"
+#include "app/Splash.h"
+#include "app/StartupProcedures.h"
+#include "content/SpriteList.h"
+#include "content/WriteFile.h"
 #include "core/runtime/GameEntry.h"
 #include "core/runtime/RuntimeTypes.h"
 #include "host/content/BuiltinResources.h"
@@ -45,6 +49,10 @@ void RegisterAppTypes() {
     r.RegisterComponent<HostQuarnFramework::Runtime::LuaComponent,
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
+    r.RegisterComponent<Startup::Splash, host::ScriptComponent>();
+    r.RegisterComponent<SpriteList, host::ScriptComponent>();
+    r.RegisterComponent<WriteFile, host::ScriptComponent>();
+    Startup::RegisterStartupProcedures();
     host::RegisterRenderTypes();
     host::RegisterUiTypes();
     RegisterUIFormLuaLogic();
