@@ -6,6 +6,7 @@
 #include "app/ServiceWiring.h"
 #include "app/Splash.h"
 #include "app/StartupProcedures.h"
+#include "app/StartupUpdate.h"
 #include "content/SpriteList.h"
 #include "content/WriteFile.h"
 #include "core/runtime/GameEntry.h"
@@ -50,6 +51,7 @@ void RegisterAppTypes() {
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
     r.RegisterComponent<Startup::Splash, host::ScriptComponent>();
+    r.RegisterComponent<Startup::Update, host::ScriptComponent>();
     r.RegisterComponent<SpriteList, host::ScriptComponent>();
     r.RegisterComponent<WriteFile, host::ScriptComponent>();
     Startup::RegisterStartupProcedures();
