@@ -7,9 +7,11 @@
 #include "app/Splash.h"
 #include "app/StartupProcedures.h"
 #include "app/StartupUpdate.h"
+#include "content/PackageResources.h"
 #include "content/SpriteList.h"
 #include "content/WriteFile.h"
 #include "core/runtime/GameEntry.h"
+#include "core/runtime/ResourceComponent.h"
 #include "core/runtime/RuntimeTypes.h"
 #include "host/content/BuiltinResources.h"
 #include "host/object/GameObject.h"
@@ -17,6 +19,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/render/Renderer.h"
 #include "host/scene/SceneManager.h"
+#include "host/system/Application.h"
 #include "host/ui/UiTypes.h"
 #include "net/NetworkTypes.h"
 #include "net/WebRequestComponent.h"
@@ -36,6 +39,10 @@ void InstallHostServices() {
     auto original = builtin ? builtin->LoadTemplate(name) : nullptr;
     if (!original) return nullptr;
     return host::Instantiate(original, parent ? parent->TransformPtr() : nullptr, false);
+  };
+  HostQuarnFramework::Runtime::ResourceComponent::PackageResourcesFactory() = [] {
+    return std::make_shared<QuarnFramework::Resource::PackageResources>(
+        host::Application::PackagedDataPath(), host::Application::PersistentDataPath());
   };
   InstallNetworkScriptCalls();
   InstallContentScriptCalls();

@@ -166,7 +166,10 @@ void Update::OnAppInfo() {
     auto finish = [this] { SetState(State::Finish); };
     try {
       if (!resource) throw std::runtime_error("no resource component");
-      resource->InitResources(finish);
+      resource->InitResources(finish, [finish](const std::string& message) {
+        host::Log::Warning("framework resources not initialised: " + message);
+        finish();
+      });
     } catch (const std::exception& ex) {
       // The scripts load through their own loader; a framework resource list is no condition.
       host::Log::Warning(std::string("framework resources not initialised: ") + ex.what());

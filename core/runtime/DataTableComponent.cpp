@@ -22,8 +22,12 @@ using QuarnFramework::ReferencePool;
 bool DefaultDataTableHelper::LoadDataTable(const std::any& dataTableAsset,
                                            const std::any& userData) {
   const auto* info = std::any_cast<LoadDataTableInfo>(&userData);
-  const auto* asset = std::any_cast<std::shared_ptr<host::TextAsset>>(&dataTableAsset);
-  if (!asset || !*asset) {
+  std::shared_ptr<host::TextAsset> text;
+  if (const auto* object = std::any_cast<host::ObjectPtr>(&dataTableAsset))
+    text = std::dynamic_pointer_cast<host::TextAsset>(*object);
+  else if (const auto* typed = std::any_cast<std::shared_ptr<host::TextAsset>>(&dataTableAsset))
+    text = *typed;
+  if (!text) {
     std::string name = info ? info->DataTableName : std::string();
     Log::Warning("Data table asset '{0}' is invalid.", name);
     return false;
@@ -33,7 +37,7 @@ bool DefaultDataTableHelper::LoadDataTable(const std::any& dataTableAsset,
     return false;
   }
   if (!m_Owner) return false;
-  m_Owner->CreateDataTable(info->DataRowType, info->DataTableNameInType, (*asset)->GetText());
+  m_Owner->CreateDataTable(info->DataRowType, info->DataTableNameInType, text->GetText());
   return true;
 }
 
