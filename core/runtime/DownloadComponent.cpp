@@ -18,7 +18,8 @@ void DownloadComponent::DeclareFields(host::FieldBuilder<DownloadComponent>& f) 
   f.Field("m_DownloadAgentHelperTypeName", &DownloadComponent::m_DownloadAgentHelperTypeName)
       .Field("m_DownloadAgentHelperCount", &DownloadComponent::m_DownloadAgentHelperCount)
       .Field("m_Timeout", &DownloadComponent::m_Timeout)
-      .Field("m_FlushSize", &DownloadComponent::m_FlushSize);
+      .Field("m_FlushSize", &DownloadComponent::m_FlushSize)
+      .Field("m_InstanceRoot", &DownloadComponent::m_InstanceRoot);
 }
 
 template <class E, class C>

@@ -1,6 +1,7 @@
 #include "app/StartupProcedures.h"
 
 #include "StartupFixture.h"
+#include "content/RL.h"
 
 namespace {
 
@@ -58,7 +59,24 @@ TEST_F(StartupProceduresTest, AMissingImageIsSkipped) {
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "cannot be shown"));
 }
 
-TEST_F(StartupProceduresTest, TheChosenLanguageWinsOverTheDevice) {
+struct StartLoader : IRL {
+  std::vector<std::string>* calls;
+  void start(init_cb_t cb) override {
+    calls->push_back("loader start");
+    if (cb) cb();
+  }
+  void stop() override {}
+  void update() override {}
+};
+
+TEST_F(StartupProceduresTest, TheChosenLanguageWinsAndTheLoaderStartsBeforeTheScripts) {
+  std::vector<std::string> calls;
+  RL::SetFactory([&](RL::Mode) {
+    auto loader = std::make_shared<StartLoader>();
+    loader->calls = &calls;
+    return loader;
+  });
+  RL::start(2);
   StartPath();
   settings->SetInt(KVL::KVLConst::SelectLanguage,
                    static_cast<int>(QuarnFramework::Localization::Language::English));
@@ -69,6 +87,10 @@ TEST_F(StartupProceduresTest, TheChosenLanguageWinsOverTheDevice) {
   // No script component in this scene: the hand-over logs and the machine moves on.
   update->UpdateEnd();
   EXPECT_TRUE(In<KVL::Startup::ProcedureLua>());
+  EXPECT_EQ((std::vector<std::string>{"loader start"}), calls);
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "the scripts cannot start: no script component"));
+  RL::SetFactory(nullptr);
+  RL::start(2);
 }
 
 }  // namespace
