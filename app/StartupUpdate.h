@@ -39,6 +39,16 @@ class Update : public host::ScriptComponent {
   // A tap on the window (the hand-over once resources were updated).
   void Tap();
 
+  // Notices of the resource module's check and update in updatable mode.
+  void OnResourceCheckComplete(int updateCount, int updateTotalZipLength);
+  void OnResourceUpdateStart(const std::string& name, int currentLength, int zipLength);
+  void OnResourceUpdateChanged(const std::string& name, int currentLength);
+  void OnResourceUpdateSuccess(const std::string& name, int zipLength);
+  void OnResourceUpdateFailure(const std::string& downloadUri, const std::string& name,
+                               const std::string& errorMessage, int retryCount,
+                               int totalRetryCount);
+  void OnResourceUpdateAllComplete();
+
   std::string apkDownLoadPath;
   int UpdateAppPatchTotalLength = 1;
   int CurUpdateAppPatchLength = 0;
@@ -105,6 +115,16 @@ class Update : public host::ScriptComponent {
                          const QuarnFramework::Event::QuarnEventArgs& e);
   void SubscribeDownloads(bool subscribe);
 
+  struct ResourceDownload {
+    std::string name;
+    int curLength = 0;
+    int zipLength = 0;
+  };
+  void ResourceUpdateStep();
+  void ShowResourceProgress();
+
+  std::map<std::string, ResourceDownload> resDownLoadDic;
+  bool m_resourceNoticesOn = false;
   std::map<State, std::function<void()>> stateDic;
   std::function<void()> m_tapAction;
   bool m_downloadsSubscribed = false;

@@ -5,6 +5,7 @@
 #include "StartupFixture.h"
 #include "core/UtilityConverter.h"
 #include "core/UtilityVerifier.h"
+#include "host/object/TypeRegistry.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
@@ -258,6 +259,73 @@ TEST_F(StartupUpdateTest, AnUnusableReplyOffersARetryThatAsksAgain) {
   EXPECT_FALSE(w->tipsObj->ActiveSelf());
   ASSERT_TRUE(Offered());
   EXPECT_EQ(2, Requests());
+}
+
+TEST_F(StartupUpdateTest, UpdatedResourcesShowProgressAndWaitForATap) {
+  SetReply(
+      "<Info AppVersion=\"1.1.9\" ForceUpdateApp=\"false\" ApkHashCode=\"1\" "
+      "ApkLength=\"1\" ApkPatchHashCode=\"1\" ApkPatchLength=\"1\" GotoTheURL=\"false\" "
+      "IsFullApk=\"false\"/>");
+  StartPath();
+  auto resource = framework->GetComponent<HostQuarnFramework::Runtime::ResourceComponent>();
+  std::string error;
+  ASSERT_TRUE(host::TypeRegistry::Instance()
+                  .FindComponent("HostQuarnFramework.Runtime.ResourceComponent")
+                  ->FindField("m_ResourceMode")
+                  ->setValue(*resource, 2, error))
+      << error;
+  ASSERT_TRUE(RunUntil(
+      [&] { return UpdateManager::Instance().updateState == UpdateManager::UpdateState::Check; }));
+  auto w = Window();
+  ASSERT_TRUE(w);
+  w->OnResourceCheckComplete(2, 100);
+  EXPECT_EQ(UpdateManager::UpdateState::UpdateRes, UpdateManager::Instance().updateState);
+  w->OnResourceUpdateStart("a", 0, 60);
+  w->OnResourceUpdateChanged("a", 30);
+  EXPECT_FLOAT_EQ(0.3f, w->sliderValue);
+  w->OnResourceUpdateSuccess("a", 60);
+  w->OnResourceUpdateStart("b", 0, 40);
+  w->OnResourceUpdateSuccess("b", 40);
+  EXPECT_FLOAT_EQ(1.0f, w->sliderValue);
+  EXPECT_EQ(2, w->resSuccessUpdateCount);
+  w->OnResourceUpdateAllComplete();
+  EXPECT_EQ(UpdateManager::UpdateState::Finish, UpdateManager::Instance().updateState);
+  EXPECT_TRUE(In<KVL::Startup::ProcedureUpdate>());
+  w->Tap();
+  EXPECT_EQ(UpdateManager::UpdateState::None, UpdateManager::Instance().updateState);
+  EXPECT_TRUE(In<KVL::Startup::ProcedureLua>());
+}
+
+TEST_F(StartupUpdateTest, ResourceFailuresForGoodEndInATipAndAZeroTotalShowsNoProgress) {
+  SetReply(
+      "<Info AppVersion=\"1.1.9\" ForceUpdateApp=\"false\" ApkHashCode=\"1\" "
+      "ApkLength=\"1\" ApkPatchHashCode=\"1\" ApkPatchLength=\"1\" GotoTheURL=\"false\" "
+      "IsFullApk=\"false\"/>");
+  dir.Write(
+      "builtin/Localization/English/Lan.txt",
+      R"(<Dictionary><String Key="Update.TipsLabel4" Value="{0} files failed"/></Dictionary>)");
+  StartPath();
+  auto resource = framework->GetComponent<HostQuarnFramework::Runtime::ResourceComponent>();
+  std::string error;
+  host::TypeRegistry::Instance()
+      .FindComponent("HostQuarnFramework.Runtime.ResourceComponent")
+      ->FindField("m_ResourceMode")
+      ->setValue(*resource, 2, error);
+  ASSERT_TRUE(RunUntil(
+      [&] { return UpdateManager::Instance().updateState == UpdateManager::UpdateState::Check; }));
+  auto w = Window();
+  ASSERT_TRUE(w);
+  w->OnResourceCheckComplete(1, 0);
+  w->OnResourceUpdateStart("a", 0, 10);
+  w->OnResourceUpdateChanged("a", 5);
+  EXPECT_EQ(0, w->sliderValue);
+  w->OnResourceUpdateFailure("http://res/a", "a", "gone", 1, 3);
+  EXPECT_FALSE(w->tipsObj->ActiveSelf());
+  w->OnResourceUpdateFailure("http://res/a", "a", "gone", 3, 3);
+  EXPECT_TRUE(w->tipsObj->ActiveSelf());
+  EXPECT_EQ("1 files failed", w->tipsText->text);
+  EXPECT_TRUE(
+      log.Contains("ResourceUpdateFailure http://res/a  ErrorMessage = gone RetryCount = 3"));
 }
 
 }  // namespace
