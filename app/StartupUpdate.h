@@ -32,8 +32,8 @@ class Update : public host::ScriptComponent {
   static constexpr const char* UPDATE_IMG_KEY = "Update_Image";
   static constexpr const char* APP_UPDATE_KEY = "appUpdateInfo";
 
-  // A package that is installed must come over an authenticated connection; tests against a
-  // loopback server turn this off.
+  // A package that is installed, and the application information naming it, must come over
+  // authenticated connections; tests against a loopback server turn this off.
   static inline bool RequireSecurePackageAddress = true;
 
   // A tap on the window (the hand-over once resources were updated).

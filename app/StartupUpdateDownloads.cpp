@@ -126,9 +126,12 @@ void Update::DownloadPackage() {
   apkDownLoadPath =
       Persistent(m.IsFullApk ? Text::Format("{0}.apk", m.newAppVersion)
                              : Text::Format("{0}_{1}.apk.patch", m.curAppVersion, m.newAppVersion));
-  // An installed package runs as the application: it may only come over an authenticated line.
-  if (RequireSecurePackageAddress && m.AppURL.rfind("https://", 0) != 0) {
-    host::Log::Error("application package address is not https: " + m.AppURL);
+  // An installed package runs as the application: it, and the reply that names it and its
+  // checksum, may only come over authenticated lines.
+  bool secure = m.AppURL.rfind("https://", 0) == 0 && m.AppInfo_URL.rfind("https://", 0) == 0;
+  if (RequireSecurePackageAddress && !secure) {
+    host::Log::Error("application package " + m.AppURL + " named by " + m.AppInfo_URL +
+                     " is not fetched: both must be https");
     ShowTips(m.localization.GetString("Update.TipsLabel5"), [this] { AppUpdateStep(); });
     return;
   }

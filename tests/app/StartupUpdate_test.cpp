@@ -218,6 +218,13 @@ TEST_F(StartupUpdateTest, APackageOverAPlainAddressIsRefused) {
   w->updateBtn->onClick.Invoke();
   EXPECT_TRUE(w->tipsObj->ActiveSelf());
   EXPECT_EQ("Package failed", w->tipsText->text);
+  // An https package named by a plain reply is refused the same way.
+  UpdateManager::Instance().AppURL = "https://example.invalid/app.apk";
+  w->tipsObj->SetActive(false);
+  w->updateBtn->GetGameObject()->SetActive(true);
+  w->updateBtn->onClick.Invoke();
+  EXPECT_TRUE(w->tipsObj->ActiveSelf());
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "both must be https"));
 }
 
 TEST_F(StartupUpdateTest, DescriptionPicturesCycleBothWaysAndUnsafeNamesAreSkipped) {
