@@ -9,18 +9,18 @@
 
 namespace kvltest {
 
-struct PackageAssetSpec {
+struct PackageAssetEntry {
   std::string name;
   std::vector<std::string> dependencies;
 };
-struct PackageResourceSpec {
+struct PackageResourceEntry {
   std::string name;
   std::optional<std::string> variant;
   uint8_t loadType = 0;
   int32_t hashCode = 0x11223344;
-  std::vector<PackageAssetSpec> assets;
+  std::vector<PackageAssetEntry> assets;
 };
-struct PackageGroupSpec {
+struct PackageGroupEntry {
   std::string name;
   std::vector<uint16_t> indices;
 };
@@ -30,8 +30,8 @@ class PackageListWriter {
   std::array<uint8_t, 4> key{0x5a, 0x13, 0x77, 0xc1};
 
   std::string Write(const std::string& gameVersion, int32_t internalVersion,
-                    const std::vector<PackageResourceSpec>& resources,
-                    const std::vector<PackageGroupSpec>& groups) const {
+                    const std::vector<PackageResourceEntry>& resources,
+                    const std::vector<PackageGroupEntry>& groups) const {
     std::string out = "QXP";
     out.push_back('\0');
     out.append(key.begin(), key.end());

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace QuarnFramework::Resource;
-using kvltest::PackageResourceSpec;
+using kvltest::PackageResourceEntry;
 
 class PackageResourcesTest : public ::testing::Test {
  protected:
@@ -20,8 +20,8 @@ class PackageResourcesTest : public ::testing::Test {
     manager.SetResourceMode(ResourceMode::ReLogin);
     manager.SetPackageResources(package);
   }
-  void WriteList(const std::string& root, const std::vector<PackageResourceSpec>& resources,
-                 const std::vector<kvltest::PackageGroupSpec>& groups = {}) {
+  void WriteList(const std::string& root, const std::vector<PackageResourceEntry>& resources,
+                 const std::vector<kvltest::PackageGroupEntry>& groups = {}) {
     dir.Write(root + "/version.dat", writer.Write("1.0", 42, resources, groups));
   }
   void WriteBundle(const std::string& root, const std::string& name,
@@ -79,7 +79,7 @@ TEST_F(PackageResourcesTest, TheReadWriteListAndResourcesWin) {
 }
 
 TEST_F(PackageResourcesTest, ProgressCountsEveryResourceAndTheEnd) {
-  std::vector<PackageResourceSpec> resources;
+  std::vector<PackageResourceEntry> resources;
   for (int i = 0; i < 10; ++i)
     resources.push_back({"r" + std::to_string(i), std::nullopt, 0, i, {}});
   WriteList("ro", resources, {{"first", {0}}});
