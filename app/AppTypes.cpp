@@ -4,7 +4,14 @@
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
 #include "app/ServiceWiring.h"
+#include "app/Splash.h"
+#include "app/StartupProcedures.h"
+#include "app/StartupUpdate.h"
+#include "content/PackageResources.h"
+#include "content/SpriteList.h"
+#include "content/WriteFile.h"
 #include "core/runtime/GameEntry.h"
+#include "core/runtime/ResourceComponent.h"
 #include "core/runtime/RuntimeTypes.h"
 #include "host/content/BuiltinResources.h"
 #include "host/object/GameObject.h"
@@ -12,6 +19,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/render/Renderer.h"
 #include "host/scene/SceneManager.h"
+#include "host/system/Application.h"
 #include "host/ui/UiTypes.h"
 #include "net/NetworkTypes.h"
 #include "net/WebRequestComponent.h"
@@ -32,6 +40,10 @@ void InstallHostServices() {
     if (!original) return nullptr;
     return host::Instantiate(original, parent ? parent->TransformPtr() : nullptr, false);
   };
+  HostQuarnFramework::Runtime::ResourceComponent::PackageResourcesFactory() = [] {
+    return std::make_shared<QuarnFramework::Resource::PackageResources>(
+        host::Application::PackagedDataPath(), host::Application::PersistentDataPath());
+  };
   InstallNetworkScriptCalls();
   InstallContentScriptCalls();
   InstallRootObjectServices();
@@ -45,6 +57,11 @@ void RegisterAppTypes() {
     r.RegisterComponent<HostQuarnFramework::Runtime::LuaComponent,
                         HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     r.RegisterComponent<GameMain, host::ScriptComponent>();
+    r.RegisterComponent<Startup::Splash, host::ScriptComponent>();
+    r.RegisterComponent<Startup::Update, host::ScriptComponent>();
+    r.RegisterComponent<SpriteList, host::ScriptComponent>();
+    r.RegisterComponent<WriteFile, host::ScriptComponent>();
+    Startup::RegisterStartupProcedures();
     host::RegisterRenderTypes();
     host::RegisterUiTypes();
     RegisterUIFormLuaLogic();

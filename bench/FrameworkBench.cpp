@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/DataTableManager.h"
+#include "core/DownloadManager.h"
 #include "core/FsmManager.h"
 #include "core/IFsmManager.h"
 #include "core/LocalizationManager.h"

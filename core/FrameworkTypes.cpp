@@ -1,6 +1,8 @@
 // The core's modules, each findable through its interface's name.
 #include "core/FrameworkTypes.h"
 
+#include "core/DataTableManager.h"
+#include "core/DownloadManager.h"
 #include "core/EventManager.h"
 #include "core/FsmManager.h"
 #include "core/LocalizationManager.h"

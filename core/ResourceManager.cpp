@@ -44,7 +44,13 @@ void ResourceManager::SetResourceMode(ResourceMode resourceMode) {
   }
 }
 
-void ResourceManager::InitResources(std::function<void()> /*initResourcesCompleteCallback*/) {
+void ResourceManager::InitResources(std::function<void()> initResourcesCompleteCallback) {
+  InitResources(std::move(initResourcesCompleteCallback),
+                [](const std::string& message) { throw QuarnFrameworkException(message); });
+}
+
+void ResourceManager::InitResources(std::function<void()> initResourcesCompleteCallback,
+                                    std::function<void(const std::string&)> failure) {
   if (m_ResourceMode == ResourceMode::Unspecified)
     throw QuarnFrameworkException("You must set resource mode first.");
   if (m_ResourceMode != ResourceMode::Package)
@@ -52,7 +58,15 @@ void ResourceManager::InitResources(std::function<void()> /*initResourcesComplet
   if (!m_HasInitializer)
     throw QuarnFrameworkException("You can not use InitResources at this time.");
   // The package list is read through the resource helper, which the content layer installs.
-  throw QuarnFrameworkException("Resource helper is invalid.");
+  if (!m_PackageResources) throw QuarnFrameworkException("Resource helper is invalid.");
+  int generation = m_InitializerGeneration;
+  m_PackageResources->InitResources(
+      [this, generation, done = std::move(initResourcesCompleteCallback)] {
+        // A ReLogin during the read made a newer initialiser, which stays for its own call.
+        if (generation == m_InitializerGeneration) m_HasInitializer = false;
+        if (done) done();
+      },
+      std::move(failure));
 }
 
 void ResourceManager::CheckVersionList(int /*latestInternalResourceVersion*/) {
@@ -68,6 +82,8 @@ void ResourceManager::LoadAsset(const std::string& assetName,
                                 const std::any& userData) {
   if (assetName.empty()) throw QuarnFrameworkException("Asset name is invalid.");
   if (!callbacks) throw QuarnFrameworkException("Load asset callbacks is invalid.");
+  if (m_PackageResources)
+    return m_PackageResources->LoadAsset(assetName, std::move(callbacks), userData);
   // No package list has been read, so no asset is known yet.
   std::string message = Utility::Text::Format("Can not load asset '{0}'.", assetName);
   if (!callbacks->Failure()) throw QuarnFrameworkException(message);

@@ -12,6 +12,21 @@
 
 namespace QuarnFramework::Resource {
 
+// Reads the package list and serves loads in package mode; the content layer provides it.
+class IPackageResources {
+ public:
+  virtual ~IPackageResources() = default;
+  // Reads the package list; complete runs once the tables are filled, failure (with the
+  // framework error text) when the list cannot be used.
+  virtual void InitResources(std::function<void()> complete,
+                             std::function<void(const std::string&)> failure) = 0;
+  virtual void LoadAsset(const std::string& assetName,
+                         std::shared_ptr<LoadAssetCallbacks> callbacks,
+                         const std::any& userData) = 0;
+  virtual int InternalResourceVersion() const = 0;
+  virtual void Update(float elapseSeconds, float realElapseSeconds) = 0;
+};
+
 class IResourceManager {
  public:
   using InterfaceType = IResourceManager;
@@ -23,32 +38,52 @@ class IResourceManager {
   virtual const std::string& UpdatePrefixUri() const = 0;
   virtual void SetUpdatePrefixUri(std::string uri) = 0;
   virtual void InitResources(std::function<void()> initResourcesCompleteCallback) = 0;
+  // As above; a package list that cannot be used reaches failure instead of being raised.
+  virtual void InitResources(std::function<void()> initResourcesCompleteCallback,
+                             std::function<void(const std::string&)> failure) {
+    (void)failure;
+    InitResources(std::move(initResourcesCompleteCallback));
+  }
   virtual void CheckVersionList(int latestInternalResourceVersion) = 0;
   virtual void LoadAsset(const std::string& assetName,
                          std::shared_ptr<LoadAssetCallbacks> callbacks,
                          const std::any& userData) = 0;
   // How many package-mode initialisers have been made; every ReLogin makes a new one.
   virtual int InitializerGeneration() const = 0;
+  virtual void SetPackageResources(std::shared_ptr<IPackageResources> packageResources) {
+    (void)packageResources;
+  }
 };
 
 class ResourceManager final : public QuarnFrameworkModule, public IResourceManager {
  public:
   int Priority() const override { return 70; }
-  void Update(float, float) override {}
-  void Shutdown() override {}
+  void Update(float elapseSeconds, float realElapseSeconds) override {
+    if (m_PackageResources) m_PackageResources->Update(elapseSeconds, realElapseSeconds);
+  }
+  void Shutdown() override { m_PackageResources.reset(); }
 
   ResourceMode GetResourceMode() const override { return m_ResourceMode; }
   void SetResourceMode(ResourceMode resourceMode) override;
-  int InternalResourceVersion() const override { return m_InternalResourceVersion; }
+  int InternalResourceVersion() const override {
+    return m_PackageResources ? m_PackageResources->InternalResourceVersion()
+                              : m_InternalResourceVersion;
+  }
   const std::string& UpdatePrefixUri() const override { return m_UpdatePrefixUri; }
   void SetUpdatePrefixUri(std::string uri) override { m_UpdatePrefixUri = std::move(uri); }
   void InitResources(std::function<void()> initResourcesCompleteCallback) override;
+  void InitResources(std::function<void()> initResourcesCompleteCallback,
+                     std::function<void(const std::string&)> failure) override;
   void CheckVersionList(int latestInternalResourceVersion) override;
   void LoadAsset(const std::string& assetName, std::shared_ptr<LoadAssetCallbacks> callbacks,
                  const std::any& userData) override;
   int InitializerGeneration() const override { return m_InitializerGeneration; }
+  void SetPackageResources(std::shared_ptr<IPackageResources> packageResources) override {
+    m_PackageResources = std::move(packageResources);
+  }
 
  private:
+  std::shared_ptr<IPackageResources> m_PackageResources;
   ResourceMode m_ResourceMode = ResourceMode::Unspecified;
   int m_InternalResourceVersion = 0;
   std::string m_UpdatePrefixUri;

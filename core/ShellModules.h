@@ -19,19 +19,6 @@ class DataNodeManager final : public QuarnFrameworkModule, public IDataNodeManag
 };
 }  // namespace DataNode
 
-namespace DataTable {
-class IDataTableManager {
- public:
-  using InterfaceType = IDataTableManager;
-  virtual ~IDataTableManager() = default;
-};
-class DataTableManager final : public QuarnFrameworkModule, public IDataTableManager {
- public:
-  void Update(float, float) override {}
-  void Shutdown() override {}
-};
-}  // namespace DataTable
-
 namespace Entity {
 class IEntityManager {
  public:
@@ -92,31 +79,5 @@ class UIManager final : public QuarnFrameworkModule, public IUIManager {
   void Shutdown() override {}
 };
 }  // namespace UI
-
-namespace Download {
-class IDownloadManager {
- public:
-  using InterfaceType = IDownloadManager;
-  virtual ~IDownloadManager() = default;
-  virtual int FlushSize() const = 0;
-  virtual void SetFlushSize(int flushSize) = 0;
-  virtual float Timeout() const = 0;
-  virtual void SetTimeout(float timeout) = 0;
-};
-class DownloadManager final : public QuarnFrameworkModule, public IDownloadManager {
- public:
-  int Priority() const override { return 80; }
-  void Update(float, float) override {}
-  void Shutdown() override {}
-  int FlushSize() const override { return m_FlushSize; }
-  void SetFlushSize(int flushSize) override { m_FlushSize = flushSize; }
-  float Timeout() const override { return m_Timeout; }
-  void SetTimeout(float timeout) override { m_Timeout = timeout; }
-
- private:
-  int m_FlushSize = 1048576;
-  float m_Timeout = 30.0f;
-};
-}  // namespace Download
 
 }  // namespace QuarnFramework

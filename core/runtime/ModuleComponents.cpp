@@ -10,20 +10,6 @@ void DebuggerComponent::Awake() {
   FetchOwnModule("Debugger manager is invalid.");
 }
 
-void DownloadComponent::DeclareFields(host::FieldBuilder<DownloadComponent>& f) {
-  f.Field("m_Timeout", &DownloadComponent::m_Timeout)
-      .Field("m_FlushSize", &DownloadComponent::m_FlushSize);
-}
-
-void DownloadComponent::Awake() {
-  QuarnFrameworkComponent::Awake();
-  FetchOwnModule("Download manager is invalid.");
-  if (Module()) {
-    Module()->SetTimeout(m_Timeout);
-    Module()->SetFlushSize(m_FlushSize);
-  }
-}
-
 void ObjectPoolComponent::Awake() {
   QuarnFrameworkComponent::Awake();
   FetchOwnModule("Object pool manager is invalid.");

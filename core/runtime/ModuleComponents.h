@@ -45,8 +45,6 @@ class ModuleComponent : public QuarnFrameworkComponent {
 
 KVL_MODULE_COMPONENT(DataNodeComponent, QuarnFramework::DataNode::IDataNodeManager,
                      "Data node manager is invalid.")
-KVL_MODULE_COMPONENT(DataTableComponent, QuarnFramework::DataTable::IDataTableManager,
-                     "Data table manager is invalid.")
 KVL_MODULE_COMPONENT(EntityComponent, QuarnFramework::Entity::IEntityManager,
                      "Entity manager is invalid.")
 KVL_MODULE_COMPONENT(SceneComponent, QuarnFramework::Scene::ISceneManager,
@@ -62,22 +60,6 @@ class DebuggerComponent : public ModuleComponent<QuarnFramework::Debugger::IDebu
 
  protected:
   void Awake() override;
-};
-
-class DownloadComponent : public ModuleComponent<QuarnFramework::Download::IDownloadManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DownloadComponent")
-
- public:
-  float Timeout() const { return Module()->Timeout(); }
-  int FlushSize() const { return Module()->FlushSize(); }
-  static void DeclareFields(host::FieldBuilder<DownloadComponent>& f);
-
- protected:
-  void Awake() override;
-
- private:
-  float m_Timeout = 30;
-  int m_FlushSize = 1048576;
 };
 
 class ObjectPoolComponent : public ModuleComponent<QuarnFramework::ObjectPool::IObjectPoolManager> {
@@ -123,4 +105,6 @@ class FsmComponent : public ModuleComponent<QuarnFramework::Fsm::IFsmManager> {
 }  // namespace HostQuarnFramework::Runtime
 
 // The UI component grew past a forwarding shell; it keeps being reachable from here.
+#include "core/runtime/DataTableComponent.h"
+#include "core/runtime/DownloadComponent.h"
 #include "core/runtime/UIComponent.h"

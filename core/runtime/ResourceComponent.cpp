@@ -27,6 +27,13 @@ void ResourceComponent::DeclareFields(host::FieldBuilder<ResourceComponent>& f) 
 void ResourceComponent::Awake() {
   QuarnFrameworkComponent::Awake();
   FetchOwnModule("Resource manager is invalid.");
+  if (Module() && PackageResourcesFactory())
+    Module()->SetPackageResources(PackageResourcesFactory()());
+}
+
+ResourceComponent::PackageFactory& ResourceComponent::PackageResourcesFactory() {
+  static PackageFactory factory;
+  return factory;
 }
 
 void ResourceComponent::Start() {

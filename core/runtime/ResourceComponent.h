@@ -23,6 +23,10 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   void InitResources(std::function<void()> callback) {
     Module()->InitResources(std::move(callback));
   }
+  void InitResources(std::function<void()> callback,
+                     std::function<void(const std::string&)> failure) {
+    Module()->InitResources(std::move(callback), std::move(failure));
+  }
   void CheckVersionList(int latestInternalResourceVersion) {
     Module()->CheckVersionList(latestInternalResourceVersion);
   }
@@ -36,6 +40,11 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   using UnloadUnusedAssetsAction = std::function<void(bool performGCCollect)>;
   static void SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction action);
   void ForceUnloadUnusedAssets(bool performGCCollect);
+
+  // Makes the package-mode reader of each new resource module; the content layer installs it.
+  using PackageFactory =
+      std::function<std::shared_ptr<QuarnFramework::Resource::IPackageResources>()>;
+  static PackageFactory& PackageResourcesFactory();
 
   static void DeclareFields(host::FieldBuilder<ResourceComponent>& f);
 

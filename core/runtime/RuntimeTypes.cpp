@@ -3,6 +3,7 @@
 
 #include "core/UtilityAssembly.h"
 #include "core/runtime/BaseComponent.h"
+#include "core/runtime/DownloadAgentHelpers.h"
 #include "core/runtime/EventComponent.h"
 #include "core/runtime/JsonHelper.h"
 #include "core/runtime/LocalizationComponent.h"
@@ -30,6 +31,10 @@ void RegisterRuntimeTypes() {
     r.RegisterComponent<BaseComponent, QuarnFrameworkComponent>();
     r.RegisterComponent<DataNodeComponent, QuarnFrameworkComponent>();
     r.RegisterComponent<DataTableComponent, QuarnFrameworkComponent>();
+    r.RegisterComponent<DefaultDataTableHelper, host::ScriptComponent>();
+    r.RegisterComponent<DownloadAgentHelperBase, host::ScriptComponent>();
+    r.RegisterComponent<HostWebRequestDownloadAgentHelper, DownloadAgentHelperBase>();
+    r.RegisterComponent<DefaultDownloadAgentHelper, DownloadAgentHelperBase>();
     r.RegisterComponent<DebuggerComponent, QuarnFrameworkComponent>();
     r.RegisterComponent<DownloadComponent, QuarnFrameworkComponent>();
     r.RegisterComponent<EntityComponent, QuarnFrameworkComponent>();

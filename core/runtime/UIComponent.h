@@ -49,6 +49,8 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   void CloseAllUIFormsByGroupName(const std::string& uiGroupName);
 
   std::shared_ptr<UIForm> GetUIForm(int serialId) const;
+  // Where windows and the start-up views are placed: this component's own object.
+  std::shared_ptr<host::GameObject> InstanceRoot() const { return GetGameObject(); }
   bool IsLoadingUIForm(int serialId) const { return m_loading.count(serialId) > 0; }
   // Failures of template loads, as the failure event carries them.
   const std::vector<std::string>& FailureMessages() const { return m_failures; }

@@ -1,0 +1,19 @@
+// A named list of sprites set in the editor, looked up by exact name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/content/Assets.h"
+#include "host/object/ScriptComponent.h"
+
+class SpriteList : public host::ScriptComponent {
+  KVL_HOST_TYPE("SpriteList")
+
+ public:
+  // The first sprite of that exact name; none (logged) when there is none.
+  std::shared_ptr<host::Sprite> GetSpriteDate(const std::string& sname) const;
+
+  std::vector<std::shared_ptr<host::Sprite>> mSpriteList;
+};

@@ -1,0 +1,56 @@
+#include "content/UIUtility.h"
+
+#include "core/runtime/FrameworkFixture.h"
+#include "core/runtime/UIComponent.h"
+#include "host/object/TypeRegistry.h"
+
+namespace {
+
+// Stand-ins of the start path's views, which live in a layer above this one.
+class SplashView : public host::ScriptComponent {
+  KVL_HOST_TYPE("KVL.Startup.Splash")
+};
+class UpdateView : public host::ScriptComponent {
+  KVL_HOST_TYPE("KVL.Startup.Update")
+};
+
+class UIUtilityTest : public kvltest::FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    auto& r = host::TypeRegistry::Instance();
+    if (!r.FindComponent("KVL.Startup.Splash")) {
+      r.RegisterComponent<SplashView, host::ScriptComponent>();
+      r.RegisterComponent<UpdateView, host::ScriptComponent>();
+    }
+    ui = Add<HostQuarnFramework::Runtime::UIComponent>();
+  }
+  std::shared_ptr<host::GameObject> View(const char* name) {
+    auto object = host::GameObject::Create(name);
+    object->GetTransform()->SetParent(ui->InstanceRoot()->GetTransform());
+    return object;
+  }
+  std::shared_ptr<HostQuarnFramework::Runtime::UIComponent> ui;
+};
+
+TEST_F(UIUtilityTest, RemovesTheActiveStartupViewsOnce) {
+  auto hidden = View("HiddenSplash");
+  hidden->AddComponent<SplashView>();
+  hidden->SetActive(false);
+  auto splash = View("AppSplash");
+  splash->AddComponent<SplashView>();
+  auto update = View("AppUpdate");
+  update->AddComponent<UpdateView>();
+  auto other = View("Other");
+  KVL::UI::Utility::RemoveGameStartupUI();
+  Frames(1);
+  EXPECT_TRUE(splash->IsDestroyed());
+  EXPECT_TRUE(update->IsDestroyed());
+  EXPECT_FALSE(hidden->IsDestroyed());
+  KVL::UI::Utility::RemoveGameStartupUI();
+  Frames(1);
+  EXPECT_FALSE(hidden->IsDestroyed());
+  EXPECT_FALSE(other->IsDestroyed());
+}
+
+}  // namespace
