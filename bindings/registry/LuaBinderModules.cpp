@@ -1,6 +1,9 @@
 // The system's own modules, the class tables reopened to receive inner classes, and the
 // preloaded engine types.
+#include "bindings/core/Wraps.h"
+#include "bindings/delegates/DelegateTypes.h"
 #include "bindings/registry/LuaBinder.h"
+#include "host/lua/Members.h"
 
 using host::lua::Registrar;
 
@@ -33,7 +36,9 @@ void LuaBinder::KvlModule(Registrar& r) {
                  {"IStaticClear", nullptr},
              });
   r.BeginModule("LocalizationManCompProxy");
-  Delegates(r, {{"GameRefreshDelegate", nullptr}});
+  Delegates(r, {{"GameRefreshDelegate",
+                 &host::lua::DelegateCtorHandler<
+                     ScriptDelegates::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate>}});
   r.EndModule();
   r.EndModule();
   r.BeginModule("RecycleList");
@@ -82,21 +87,29 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
 void LuaBinder::FrameworkModule(Registrar& r) {
   r.BeginModule("QuarnFramework");
   Classes(r, {
-                 {"BaseEventArgs", nullptr},
-                 {"QuarnFrameworkEventArgs", nullptr},
+                 {"BaseEventArgs", &QuarnFramework_BaseEventArgsWrap::Register},
+                 {"QuarnFrameworkEventArgs", &QuarnFramework_QuarnFrameworkEventArgsWrap::Register},
              });
   r.BeginModule("Network");
-  Classes(r, {{"Packet", nullptr}});
+  Classes(r, {{"Packet", &QuarnFramework_Network_PacketWrap::Register}});
   r.EndModule();
   r.BeginModule("Event");
-  Classes(r, {{"QuarnEventArgs", nullptr}});
+  Classes(r, {{"QuarnEventArgs", &QuarnFramework_Event_QuarnEventArgsWrap::Register}});
   r.EndModule();
   r.BeginModule("Resource");  // a module of constructors only; no class of that name exists
   Delegates(r, {
-                   {"DecryptResourceCallback", nullptr},
-                   {"InitResourcesCompleteCallback", nullptr},
-                   {"CheckResourcesCompleteCallback", nullptr},
-                   {"UpdateResourcesCompleteCallback", nullptr},
+                   {"DecryptResourceCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_DecryptResourceCallback>},
+                   {"InitResourcesCompleteCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_InitResourcesCompleteCallback>},
+                   {"CheckResourcesCompleteCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_CheckResourcesCompleteCallback>},
+                   {"UpdateResourcesCompleteCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_UpdateResourcesCompleteCallback>},
                });
   r.EndModule();
   r.EndModule();

@@ -1,0 +1,22 @@
+// The class bindings of the framework, content, update, network and platform classes: one Wrap
+// per class, each declaring its class in the module the registry has open.
+#pragma once
+
+#include "host/lua/Registrar.h"
+
+#define KVL_WRAP_(N)                               \
+  struct N##Wrap {                                 \
+    static void Register(host::lua::Registrar& r); \
+  };
+
+KVL_WRAP_(HTTP)
+KVL_WRAP_(MonitorProxy)
+KVL_WRAP_(NoticeInfo)
+KVL_WRAP_(IRE)
+KVL_WRAP_(IRL)
+KVL_WRAP_(QuarnFramework_QuarnFrameworkEventArgs)
+KVL_WRAP_(QuarnFramework_BaseEventArgs)
+KVL_WRAP_(QuarnFramework_Event_QuarnEventArgs)
+KVL_WRAP_(QuarnFramework_Network_Packet)
+
+#undef KVL_WRAP_
