@@ -18,6 +18,7 @@ class HTTPWrapTest : public bt::BoundLua {
     auto answer = [](const httplib::Request&, httplib::Response& res) {
       res.set_content("alpha", "text/plain");
     };
+    m_server.set_keep_alive_max_count(1);  // each answer closes, so stop() need not wait
     m_server.Get("/a.txt", answer);
     m_server.Post("/a.txt", answer);
     int port = m_server.bind_to_any_port("127.0.0.1");
