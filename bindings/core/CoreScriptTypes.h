@@ -31,3 +31,43 @@ HOST_LUA_CLASS(QuarnFramework::Event::QuarnEventArgs, "QuarnFramework.Event.Quar
                QuarnFramework::BaseEventArgs)
 HOST_LUA_CLASS(QuarnFramework::Network::IPacketHeader, "QuarnFramework.Network.IPacketHeader", void)
 HOST_LUA_CLASS(QuarnFramework::Network::IPacketBody, "QuarnFramework.Network.IPacketBody", void)
+
+#include "core/runtime/QuarnFrameworkComponent.h"
+#include "net/GameNetworkChannelHelper.h"
+#include "net/INetworkChannel.h"
+#include "net/LobbyNetworkChannelHelper.h"
+#include "net/NetworkComponent.h"
+#include "net/PacketBody.h"
+#include "net/PacketHandler.h"
+#include "net/PacketHeader.h"
+#include "net/WebRequestCompProxy.h"
+
+HOST_LUA_CLASS(host::ScriptComponent, "HostEngine.ScriptComponent", host::Behaviour)
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+               "HostQuarnFramework.Runtime.QuarnFrameworkComponent", host::ScriptComponent)
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::NetworkComponent,
+               "HostQuarnFramework.Runtime.NetworkComponent",
+               HostQuarnFramework::Runtime::QuarnFrameworkComponent)
+HOST_LUA_CLASS(QuarnFramework::Network::INetworkChannel, "QuarnFramework.Network.INetworkChannel",
+               void)
+HOST_LUA_CLASS(QuarnFramework::Network::INetworkChannelHelper,
+               "QuarnFramework.Network.INetworkChannelHelper", void)
+HOST_LUA_CLASS(KVL::Network::PacketHeader, "KVL.Network.PacketHeader",
+               QuarnFramework::Network::IPacketHeader)
+HOST_LUA_CLASS(KVL::Network::PacketBody, "KVL.Network.PacketBody",
+               QuarnFramework::Network::IPacketBody)
+HOST_LUA_CLASS(KVL::Network::PacketHandler, "KVL.Network.PacketHandler", void)
+HOST_LUA_CLASS(KVL::Network::GameNetworkChannelHelper, "KVL.Network.GameNetworkChannelHelper",
+               QuarnFramework::Network::INetworkChannelHelper)
+HOST_LUA_CLASS(KVL::Network::LobbyNetworkChannelHelper, "KVL.Network.LobbyNetworkChannelHelper",
+               QuarnFramework::Network::INetworkChannelHelper)
+HOST_LUA_CLASS(KVL::Network::WebRequestCompProxy, "KVL.Network.WebRequestCompProxy", void)
+
+#include "content/IStaticClear.h"
+#include "platform/RechargeManCompProxy.h"
+#include "platform/SDKProxy.h"
+
+HOST_LUA_CLASS(KVL::Proxy::IStaticClear, "KVL.Proxy.IStaticClear", void)
+HOST_LUA_CLASS(KVL::Proxy::RechargeManCompProxy, "KVL.Proxy.RechargeManCompProxy",
+               KVL::Proxy::IStaticClear)
+HOST_LUA_CLASS(SDKProxy, "SDKProxy", void)

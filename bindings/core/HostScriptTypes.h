@@ -4,6 +4,7 @@
 #include "host/lua/TypeInfo.h"
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
+#include "host/object/ScriptComponent.h"
 #include "host/web/WebForm.h"
 #include "host/web/WebRequest.h"
 

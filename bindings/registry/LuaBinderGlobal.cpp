@@ -84,7 +84,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"HostUIImageAnimation", nullptr},
                  {"VersionInfo", nullptr},
                  {"ScrollViewItemClickListener", nullptr},
-                 {"SDKProxy", nullptr},
+                 {"SDKProxy", &SDKProxyWrap::Register},
                  {"MoveItemClick", nullptr},
                  {"ButtonSize", nullptr},
                  {"LabelEff", nullptr},

@@ -16,24 +16,25 @@ void LuaBinder::KvlModule(Registrar& r) {
                  {"Outline1", nullptr},
              });
   r.BeginModule("Network");
-  Classes(r, {
-                 {"WebRequestCompProxy", nullptr},
-                 {"LobbyNetworkChannelHelper", nullptr},
-                 {"GameNetworkChannelHelper", nullptr},
-                 {"PacketHandler", nullptr},
-                 {"PacketBody", nullptr},
-                 {"PacketHeader", nullptr},
-             });
+  Classes(r,
+          {
+              {"WebRequestCompProxy", &KVL_Network_WebRequestCompProxyWrap::Register},
+              {"LobbyNetworkChannelHelper", &KVL_Network_LobbyNetworkChannelHelperWrap::Register},
+              {"GameNetworkChannelHelper", &KVL_Network_GameNetworkChannelHelperWrap::Register},
+              {"PacketHandler", &KVL_Network_PacketHandlerWrap::Register},
+              {"PacketBody", &KVL_Network_PacketBodyWrap::Register},
+              {"PacketHeader", &KVL_Network_PacketHeaderWrap::Register},
+          });
   r.EndModule();
   r.BeginModule("Proxy");
   Classes(r, {
                  {"SceneCompProxy", nullptr},
                  {"ResManCompProxy", nullptr},
                  {"PreManCompProxy", nullptr},
-                 {"RechargeManCompProxy", nullptr},
+                 {"RechargeManCompProxy", &KVL_Proxy_RechargeManCompProxyWrap::Register},
                  {"SoundManCompProxy", nullptr},
                  {"LocalizationManCompProxy", nullptr},
-                 {"IStaticClear", nullptr},
+                 {"IStaticClear", &KVL_Proxy_IStaticClearWrap::Register},
              });
   r.BeginModule("LocalizationManCompProxy");
   Delegates(r, {{"GameRefreshDelegate",
@@ -71,9 +72,11 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
                  {"UIComponent", nullptr},
                  {"LuaComponent", nullptr},
                  {"ResourceComponent", nullptr},
-                 {"NetworkComponent", nullptr},
-                 {"WebRequestSuccessEventArgs", nullptr},
-                 {"WebRequestFailureEventArgs", nullptr},
+                 {"NetworkComponent", &HostQuarnFramework_Runtime_NetworkComponentWrap::Register},
+                 {"WebRequestSuccessEventArgs",
+                  &HostQuarnFramework_Runtime_WebRequestSuccessEventArgsWrap::Register},
+                 {"WebRequestFailureEventArgs",
+                  &HostQuarnFramework_Runtime_WebRequestFailureEventArgsWrap::Register},
                  {"UIForm", nullptr},
                  {"SettingComponent", nullptr},
                  {"EntityComponent", nullptr},
