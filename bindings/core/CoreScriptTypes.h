@@ -71,3 +71,31 @@ HOST_LUA_CLASS(KVL::Proxy::IStaticClear, "KVL.Proxy.IStaticClear", void)
 HOST_LUA_CLASS(KVL::Proxy::RechargeManCompProxy, "KVL.Proxy.RechargeManCompProxy",
                KVL::Proxy::IStaticClear)
 HOST_LUA_CLASS(SDKProxy, "SDKProxy", void)
+
+#include "content/ABM.h"
+#include "content/LocalizationManCompProxy.h"
+#include "content/PreManCompProxy.h"
+#include "content/RL.h"
+#include "content/RM.h"
+#include "content/RStack.h"
+#include "content/ResManCompProxy.h"
+#include "content/SceneCompProxy.h"
+#include "content/SoundManCompProxy.h"
+#include "update/AppUpdater.h"
+#include "update/VersionInfo.h"
+
+HOST_LUA_ENUM(RL::Mode, "RL.Mode")
+HOST_LUA_CLASS(RL, "RL", void)
+HOST_LUA_CLASS(ABM, "ABM", IRL)
+HOST_LUA_CLASS(RM, "RM", IRL)
+HOST_LUA_CLASS(RStack, "RStack", IRE)
+HOST_LUA_CLASS(RFrame, "RFrame", void)
+HOST_LUA_CLASS(VersionInfo, "VersionInfo", void)
+HOST_LUA_CLASS(AppUpdater, "AppUpdater", host::ScriptComponent)
+HOST_LUA_CLASS(KVL::Proxy::SceneCompProxy, "KVL.Proxy.SceneCompProxy", void)
+HOST_LUA_CLASS(KVL::Proxy::ResManCompProxy, "KVL.Proxy.ResManCompProxy", void)
+HOST_LUA_CLASS(KVL::Proxy::PreManCompProxy, "KVL.Proxy.PreManCompProxy", KVL::Proxy::IStaticClear)
+HOST_LUA_CLASS(KVL::Proxy::SoundManCompProxy, "KVL.Proxy.SoundManCompProxy",
+               KVL::Proxy::IStaticClear)
+HOST_LUA_CLASS(KVL::Proxy::LocalizationManCompProxy, "KVL.Proxy.LocalizationManCompProxy",
+               KVL::Proxy::IStaticClear)

@@ -31,9 +31,6 @@ void SetNoQuickLoginSign(bool v) {
 void ClearProxy(RechargeManCompProxy& p) {
   p.Clear();
 }
-void ClearStatic(KVL::Proxy::IStaticClear& p) {
-  p.Clear();
-}
 
 }  // namespace
 
@@ -86,10 +83,6 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Field<&S::LastLoginType>("LastLoginType")
       .StaticProperty<&S::Instance>("Instance")
       .End();
-}
-
-void KVL_Proxy_IStaticClearWrap::Register(host::lua::Registrar& r) {
-  r.Class<KVL::Proxy::IStaticClear>("IStaticClear").Fn<&ClearStatic>("Clear").End();
 }
 
 void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {

@@ -28,12 +28,12 @@ void LuaBinder::KvlModule(Registrar& r) {
   r.EndModule();
   r.BeginModule("Proxy");
   Classes(r, {
-                 {"SceneCompProxy", nullptr},
-                 {"ResManCompProxy", nullptr},
-                 {"PreManCompProxy", nullptr},
+                 {"SceneCompProxy", &KVL_Proxy_SceneCompProxyWrap::Register},
+                 {"ResManCompProxy", &KVL_Proxy_ResManCompProxyWrap::Register},
+                 {"PreManCompProxy", &KVL_Proxy_PreManCompProxyWrap::Register},
                  {"RechargeManCompProxy", &KVL_Proxy_RechargeManCompProxyWrap::Register},
-                 {"SoundManCompProxy", nullptr},
-                 {"LocalizationManCompProxy", nullptr},
+                 {"SoundManCompProxy", &KVL_Proxy_SoundManCompProxyWrap::Register},
+                 {"LocalizationManCompProxy", &KVL_Proxy_LocalizationManCompProxyWrap::Register},
                  {"IStaticClear", &KVL_Proxy_IStaticClearWrap::Register},
              });
   r.BeginModule("LocalizationManCompProxy");

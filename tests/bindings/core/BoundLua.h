@@ -35,10 +35,10 @@ class BoundLua : public ::testing::Test {
     }
     std::string out;
     for (int i = top + 1; i <= lua_gettop(L()); ++i) {
+      if (i > top + 1) out += ",";
       lua_getglobal(L(), "tostring");
       lua_pushvalue(L(), i);
       lua_call(L(), 1, 1);
-      if (!out.empty()) out += ",";
       out += lua_tostring(L(), -1);
       lua_pop(L(), 1);
     }
