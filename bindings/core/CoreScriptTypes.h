@@ -99,3 +99,16 @@ HOST_LUA_CLASS(KVL::Proxy::SoundManCompProxy, "KVL.Proxy.SoundManCompProxy",
                KVL::Proxy::IStaticClear)
 HOST_LUA_CLASS(KVL::Proxy::LocalizationManCompProxy, "KVL.Proxy.LocalizationManCompProxy",
                KVL::Proxy::IStaticClear)
+
+#include "core/runtime/SettingComponent.h"
+#include "core/runtime/UIForm.h"
+#include "host/object/Transform.h"
+
+HOST_LUA_CLASS(host::Transform, "HostEngine.Transform", host::Component)
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::SettingComponent,
+               "HostQuarnFramework.Runtime.SettingComponent",
+               HostQuarnFramework::Runtime::QuarnFrameworkComponent)
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIForm, "HostQuarnFramework.Runtime.UIForm",
+               host::Component)
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIFormLogic, "HostQuarnFramework.Runtime.UIFormLogic",
+               host::ScriptComponent)

@@ -42,5 +42,9 @@ KVL_WRAP_(KVL_Proxy_ResManCompProxy)
 KVL_WRAP_(KVL_Proxy_PreManCompProxy)
 KVL_WRAP_(KVL_Proxy_SoundManCompProxy)
 KVL_WRAP_(KVL_Proxy_LocalizationManCompProxy)
+KVL_WRAP_(HostQuarnFramework_Runtime_QuarnFrameworkComponent)
+KVL_WRAP_(HostQuarnFramework_Runtime_SettingComponent)
+KVL_WRAP_(HostQuarnFramework_Runtime_UIForm)
+KVL_WRAP_(HostQuarnFramework_Runtime_UIFormLogic)
 
 #undef KVL_WRAP_

@@ -77,11 +77,12 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
                   &HostQuarnFramework_Runtime_WebRequestSuccessEventArgsWrap::Register},
                  {"WebRequestFailureEventArgs",
                   &HostQuarnFramework_Runtime_WebRequestFailureEventArgsWrap::Register},
-                 {"UIForm", nullptr},
-                 {"SettingComponent", nullptr},
+                 {"UIForm", &HostQuarnFramework_Runtime_UIFormWrap::Register},
+                 {"SettingComponent", &HostQuarnFramework_Runtime_SettingComponentWrap::Register},
                  {"EntityComponent", nullptr},
-                 {"QuarnFrameworkComponent", nullptr},
-                 {"UIFormLogic", nullptr},
+                 {"QuarnFrameworkComponent",
+                  &HostQuarnFramework_Runtime_QuarnFrameworkComponentWrap::Register},
+                 {"UIFormLogic", &HostQuarnFramework_Runtime_UIFormLogicWrap::Register},
              });
   r.EndModule();
   r.EndModule();
