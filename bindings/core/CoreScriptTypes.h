@@ -112,3 +112,38 @@ HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIForm, "HostQuarnFramework.Runtime.
                host::Component)
 HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIFormLogic, "HostQuarnFramework.Runtime.UIFormLogic",
                host::ScriptComponent)
+
+#include "app/GameMain.h"
+#include "core/runtime/BaseComponent.h"
+#include "core/runtime/EventComponent.h"
+#include "core/runtime/LocalizationComponent.h"
+#include "core/runtime/ModuleComponents.h"
+#include "core/runtime/ProcedureComponent.h"
+#include "core/runtime/ResourceComponent.h"
+#include "core/runtime/SoundComponent.h"
+#include "core/runtime/UIComponent.h"
+#include "net/WebRequestComponent.h"
+#include "script/LuaComponent.h"
+#include "script/UIFormLuaLogic.h"
+
+// Framework components without a class table of their own: scripts see them under their base.
+#define KVL_COMPONENT_TYPE_(C)                                                     \
+  HOST_LUA_CLASS(HostQuarnFramework::Runtime::C, "HostQuarnFramework.Runtime." #C, \
+                 HostQuarnFramework::Runtime::QuarnFrameworkComponent)
+KVL_COMPONENT_TYPE_(BaseComponent)
+KVL_COMPONENT_TYPE_(DebuggerComponent)
+KVL_COMPONENT_TYPE_(DownloadComponent)
+KVL_COMPONENT_TYPE_(EventComponent)
+KVL_COMPONENT_TYPE_(FsmComponent)
+KVL_COMPONENT_TYPE_(LocalizationComponent)
+KVL_COMPONENT_TYPE_(ObjectPoolComponent)
+KVL_COMPONENT_TYPE_(ProcedureComponent)
+KVL_COMPONENT_TYPE_(ResourceComponent)
+KVL_COMPONENT_TYPE_(SoundComponent)
+KVL_COMPONENT_TYPE_(UIComponent)
+KVL_COMPONENT_TYPE_(WebRequestComponent)
+KVL_COMPONENT_TYPE_(LuaComponent)
+#undef KVL_COMPONENT_TYPE_
+
+HOST_LUA_CLASS(KVL::GameMain, "KVL.GameMain", host::ScriptComponent)
+HOST_LUA_CLASS(KVL::UIFormLuaLogic, "KVL.UIFormLuaLogic", HostQuarnFramework::Runtime::UIFormLogic)

@@ -46,5 +46,8 @@ KVL_WRAP_(HostQuarnFramework_Runtime_QuarnFrameworkComponent)
 KVL_WRAP_(HostQuarnFramework_Runtime_SettingComponent)
 KVL_WRAP_(HostQuarnFramework_Runtime_UIForm)
 KVL_WRAP_(HostQuarnFramework_Runtime_UIFormLogic)
+KVL_WRAP_(HostQuarnFramework_Runtime_LuaComponent)
+KVL_WRAP_(KVL_UIFormLuaLogic)
+KVL_WRAP_(KVL_GameMain)
 
 #undef KVL_WRAP_

@@ -10,8 +10,8 @@ using host::lua::Registrar;
 void LuaBinder::KvlModule(Registrar& r) {
   r.BeginModule("KVL");
   Classes(r, {
-                 {"GameMain", nullptr},
-                 {"UIFormLuaLogic", nullptr},
+                 {"GameMain", &KVL_GameMainWrap::Register},
+                 {"UIFormLuaLogic", &KVL_UIFormLuaLogicWrap::Register},
                  {"[outline component]", nullptr},
                  {"Outline1", nullptr},
              });
@@ -70,7 +70,7 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
   r.BeginModule("Runtime");
   Classes(r, {
                  {"UIComponent", nullptr},
-                 {"LuaComponent", nullptr},
+                 {"LuaComponent", &HostQuarnFramework_Runtime_LuaComponentWrap::Register},
                  {"ResourceComponent", nullptr},
                  {"NetworkComponent", &HostQuarnFramework_Runtime_NetworkComponentWrap::Register},
                  {"WebRequestSuccessEventArgs",
