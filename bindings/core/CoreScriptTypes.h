@@ -147,3 +147,7 @@ KVL_COMPONENT_TYPE_(LuaComponent)
 
 HOST_LUA_CLASS(KVL::GameMain, "KVL.GameMain", host::ScriptComponent)
 HOST_LUA_CLASS(KVL::UIFormLuaLogic, "KVL.UIFormLuaLogic", HostQuarnFramework::Runtime::UIFormLogic)
+
+#include "core/LoadAssetCallbacks.h"
+
+HOST_LUA_ENUM(QuarnFramework::Resource::ResourceMode, "QuarnFramework.Resource.ResourceMode")

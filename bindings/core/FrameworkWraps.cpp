@@ -1,7 +1,9 @@
 // Script surfaces of the framework components' base, the settings component, the UI form and the
 // window logic base.
 #include "bindings/core/CoreScriptTypes.h"
+#include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
+#include "bindings/delegates/DelegateTypes.h"
 #include "host/lua/ClassBuilder.h"
 
 namespace {
@@ -93,5 +95,86 @@ void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& 
       .Property<&LogicName>("Name")
       .Property<&L::IsAvailable>("IsAvailable")
       .Property<&L::CachedTransform>("CachedTransform")
+      .End();
+}
+
+namespace {
+
+using Data = host::lua::Any;
+
+void AddGroup1(UIComponent& c, const std::string& name) {
+  c.AddUIGroup(name, 0);
+}
+void AddGroup2(UIComponent& c, const std::string& name, int depth) {
+  c.AddUIGroup(name, depth);
+}
+int Open2(UIComponent& c, const std::string& a, const std::string& g) {
+  return c.OpenUIForm(a, g);
+}
+int OpenPause(UIComponent& c, const std::string& a, const std::string& g, bool pause) {
+  return c.OpenUIForm(a, g, pause);
+}
+int OpenData(UIComponent& c, const std::string& a, const std::string& g, Data ud) {
+  return c.OpenUIForm(a, g, false, ud);
+}
+int OpenBoth(UIComponent& c, const std::string& a, const std::string& g, bool pause, Data ud) {
+  return c.OpenUIForm(a, g, pause, ud);
+}
+void CloseId(UIComponent& c, int id) {
+  c.CloseUIForm(id);
+}
+void CloseForm(UIComponent& c, const std::shared_ptr<UIForm>& f) {
+  c.CloseUIForm(f);
+}
+void CloseName(UIComponent& c, const std::string& n) {
+  c.CloseUIForm(n);
+}
+void CloseIdData(UIComponent& c, int id, Data ud) {
+  c.CloseUIForm(id, ud);
+}
+void CloseFormData(UIComponent& c, const std::shared_ptr<UIForm>& f, Data ud) {
+  c.CloseUIForm(f, ud);
+}
+void CloseNameData(UIComponent& c, const std::string& n, Data ud) {
+  c.CloseUIForm(n, ud);
+}
+void CloseGroup(UIComponent& c, const std::string& g) {
+  c.CloseAllUIFormsByGroupName(g);
+}
+// The group's windows take no user data on closing here.
+void CloseGroupData(UIComponent& c, const std::string& g, Data) {
+  c.CloseAllUIFormsByGroupName(g);
+}
+
+void InitResources(ResourceComponent& c,
+                   ScriptDelegates::QuarnFramework_Resource_InitResourcesCompleteCallback cb) {
+  c.InitResources(Wraps::ToFunction(cb));
+}
+
+}  // namespace
+
+void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using C = UIComponent;
+  r.Class<C>("UIComponent")
+      .Fn<&C::HasUIGroup>("HasUIGroup")
+      .Fn("AddUIGroup", Form<&AddGroup1>, Form<&AddGroup2>)
+      .Fn<&C::GetUIForm>("GetUIForm")
+      .Fn<&C::IsLoadingUIForm>("IsLoadingUIForm")
+      .Fn("OpenUIForm", Form<&Open2>, Form<&OpenPause>, Form<&OpenData>, Form<&OpenBoth>)
+      .Fn("CloseUIForm", Form<&CloseId>, Form<&CloseForm>, Form<&CloseName>, Form<&CloseIdData>,
+          Form<&CloseFormData>, Form<&CloseNameData>)
+      .Fn("CloseAllUIFormsByGroupName", Form<&CloseGroup>, Form<&CloseGroupData>)
+      .End();
+}
+
+void HostQuarnFramework_Runtime_ResourceComponentWrap::Register(host::lua::Registrar& r) {
+  using C = ResourceComponent;
+  r.Class<C>("ResourceComponent")
+      .Fn<&C::SetResourceMode>("SetResourceMode")
+      .Fn<&InitResources>("InitResources")
+      .Fn<&C::ForceUnloadUnusedAssets>("ForceUnloadUnusedAssets")
+      .Property<&C::ResourceMode>("ResourceMode")
+      .Property<&C::InternalResourceVersion>("InternalResourceVersion")
       .End();
 }

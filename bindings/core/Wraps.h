@@ -49,5 +49,7 @@ KVL_WRAP_(HostQuarnFramework_Runtime_UIFormLogic)
 KVL_WRAP_(HostQuarnFramework_Runtime_LuaComponent)
 KVL_WRAP_(KVL_UIFormLuaLogic)
 KVL_WRAP_(KVL_GameMain)
+KVL_WRAP_(HostQuarnFramework_Runtime_UIComponent)
+KVL_WRAP_(HostQuarnFramework_Runtime_ResourceComponent)
 
 #undef KVL_WRAP_

@@ -69,9 +69,9 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
   r.BeginModule("HostQuarnFramework");
   r.BeginModule("Runtime");
   Classes(r, {
-                 {"UIComponent", nullptr},
+                 {"UIComponent", &HostQuarnFramework_Runtime_UIComponentWrap::Register},
                  {"LuaComponent", &HostQuarnFramework_Runtime_LuaComponentWrap::Register},
-                 {"ResourceComponent", nullptr},
+                 {"ResourceComponent", &HostQuarnFramework_Runtime_ResourceComponentWrap::Register},
                  {"NetworkComponent", &HostQuarnFramework_Runtime_NetworkComponentWrap::Register},
                  {"WebRequestSuccessEventArgs",
                   &HostQuarnFramework_Runtime_WebRequestSuccessEventArgsWrap::Register},

@@ -42,4 +42,14 @@ TEST_F(FrameworkWrapsTest, SettingGettersPickTheirFormByCount) {
   });
 }
 
+TEST_F(FrameworkWrapsTest, UiAndResourceCallsPickTheirFormByCount) {
+  const char* ui = "HostQuarnFramework.Runtime.UIComponent";
+  for (const char* fn : {"OpenUIForm", "CloseUIForm", "AddUIGroup", "CloseAllUIFormsByGroupName"}) {
+    std::string path = std::string(ui) + "." + fn;
+    EXPECT_EQ(Error(path + "(nil, 1, 2, 3, 4, 5)"), "invalid arguments to method: " + path);
+  }
+  Errors({{"HostQuarnFramework.Runtime.ResourceComponent.SetResourceMode(nil)",
+           "no overload for method takes '1' arguments"}});
+}
+
 }  // namespace
