@@ -151,3 +151,14 @@ HOST_LUA_CLASS(KVL::UIFormLuaLogic, "KVL.UIFormLuaLogic", HostQuarnFramework::Ru
 #include "core/LoadAssetCallbacks.h"
 
 HOST_LUA_ENUM(QuarnFramework::Resource::ResourceMode, "QuarnFramework.Resource.ResourceMode")
+
+#include "host/object/RectTransform.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Text.h"
+#include "util/PublicFunction.h"
+
+HOST_LUA_CLASS(host::RectTransform, "HostEngine.RectTransform", host::Transform)
+HOST_LUA_CLASS(host::Graphic, "HostEngine.UI.Graphic", host::Behaviour)
+HOST_LUA_CLASS(host::Image, "HostEngine.UI.Image", host::Graphic)
+HOST_LUA_CLASS(host::Text, "HostEngine.UI.Text", host::Graphic)
+HOST_LUA_CLASS(KVL::PublicFunction, "PublicFunction", host::ScriptComponent)

@@ -51,5 +51,6 @@ KVL_WRAP_(KVL_UIFormLuaLogic)
 KVL_WRAP_(KVL_GameMain)
 KVL_WRAP_(HostQuarnFramework_Runtime_UIComponent)
 KVL_WRAP_(HostQuarnFramework_Runtime_ResourceComponent)
+KVL_WRAP_(PublicFunction)
 
 #undef KVL_WRAP_

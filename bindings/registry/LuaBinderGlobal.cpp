@@ -73,7 +73,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"DragItemMove", nullptr},
                  {"Contentsizefitter", nullptr},
                  {"MailContentsizefitter", nullptr},
-                 {"PublicFunction", nullptr},
+                 {"PublicFunction", &PublicFunctionWrap::Register},
                  {"SceneUseList", nullptr},
                  {"SetTerrain", nullptr},
                  {"MonsterLookTo", nullptr},
