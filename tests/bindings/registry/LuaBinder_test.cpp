@@ -95,11 +95,19 @@ TEST(LuaBinder, RegistrationErrorSurfacesAsAnException) {
   s.Run("x = 1");  // the process and the state go on
 }
 
-TEST(LuaBinder, DelegateFactoryStartsEmptyEveryTime) {
+TEST(LuaBinder, DelegateFactoryIsRefilledEveryTime) {
   Bound b;
-  EXPECT_EQ(DelegateFactory::Count(), 0u);
+  size_t n = DelegateFactory::Count();
+  EXPECT_GT(n, 0u);
   DelegateFactory::Init();
-  EXPECT_EQ(DelegateFactory::Count(), 0u);
+  EXPECT_EQ(DelegateFactory::Count(), n);
+}
+
+TEST(LuaBinder, DelegateConstructorsSitInTheirOwnersTables) {
+  Bound b;
+  EXPECT_EQ(b.Eval("type(HTTP.http_cb_t)"), "function");
+  EXPECT_EQ(b.Eval("type(KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate)"), "function");
+  EXPECT_EQ(b.Eval("HTTP.http_cb_t(nil)"), "HTTP.http_cb_t") << "the shared no-op";
 }
 
 }  // namespace
