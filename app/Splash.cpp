@@ -69,8 +69,10 @@ void Splash::Start() {
 
 host::Routine Splash::ShowSplash() {
   std::string folder = DataFolderAddress();
+  // Awaiters are named: temporaries inside a co_await expression are not safe with this compiler.
   auto list = Fetch(folder + "/splash.bytes");
-  co_await Await(list);
+  host::WaitUntil listLoaded = Await(list);
+  co_await listLoaded;
   if (Succeeded(list)) ParseSplashList(list->Text());
   host::Log::Info(folder + " / splash.bytes加载完毕 需要加载的缓存图数量 = " +
                   std::to_string(splashList.size()));
@@ -80,7 +82,8 @@ host::Routine Splash::ShowSplash() {
     std::string path =
         QuarnFramework::Utility::Text::Format("{0}/{1}.bytes", folder, splashList[showIndex]);
     auto image = Fetch(path);
-    co_await Await(image);
+    host::WaitUntil imageLoaded = Await(image);
+    co_await imageLoaded;
     std::string progress = path + "下一张闪屏 需要加载的缓存图数量 = " + std::to_string(showIndex) +
                            " / " + std::to_string(count);
     if (!Succeeded(image) || !splash) {
@@ -92,13 +95,16 @@ host::Routine Splash::ShowSplash() {
     auto bytes = image->Text();
     splash->texture = host::Texture2D::FromEncodedBytes(splashList[showIndex], bytes);
     host::DOColor(splash, host::Color::White(), fadeInTime)->SetEase(host::Ease::Linear);
-    co_await host::WaitForSeconds(fadeInTime + showTime);
+    host::WaitForSeconds hold(fadeInTime + showTime);
+    co_await hold;
     if (showIndex < count - 1) {
-      auto done = std::make_shared<bool>(false);
+      // The tween may outlive this component, so its flag is shared rather than a member.
+      m_fadedOut = std::make_shared<bool>(false);
       host::DOColor(splash, host::Color(1, 1, 1, 0), fadeOutTime)
           ->SetEase(host::Ease::Linear)
-          .OnComplete([done] { *done = true; });
-      co_await host::WaitUntil([done] { return *done; });
+          .OnComplete([flag = m_fadedOut] { *flag = true; });
+      host::WaitUntil fadedOut([this] { return *m_fadedOut; });
+      co_await fadedOut;
     }
     host::Log::Info(progress);
     ++showIndex;

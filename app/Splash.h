@@ -43,6 +43,8 @@ class Splash : public host::ScriptComponent {
 
  private:
   host::Routine ShowSplash();
+
+  std::shared_ptr<bool> m_fadedOut;
 };
 
 }  // namespace KVL::Startup
