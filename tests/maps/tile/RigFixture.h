@@ -57,7 +57,8 @@ class RigFixture : public ::testing::Test {
       WorldMap = { MapData = { GetRegionIDZ = rec("GetRegionIDZ") } }
       UI = { WorldMapWnd = { DoSetCamPos = rec("World.DoSetCamPos") },
              WarMapWnd = { DoSetCamPos = rec("War.DoSetCamPos"),
-                           RemoveSynchro = rec("RemoveSynchro") } }
+                           RemoveSynchro = rec("RemoveSynchro") },
+             ResourcPointDetailsWnd = { MoveEnd = rec("MoveEnd") } }
       UIWarMapWnd = { SendWatch = rec("UIWarMapWnd.SendWatch"),
                       SetPointData = rec("SetPointData") }
       UIPracticeMapWnd = { SendWatch = rec("UIPracticeMapWnd.SendWatch") }
