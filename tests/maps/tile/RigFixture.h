@@ -55,7 +55,7 @@ class RigFixture : public ::testing::Test {
         calls[#calls + 1] = line end end
       Module = { WorldMapProxy = { ReqGrabaround = rec("ReqGrabaround") } }
       WorldMap = { MapData = { GetRegionIDZ = rec("GetRegionIDZ") } }
-      UI = { WorldMapWnd = { DoSetCamPos = rec("World.DoSetCamPos") },
+      UI = { WorldMapWnd = { DoSetCamPos = rec("World.DoSetCamPos"), DoGoHome = rec("DoGoHome") },
              WarMapWnd = { DoSetCamPos = rec("War.DoSetCamPos"),
                            RemoveSynchro = rec("RemoveSynchro") },
              ResourcPointDetailsWnd = { MoveEnd = rec("MoveEnd") } }
