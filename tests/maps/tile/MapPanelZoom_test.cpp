@@ -81,3 +81,24 @@ TEST_F(PanelTest, FirstPinchStepOnlyRecordsTheDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OnMouseDrag, FollowsThePointerOnTheRectanglesPlane) {
+  host::Engine engine{std::make_shared<host::ManualClock>()};
+  auto plane = host::GameObject::Create("plane");
+  plane->AddComponent<host::RectTransform>();
+  auto go = host::GameObject::Create("dragged");
+  auto drag = go->AddComponent<OnMouseDrag>();
+  drag->tran = plane->GetTransform();
+  engine.Frame(0.02);  // start: move defaults to its own transform
+  auto e = std::make_shared<host::PointerEventData>();
+  e->position = {120, 45};
+  drag->OnDrag(e);
+  EXPECT_EQ(Vector3(120, 45, 0), go->GetTransform()->GetPosition());
+  e->position = {7, 8};
+  drag->OnPointerDown(e);
+  EXPECT_EQ(Vector3(7, 8, 0), go->GetTransform()->GetPosition());
+}
+
+}  // namespace
