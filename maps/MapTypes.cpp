@@ -7,6 +7,7 @@
 #include "host/render/Renderer.h"
 #include "maps/MapSceneState.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/tile/TileTypes.h"
 #include "maps/world/SetTerrain.h"
 #include "maps/world/SetTree.h"
 #include "maps/world/WorldMapResManager.h"
@@ -19,6 +20,7 @@ void RegisterMapTypes() {
     host::RegisterNavTypes();
     host::RegisterPhysicsTypes();
     SceneUseList::RegisterTypes();
+    WorldMap::RegisterTileTypes();
     auto& r = host::TypeRegistry::Instance();
     r.RegisterComponent<WorldMapNPC, host::ScriptComponent>();
     r.RegisterComponent<WorldMapMainScene, host::ScriptComponent>();

@@ -60,3 +60,7 @@ void Module_WorldMapProxy::UpdataMoveSelfVec(int a1, double a2, double a3, doubl
 void Module_WorldMapProxy::WorldMapOverMove() {
   CallIfSet(sWorldMapOverMove);
 }
+
+void Module_WorldMapProxy::MoveHeadOver() {
+  CallIfSet(sMoveHeadOver);
+}

@@ -22,4 +22,5 @@ class Module_WorldMapProxy {
   static void Do_ReqMoveSelfVecEnd();
   static void UpdataMoveSelfVec(int a1, double a2, double a3, double a4, double a5, double a6);
   static void WorldMapOverMove();
+  static void MoveHeadOver();
 };

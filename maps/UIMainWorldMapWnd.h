@@ -2,13 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "host/lua/Reference.h"
 #include "host/math/Vector3.h"
 #include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
+#include "host/ui/Slider.h"
+
+class WorldMapMainScene;
+namespace KVL::WorldMap {
+class WorldMapResManager;
+}
 
 class UIMainWorldMapWnd : public host::ScriptComponent {
   KVL_HOST_TYPE("UIMainWorldMapWnd")
@@ -16,6 +24,30 @@ class UIMainWorldMapWnd : public host::ScriptComponent {
  public:
   std::shared_ptr<host::RectTransform> ShowMapBattle;
   std::shared_ptr<host::RectTransform> ShowCityBtn;
+
+  // Army heads, buttons and the go-home slider.
+  std::shared_ptr<host::GameObject> NPC;
+  bool ConscriptionSliderSign = false;
+  float ConscriptionSliderSpeed = 1;
+  std::shared_ptr<host::Slider> ConscriptionSlider;
+  float Multiple = 0.5f;
+  std::map<std::string, host::lua::Function> buttons;
+
+  // The world map scene object's scene, initialised with this window and man; null without one.
+  std::shared_ptr<WorldMapMainScene> OnInit(
+      const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& man);
+  void SetPos(const std::shared_ptr<host::GameObject>& obj, float x, float y, float z);
+  // A second button of an already registered name is refused (logged) and gets no listener.
+  void AddClick(const std::shared_ptr<host::GameObject>& go, const host::lua::Function& luafunc);
+  std::shared_ptr<host::GameObject> CloneNPCBack(int64_t key,
+                                                 const std::shared_ptr<host::GameObject>& obj);
+  void MoveHeadOver();
+  void CloseFlyMove();
+  void OnClickRanks(uint32_t uid, int32_t teamid);
+  void StartGoHome();
+  void StopGoHome();
+  // One frame of the go-home slider.
+  void GoHomeStep();
 
   // Shows the map coordinates of a world point as "<b>x,y</b>".
   void SetAxes(host::Vector3 v);
@@ -27,6 +59,7 @@ class UIMainWorldMapWnd : public host::ScriptComponent {
 
  protected:
   void Awake() override;
+  void Update() override { GoHomeStep(); }
 
  private:
   int64_t m_lastX = INT64_MIN, m_lastY = INT64_MIN;

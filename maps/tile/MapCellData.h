@@ -84,7 +84,7 @@ class MapCellData : public IMapCellData {
   // Builds every table once. A broken asset (bad size, a layer that does not decode, a repeated
   // tile index or layer name) is logged and leaves IsReady false: the map must not be used.
   void InitRun() override;
-  bool IsReady() const { return m_ready; }
+  bool IsReady() const override { return m_ready; }
 
   // One layer text decoded to len tile indices; nothing (logged) when the text is broken.
   std::optional<std::vector<int16_t>> parseLayerData(const std::string& Key,

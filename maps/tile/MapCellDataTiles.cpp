@@ -49,16 +49,6 @@ ObjPtr FindPicture(const GameObject& point) {
   return nullptr;
 }
 
-// The live manager's cell pool, when it can make a cell object.
-std::function<ObjPtr(const ObjPtr&)> SpritePoolOf(KVL::WorldMap::MapSpritePool* pool,
-                                                  std::function<ObjPtr(const ObjPtr&)> fallback) {
-  if (!pool) return fallback;
-  return [pool, fallback](const ObjPtr& parent) {
-    ObjPtr obj = pool->GetListObj(parent ? parent->GetTransform() : nullptr);
-    return obj ? obj : fallback(parent);
-  };
-}
-
 void ResetLocal(host::Transform* t, Vector3 pos, Vector3 euler, Vector3 scale) {
   t->SetLocalPosition(pos);
   t->SetLocalEulerAngles(euler);
@@ -173,52 +163,6 @@ ObjPtr MapCellData::CreateTiled(int32_t col, int32_t row, int32_t showCol, int32
   return block;
 }
 
-MapBlockLists MapCellData::ResolvePools(int32_t map) {
-  if (!m_ownPools) m_ownPools = std::make_shared<MapBlockPools>();
-  if (host::Object::IsNull(m_ownPools->spriteTemplate))
-    m_ownPools->spriteTemplate = cloneSpriteRenderer;
-  auto registered = MapBlockPools::ForMap(map);
-  if (registered) {
-    if (host::Object::IsNull(registered->spriteTemplate))
-      registered->spriteTemplate = cloneSpriteRenderer;
-    return registered->View();
-  }
-  MapBlockLists v = m_ownPools->View();
-  auto own = v.getCell;
-  auto world = WorldMapMainScene::pBuildPackage.lock();
-  KVL::WorldMap::WorldMapResManager* worldMan = world ? world->PWorldMapResManager.get() : nullptr;
-  // The world and war maps park their cells in the world manager's pool, the practice map in
-  // its own manager's.
-  if (map == 1 && worldMan) {
-    v.roots = &worldMan->pSaveTargetPointData;
-    v.boxes = &worldMan->pSaveObjectData;
-    v.points = nullptr;
-    v.getCell = SpritePoolOf(worldMan, own);
-    v.cellCount = [worldMan] { return worldMan->pSaveMapDataList.size(); };
-  } else if (map == 2) {
-    auto scene = WarMapScene::pBuildPackage.lock();
-    if (auto* man = scene ? scene->PWarMapResManager.get() : nullptr) {
-      v.roots = &man->pSaveTargetPointData;
-      v.boxes = &man->pSaveObjectData;
-      v.points = &man->pSavePointData;
-    }
-    if (worldMan) {
-      v.getCell = SpritePoolOf(worldMan, own);
-      v.cellCount = [worldMan] { return worldMan->pSaveMapDataList.size(); };
-    }
-  } else if (map == 3) {
-    auto scene = PracticeMapScene::pBuildPackage.lock();
-    if (auto* man = scene ? scene->PPracticeMapResManager.get() : nullptr) {
-      v.roots = &man->pSaveTargetPointData;
-      v.boxes = &man->pSaveObjectData;
-      v.points = &man->pSavePointData;
-      v.getCell = SpritePoolOf(man, own);
-      v.cellCount = [man] { return man->pSaveMapDataList.size(); };
-    }
-  }
-  return v;
-}
-
 void MapCellData::BuildPoint(MapBlockLists& pools, const ObjPtr& box, const std::string& layer,
                              int16_t t, const std::string& s, int32_t c, int32_t r, int32_t id,
                              Vector3 pos, int32_t map) {
@@ -295,66 +239,4 @@ void MapCellData::BuildPoint(MapBlockLists& pools, const ObjPtr& box, const std:
   }
   (void)layer;
   LoadSpriteBack(sr, "Logic");
-}
-
-void MapCellData::UnLockCloud(int32_t id, bool now) {
-  if (host::Object::IsNull(CloudMain)) {
-    if (auto scene = WorldMapMainScene::pBuildPackage.lock()) CloudMain = scene->AreaList;
-  }
-  if (host::Object::IsNull(CloudMain)) {
-    host::Log::Warning("地图尚未加载完成 无法解锁" + std::to_string(id));
-    return;
-  }
-  auto cloudTran = CloudMain->GetTransform()->Find(std::to_string(id));
-  if (!cloudTran) return;
-  ObjPtr cloud = cloudTran->GetGameObject();
-  if (now) {
-    host::Object::Destroy(cloud);
-    return;
-  }
-  auto sr = cloud->GetComponent<host::SpriteRenderer>();
-  if (!sr) {
-    host::Object::Destroy(cloud);
-    return;
-  }
-  if (!newsMaterial)
-    newsMaterial = sr->sharedMaterial ? std::make_shared<host::Material>(*sr->sharedMaterial)
-                                      : std::make_shared<host::Material>("Cloud");
-  newsMaterial->color = host::Color::White();
-  auto own = std::make_shared<host::Material>(*newsMaterial);
-  sr->SetMaterial(own);
-  std::weak_ptr<host::Material> weakMat = own;
-  std::weak_ptr<GameObject> weakCloud = cloud;
-  host::TweenColor(
-      own,
-      [weakMat] {
-        auto m = weakMat.lock();
-        return m ? m->color : host::Color::White();
-      },
-      [weakMat](const host::Color& c) {
-        if (auto m = weakMat.lock()) m->color = c;
-      },
-      host::Color(1, 1, 1, 0), 2.0f)
-      ->SetEase(host::Ease::Linear)
-      .OnComplete([weakCloud] {
-        auto c = weakCloud.lock();
-        if (!host::Object::IsNull(c)) host::Object::Destroy(c);
-      });
-}
-
-void MapCellData::DoNowUnLock(int32_t key) {
-  RegionHaveLock[key] = key;
-  UnLockCloud(key, false);
-}
-
-void MapCellData::SetRegionHaveLock(const std::string& regionInfo) {
-  int32_t id = 0;
-  auto [p, ec] = std::from_chars(regionInfo.data(), regionInfo.data() + regionInfo.size(), id);
-  if (ec != std::errc() || p != regionInfo.data() + regionInfo.size()) {
-    id = 0;
-    host::Log::Warning("SetRegionHaveLock: \"" + regionInfo +
-                       "\" is not a region id; region 0 unlocked");
-  }
-  RegionHaveLock[id] = id;
-  UnLockCloud(id, true);
 }

@@ -16,6 +16,8 @@ class IMapCellData : public host::ScriptComponent {
 
   // Prepares a freshly instantiated asset; runs once before the other calls.
   virtual void InitRun() = 0;
+  // False after InitRun found the asset broken: nothing may be built from it.
+  virtual bool IsReady() const { return true; }
   // Builds one display block of showCol x showRow cells from the local cell (col, row) for map id
   // 1 (world), 2 (war) or 3 (practice); returns the block's root.
   virtual std::shared_ptr<host::GameObject> CreateTiled(int32_t col, int32_t row, int32_t showCol,

@@ -99,6 +99,12 @@ void LogicMapResManager::StoreAsset(const host::ObjectPtr& asset) {
     mapCellData->InitRun();
   else
     host::Log::Warning("Load: map asset without tile data");
+  if (mapCellData && !mapCellData->IsReady()) {
+    // A broken asset never counts as loaded, so no rig streams from it.
+    LoadFlag() = false;
+    LuaComponent::CallMethod(DataModule(), "LoadCallback", {false});
+    return;
+  }
   LoadFlag() = true;
   LuaComponent::CallMethod(DataModule(), "LoadCallback", {true});
 }

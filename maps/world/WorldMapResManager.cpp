@@ -100,8 +100,15 @@ void WorldMapResManager::StoreAsset(const host::ObjectPtr& asset, int32_t key) {
   // A replaced copy would otherwise stay under the manager for good.
   if (auto it = mapCellDataDic.find(key); it != mapCellDataDic.end() && it->second)
     host::Object::Destroy(it->second->GetGameObject());
-  mapCellDataDic[key] = cell;
   cell->InitRun();
+  if (!cell->IsReady()) {
+    // A broken asset never counts toward the loaded map, so no rig streams from it.
+    host::Log::Error("WorldMapResManager: map asset " + std::to_string(key) + " is broken");
+    mapCellDataDic.erase(key);
+    host::Object::Destroy(copy);
+    return;
+  }
+  mapCellDataDic[key] = cell;
   if (!m_completing &&
       mapCellDataDic.size() == static_cast<size_t>(MapBigTiledRow * MapBigTiledCol)) {
     m_completing = true;

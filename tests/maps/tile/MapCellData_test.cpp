@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/object/Clock.h"
+#include "host/object/Engine.h"
 #include "host/render/Renderer.h"
 #include "host/system/LogCapture.h"
 #include "maps/tile/MapAssetFixture.h"
 #include "maps/tile/PointData.h"
+#include "maps/world/WarMapResManager.h"
 
 namespace {
 
@@ -178,6 +181,30 @@ TEST(MapCellData, RegionOfACell) {
   ASSERT_TRUE(plain->IsReady());
   EXPECT_EQ(0, plain->GetRegionID(0, 0));
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "点击到的地块没有行省信息"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapCellData, BrokenAssetNeverCountsAsALoadedWarMap) {
+  host::Engine engine{std::make_shared<host::ManualClock>()};
+  auto manGo = host::GameObject::Create("WarMapResManager");
+  auto man = manGo->AddComponent<KVL::WorldMap::WarMapResManager>();
+  struct Row {
+    std::vector<int32_t> cells;
+    bool loaded;
+  } rows[] = {{{1, 2, 3, 4, 5}, false}, {{1, 2, 3, 4, 5, 6}, true}};
+  for (auto& r : rows) {
+    kvltest::MapAssetFixture f;
+    f.Layer("Ground", r.cells);
+    auto asset = f.Build();
+    host::LogCapture log(true);
+    KVL::WorldMap::WarMapResManager::loadSuccess = false;
+    man->LoadAssetSuccessCallbackX(asset.root, "WarMap", 0);
+    EXPECT_EQ(r.loaded, KVL::WorldMap::WarMapResManager::loadSuccess) << r.cells.size();
+  }
+  KVL::WorldMap::WarMapResManager::loadSuccess = false;
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ class RigFixture : public ::testing::Test {
         calls[#calls + 1] = line end end
       Module = { WorldMapProxy = { ReqGrabaround = rec("ReqGrabaround") } }
       WorldMap = { MapData = { GetRegionIDZ = rec("GetRegionIDZ") } }
-      UI = { WorldMapWnd = { DoSetCamPos = rec("World.DoSetCamPos") },
+      UI = { WorldMapWnd = { DoSetCamPos = rec("World.DoSetCamPos"), DoGoHome = rec("DoGoHome") },
              WarMapWnd = { DoSetCamPos = rec("War.DoSetCamPos"),
-                           RemoveSynchro = rec("RemoveSynchro") } }
+                           RemoveSynchro = rec("RemoveSynchro") },
+             ResourcPointDetailsWnd = { MoveEnd = rec("MoveEnd") } }
       UIWarMapWnd = { SendWatch = rec("UIWarMapWnd.SendWatch"),
                       SetPointData = rec("SetPointData") }
       UIPracticeMapWnd = { SendWatch = rec("UIPracticeMapWnd.SendWatch") }
