@@ -162,3 +162,15 @@ HOST_LUA_CLASS(host::Graphic, "HostEngine.UI.Graphic", host::Behaviour)
 HOST_LUA_CLASS(host::Image, "HostEngine.UI.Image", host::Graphic)
 HOST_LUA_CLASS(host::Text, "HostEngine.UI.Text", host::Graphic)
 HOST_LUA_CLASS(KVL::PublicFunction, "PublicFunction", host::ScriptComponent)
+
+#include "platform/WebURLWnd.h"
+
+// Handed to scripts without a class table of its own: it arrives as a script component.
+HOST_LUA_CLASS(WebURLWnd, "WebURLWnd", host::ScriptComponent)
+
+#include "host/system/Application.h"
+#include "host/system/Log.h"
+
+// Enumerations scripts receive and hand back; they have no class table.
+HOST_LUA_ENUM(host::LogType, "HostEngine.LogType")
+HOST_LUA_ENUM(host::SystemLanguage, "HostEngine.SystemLanguage")
