@@ -80,7 +80,7 @@ TEST_F(CubeCoordWrapTest, WalksCallTheScriptBack) {
        "WorldMap.CubeCoord.New():WrapAround(1, t) return t[1]:ToString()",
        "0,0"},
   });
-  EXPECT_NE(Error("WorldMap.CubeCoord.New():Ring(1, function() end)"), "(no error)");
+  EXPECT_EQ(Error("WorldMap.CubeCoord.New():Ring(1, function() end)"), "boolean expected, got nil");
   EXPECT_NE(Error("WorldMap.CubeCoord.New():Ring(1, 5)").find("WorldMap.CubeCoord.Ring"),
             std::string::npos);
 }
