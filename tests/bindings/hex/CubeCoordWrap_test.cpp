@@ -54,6 +54,8 @@ TEST_F(CubeCoordWrapTest, AssignmentsAndConversionsWriteBack) {
 TEST_F(CubeCoordWrapTest, StaticsAndDistances) {
   Results({
       {"local G = WorldMap.CubeCoord.GridCount return G(0), G(-2), G(2)", "1,1,19"},
+      // Past the int32 range the count wraps, a defined result.
+      {"return WorldMap.CubeCoord.GridCount(100000)", "-64471071"},
       {"local d = WorldMap.CubeCoord.Direction(0) return d.q + d.r ~= 0 or d.q ~= 0", "true"},
       {"local a = WorldMap.CubeCoord.New(0, 0) return a:Distance(WorldMap.CubeCoord.New(2, -1))",
        "2"},
