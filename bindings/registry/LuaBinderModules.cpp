@@ -2,6 +2,8 @@
 // preloaded engine types.
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/hex/HexBindTypes.h"
+#include "bindings/hex/HexWraps.h"
 #include "bindings/registry/LuaBinder.h"
 #include "host/lua/Members.h"
 
@@ -151,18 +153,19 @@ void LuaBinder::MapModules(Registrar& r) {
   r.EndModule();
   r.BeginModule("WorldMap");
   Classes(r, {
-                 {"NewMapMain", nullptr},
-                 {"HexScene", nullptr},
-                 {"HexCell", nullptr},
-                 {"CubeCoord", nullptr},
-                 {"WidgetRender", nullptr},
-                 {"WidgetRender1", nullptr},
+                 {"NewMapMain", &WorldMap_NewMapMainWrap::Register},
+                 {"HexScene", &WorldMap_HexSceneWrap::Register},
+                 {"HexCell", &WorldMap_HexCellWrap::Register},
+                 {"CubeCoord", &WorldMap_CubeCoordWrap::Register},
+                 {"WidgetRender", &WorldMap_WidgetRenderWrap::Register},
+                 {"WidgetRender1", &WorldMap_WidgetRender1Wrap::Register},
              });
   r.BeginModule("HexCell");
-  Classes(r, {{"GridInfo", nullptr}});
+  Classes(r, {{"GridInfo", &WorldMap_HexCell_GridInfoWrap::Register}});
   r.EndModule();
   r.BeginModule("CubeCoord");
-  Delegates(r, {{"process_t", nullptr}});
+  Delegates(r, {{"process_t",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::WorldMap_CubeCoord_process_t>}});
   r.EndModule();
   r.EndModule();
   r.BeginModule("zprotobuf");

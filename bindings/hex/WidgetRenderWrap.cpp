@@ -1,0 +1,92 @@
+// Script surface of the two hex map widget renderers (mountains and trees, lakes).
+#include "bindings/hex/HexBindTypes.h"
+#include "bindings/hex/HexWraps.h"
+#include "host/lua/ClassBuilder.h"
+
+namespace {
+
+using WorldMap::NewMapMain;
+using WorldMap::WidgetRenderBase;
+
+// The renderer's own link to the map component, not the component's class-wide one.
+template <class R>
+std::shared_ptr<NewMapMain> GetMain(R& self) {
+  auto p = self.mNewMapMain.lock();
+  return host::Object::IsNull(p) ? nullptr : p;
+}
+template <class R>
+void SetMain(R& self, std::shared_ptr<NewMapMain> m) {
+  self.mNewMapMain = m;
+}
+template <class R>
+void DoUpdate(R& self, int32_t x, int32_t z) {
+  self.DoUpdate(static_cast<float>(x), static_cast<float>(z));
+}
+template <class R>
+void DoStart(R& self) {
+  self.DoStart();
+}
+template <class R>
+std::string GetName(R& self) {
+  return self.load_asset_async_Name;
+}
+template <class R>
+void SetName(R& self, std::string n) {
+  self.load_asset_async_Name = std::move(n);
+}
+template <class R>
+std::shared_ptr<host::GameObject> GetCam(R& self) {
+  return self.cam;
+}
+template <class R>
+void SetCam(R& self, std::shared_ptr<host::GameObject> c) {
+  self.cam = std::move(c);
+}
+template <class R>
+host::Bounds GetBounds(R& self) {
+  return self.cam_bounds;
+}
+template <class R>
+void SetBounds(R& self, host::Bounds b) {
+  self.cam_bounds = b;
+}
+template <class R>
+std::shared_ptr<host::GameObject> GetClone(R& self) {
+  return self.Cloneobj;
+}
+template <class R>
+void SetClone(R& self, std::shared_ptr<host::GameObject> c) {
+  self.Cloneobj = std::move(c);
+}
+
+}  // namespace
+
+void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using R = WorldMap::WidgetRender1;
+  r.Class<R>("WidgetRender1")
+      .Fn<&DoStart<R>>("DoStart")
+      .Fn<&DoUpdate<R>>("DoUpdate")
+      .Property<&GetName<R>, &SetName<R>>("load_asset_async_Name")
+      .Property<&GetMain<R>, &SetMain<R>>("mNewMapMain")
+      .Property<&GetCam<R>, &SetCam<R>>("cam")
+      .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
+      .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")
+      .End();
+}
+
+void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using R = WorldMap::WidgetRender;
+  r.Class<R>("WidgetRender")
+      .Fn<&DoStart<R>>("DoStart")
+      .Fn<&DoUpdate<R>>("DoUpdate")
+      .Property<&GetName<R>, &SetName<R>>("load_asset_async_Name")
+      .Property<&GetMain<R>, &SetMain<R>>("mNewMapMain")
+      .Field<&R::MinDepth>("MinDepth")
+      .Field<&R::MaxDepth>("MaxDepth")
+      .Property<&GetCam<R>, &SetCam<R>>("cam")
+      .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
+      .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")
+      .End();
+}

@@ -1,0 +1,68 @@
+// Scripts reading and writing the widget renderers' own variables.
+#include <memory>
+
+#include "bindings/hex/HexBindTypes.h"
+#include "host/lua/Arg.h"
+#include "host/lua/ArgObjects.h"
+#include "host/object/Clock.h"
+#include "host/object/Engine.h"
+#include "host/system/LogCapture.h"
+#include "maps/hex/NewMapMain.h"
+#include "maps/hex/WidgetRender.h"
+#include "tests/bindings/core/BoundLua.h"
+
+namespace {
+
+class WidgetRenderWrapTest : public bt::BoundLua {
+ protected:
+  WidgetRenderWrapTest() {
+    engine.MakeCurrent();
+    holder = host::GameObject::Create("widgets");
+    holder->SetActive(false);  // variables only: no start, no worker
+    render = holder->AddComponent<WorldMap::WidgetRender>();
+    lakes = holder->AddComponent<WorldMap::WidgetRender1>();
+    mainObj = host::GameObject::Create("NewMapMain");
+    mainObj->SetActive(false);
+    main = mainObj->AddComponent<WorldMap::NewMapMain>();
+    host::lua::Push(L(), render);
+    lua_setglobal(L(), "render");
+    host::lua::Push(L(), lakes);
+    lua_setglobal(L(), "lakes");
+    host::lua::Push(L(), main);
+    lua_setglobal(L(), "main");
+  }
+
+  host::LogCapture log{true};
+  host::Engine engine{std::make_shared<host::ManualClock>()};
+  std::shared_ptr<host::GameObject> holder, mainObj;
+  std::shared_ptr<WorldMap::WidgetRender> render;
+  std::shared_ptr<WorldMap::WidgetRender1> lakes;
+  std::shared_ptr<WorldMap::NewMapMain> main;
+};
+
+TEST_F(WidgetRenderWrapTest, VariablesAreTheRenderersOwn) {
+  Results({
+      {"render.MinDepth = 3 render.MaxDepth = 7 render.load_asset_async_Name = 'hills' "
+       "return render.MinDepth, render.MaxDepth, render.load_asset_async_Name",
+       "3,7,hills"},
+      // The renderer's link is an instance variable, not the component's class-wide one.
+      {"lakes.mNewMapMain = main return lakes.mNewMapMain == main, WorldMap.NewMapMain.mNewMapMain",
+       "true,nil"},
+      {"return render == render, render == lakes", "true,false"},
+  });
+  EXPECT_EQ(render->MinDepth, 3);
+  EXPECT_EQ(render->load_asset_async_Name, "hills");
+  EXPECT_EQ(lakes->mNewMapMain.lock(), main);
+  EXPECT_EQ(render->mNewMapMain.lock(), nullptr);
+}
+
+TEST_F(WidgetRenderWrapTest, BoundsReadAsACopy) {
+  render->cam_bounds.extents = host::Vector3(1, 2, 3);
+  Results({{"local b = render.cam_bounds b.extents = b.center return render.cam_bounds.extents.y",
+            "2"}});
+  EXPECT_FLOAT_EQ(render->cam_bounds.extents.y, 2.f);
+  Errors({{"render:DoUpdate('x', 1)",
+           "bad argument #2 to 'WorldMap.WidgetRender.DoUpdate' (number expected, got string)"}});
+}
+
+}  // namespace
