@@ -8,9 +8,9 @@ namespace battle::report {
 class serializer : public zprotobuf::wiretree {
  public:
   static serializer& instance();
-  static const char* const def;
 
  private:
+  static const char* const def;
   serializer();
   static inline serializer* inst = nullptr;
 };

@@ -12,85 +12,21 @@
 #include <string>
 
 #include "host/battlelib/BattleAbi.h"
+#include "host/battlelib/SimulatorBattle.h"
 #include "host/battlelib/WireWriter.h"
+#include "host/math/Mathf.h"
 
 namespace host::battlelib {
 namespace {
 
 constexpr int kMaxRounds = 1000;
+constexpr float kMaxTroops = 1e9f;
 
-struct Hero {
-  int32_t pos = 0, heroid = 0, master = 0, level = 0, skill = 0;
-  float troops = 0, maxTroops = 0, speed = 0;
-  int turns = 0, skillCount = 0;
-  bool charged = false;
-  int64_t hurt = 0, skillHurt = 0;
-  bool Alive() const { return troops > 0; }
-  bool Attacker() const { return pos < 3; }
-};
-
-struct Op {
-  int32_t round, fight, id;
-};
-
-uint32_t GetU32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+int32_t Saturated(double v) {
+  return host::SaturatingCast<int32_t>(v);
 }
 
-class Battle {
- public:
-  std::vector<uint8_t> input;
-  uint32_t flags = 0;
-  uint64_t rng = 0;
-  log_cb_t log = nullptr;
-  std::vector<uint8_t> groundinfo;
-  std::vector<Hero> heroes;
-  int32_t mround = 0, masterpoint0 = 0;
-  bool manual0 = false;
-  bool replay = false;
-  std::vector<Op> recorded;  // live: skills taken; replay: skills to apply
-  std::optional<int32_t> pendingSkill;
-  int round = 0, fight = 0;
-  std::vector<int> turnOrder;
-  bool started = false, finished = false, over = false;
-  int64_t totalDamage = 0;
-  std::deque<std::vector<uint8_t>> events;  // every event's bytes live until stop
-  std::deque<std::pair<int32_t, size_t>> pending;
-  std::vector<uint8_t> report, operation;
-
-  bool Load(const uint8_t* p, int32_t n);
-  int32_t Step(revent* ev);
-  int32_t SetSkill(int32_t skill);
-
- private:
-  void Emit(int32_t type, std::vector<uint8_t> bytes) {
-    events.push_back(std::move(bytes));
-    pending.emplace_back(type, events.size() - 1);
-  }
-  double Uniform() {  // splitmix64
-    uint64_t z = (rng += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<double>((z ^ (z >> 31)) >> 11) / 9007199254740992.0;
-  }
-  bool SideAlive(bool attackers) const {
-    return std::any_of(heroes.begin(), heroes.end(),
-                       [&](const Hero& h) { return h.Attacker() == attackers && h.Alive(); });
-  }
-  Hero* At(int pos) {
-    for (auto& h : heroes)
-      if (h.pos == pos) return &h;
-    return nullptr;
-  }
-  void Log(const std::string& text) {
-    if (log) log(text.c_str(), static_cast<int32_t>(text.size()));
-  }
-  std::vector<uint8_t> Hit(Hero& atk, Hero& target, bool bySkill, int32_t skill);
-  void Attack(Hero& atk, int32_t skill, bool onAll);
-  void Generate();
-  void StartRound();
-  void Finish();
-};
+}  // namespace
 
 std::set<Battle*>& Live() {
   static std::set<Battle*> live;
@@ -100,6 +36,12 @@ std::set<Battle*>& Live() {
 Battle* Find(intptr_t g) {
   auto* b = reinterpret_cast<Battle*>(g);
   return Live().count(b) ? b : nullptr;
+}
+
+intptr_t Open(std::unique_ptr<Battle> b) {
+  Battle* raw = b.release();
+  Live().insert(raw);
+  return reinterpret_cast<intptr_t>(raw);
 }
 
 bool Battle::Load(const uint8_t* p, int32_t n) {
@@ -122,7 +64,8 @@ bool Battle::Load(const uint8_t* p, int32_t n) {
       hero.pos = h->Int(1);
       if (hero.pos < 0 || hero.pos > 5 || At(hero.pos)) return false;
       hero.heroid = h->Int(2);
-      hero.troops = hero.maxTroops = std::max(0.0f, h->Float(3));
+      // Troops from outside are kept finite and within what the statistics can count.
+      hero.troops = hero.maxTroops = std::min(std::max(0.0f, h->Float(3)), kMaxTroops);
       hero.master = h->Int(4);
       hero.speed = h->Float(7);
       hero.level = h->Int(9);
@@ -200,11 +143,11 @@ void Battle::Finish() {
   for (auto& h : heroes) {
     WireWriter s;
     s.Int(1, h.pos)
-        .Int(2, static_cast<int32_t>(h.hurt))
-        .Int(3, static_cast<int32_t>(h.skillHurt))
+        .Int(2, Saturated(static_cast<double>(h.hurt)))
+        .Int(3, Saturated(static_cast<double>(h.skillHurt)))
         .Int(4, 0);
-    s.Int(5, static_cast<int32_t>(h.troops)).Int(6, static_cast<int32_t>(h.maxTroops - h.troops));
-    s.Int(7, static_cast<int32_t>(h.maxTroops)).Int(8, h.skillCount);
+    s.Int(5, Saturated(h.troops)).Int(6, Saturated(h.maxTroops - h.troops));
+    s.Int(7, Saturated(h.maxTroops)).Int(8, h.skillCount);
     stats.push_back(s.Bytes());
   }
   Emit(3, WireWriter().Int(1, result).Array(2, stats).Bytes());
@@ -308,15 +251,8 @@ int32_t Battle::SetSkill(int32_t skill) {
   return 1;
 }
 
-intptr_t Open(std::unique_ptr<Battle> b) {
-  Battle* raw = b.release();
-  Live().insert(raw);
-  return reinterpret_cast<intptr_t>(raw);
-}
-
-}  // namespace
-
-std::vector<uint8_t> MakeBattleInput(uint64_t seed, uint32_t flags, const std::vector<uint8_t>& groundinfo) {
+std::vector<uint8_t> MakeBattleInput(uint64_t seed, uint32_t flags,
+                                     const std::vector<uint8_t>& groundinfo) {
   std::vector<uint8_t> out;
   out.reserve(24 + groundinfo.size());
   auto put = [&](uint64_t v, int bytes) {
@@ -336,85 +272,3 @@ size_t OpenBattleCount() {
 }
 
 }  // namespace host::battlelib
-
-using host::battlelib::Battle;
-using host::battlelib::Find;
-
-extern "C" {
-
-intptr_t csbstart(const uint8_t* input, int32_t size, log_cb_t cb) {
-  if (size < 0 || (!input && size > 0)) return 0;
-  auto b = std::make_unique<Battle>();
-  if (!b->Load(input, size)) return 0;
-  b->log = cb;
-  return host::battlelib::Open(std::move(b));
-}
-
-intptr_t csbrewind(const uint8_t* report, int32_t size) {
-  using host::battlelib::GetU32;
-  if (size < 12 || !report || GetU32(report) != host::battlelib::kReportMagic) return 0;
-  uint32_t inLen = GetU32(report + 4);
-  if (inLen > static_cast<uint32_t>(size - 12)) return 0;
-  uint32_t opLen = GetU32(report + 8 + inLen);
-  if (opLen != static_cast<uint32_t>(size) - 12 - inLen) return 0;
-  auto b = std::make_unique<Battle>();
-  if (!b->Load(report + 8, static_cast<int32_t>(inLen))) return 0;
-  auto ops = host::battlelib::WireFields::Read(report + 12 + inLen, opLen);
-  if (!ops) return 0;
-  for (auto& e : ops->arrays[1]) {
-    auto m = host::battlelib::WireFields::Read(e.data(), e.size());
-    if (!m) return 0;
-    b->recorded.push_back({m->Int(1), m->Int(2), m->Int(3)});
-  }
-  b->replay = true;
-  return host::battlelib::Open(std::move(b));
-}
-
-void csbstop(intptr_t g) {
-  if (Battle* b = Find(g)) {
-    host::battlelib::Live().erase(b);
-    delete b;
-  }
-}
-
-int32_t csbstep(intptr_t g, revent* ev) {
-  Battle* b = Find(g);
-  if (!b || !ev) return 1;
-  return b->Step(ev);
-}
-
-static int32_t Fill(const std::vector<uint8_t>& bytes, bool ready, revent* ev) {
-  if (!ev || !ready) return 1;
-  ev->type = 0;
-  ev->ptr = bytes.data();
-  ev->size = static_cast<int32_t>(bytes.size());
-  return 0;
-}
-
-int32_t csbreport(intptr_t g, revent* ev) {
-  Battle* b = Find(g);
-  return b ? Fill(b->report, b->over, ev) : 1;
-}
-
-int32_t csboperation(intptr_t g, revent* ev) {
-  Battle* b = Find(g);
-  return b ? Fill(b->operation, b->over, ev) : 1;
-}
-
-int32_t csbsetskill(intptr_t g, int32_t skill) {
-  Battle* b = Find(g);
-  return b ? b->SetSkill(skill) : 4;
-}
-
-int32_t csbsetmanual(intptr_t g, int32_t team0, int32_t) {
-  Battle* b = Find(g);
-  if (!b) return 1;
-  b->manual0 = team0 != 0;
-  return 0;
-}
-
-int32_t csbinfo(intptr_t g, revent* ev) {
-  Battle* b = Find(g);
-  return b ? Fill(b->groundinfo, true, ev) : 1;
-}
-}

@@ -99,25 +99,30 @@ inline std::string Describe(const host::lua::Any& a) {
   }
 }
 
+// The scripted simulator in place of the built-in one, with the built-in codec engine.
+inline void InstallScripted() {
+  Sim() = Scripted{};
+  host::battlelib::NativeModule::Replace("battle",
+                                         {{"csbstart", reinterpret_cast<void*>(&Start)},
+                                          {"csbrewind", reinterpret_cast<void*>(&Rewind)},
+                                          {"csbstop", reinterpret_cast<void*>(&Stop)},
+                                          {"csbstep", reinterpret_cast<void*>(&StepOne)},
+                                          {"csbreport", reinterpret_cast<void*>(&Report)},
+                                          {"csboperation", reinterpret_cast<void*>(&Operation)},
+                                          {"csbsetskill", reinterpret_cast<void*>(&SetSkill)},
+                                          {"csbsetmanual", reinterpret_cast<void*>(&SetManual)},
+                                          {"cszparse", reinterpret_cast<void*>(&cszparse)},
+                                          {"cszquery", reinterpret_cast<void*>(&cszquery)},
+                                          {"csztag", reinterpret_cast<void*>(&csztag)},
+                                          {"cszencode", reinterpret_cast<void*>(&cszencode)},
+                                          {"cszdecode", reinterpret_cast<void*>(&cszdecode)}});
+}
+
 // Resets the driver and puts the scripted simulator and a call recorder in place.
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Sim() = Scripted{};
-    host::battlelib::NativeModule::Replace("battle",
-                                           {{"csbstart", reinterpret_cast<void*>(&Start)},
-                                            {"csbrewind", reinterpret_cast<void*>(&Rewind)},
-                                            {"csbstop", reinterpret_cast<void*>(&Stop)},
-                                            {"csbstep", reinterpret_cast<void*>(&StepOne)},
-                                            {"csbreport", reinterpret_cast<void*>(&Report)},
-                                            {"csboperation", reinterpret_cast<void*>(&Operation)},
-                                            {"csbsetskill", reinterpret_cast<void*>(&SetSkill)},
-                                            {"csbsetmanual", reinterpret_cast<void*>(&SetManual)},
-                                            {"cszparse", reinterpret_cast<void*>(&cszparse)},
-                                            {"cszquery", reinterpret_cast<void*>(&cszquery)},
-                                            {"csztag", reinterpret_cast<void*>(&csztag)},
-                                            {"cszencode", reinterpret_cast<void*>(&cszencode)},
-                                            {"cszdecode", reinterpret_cast<void*>(&cszdecode)}});
+    InstallScripted();
     m_saved = InterCmdCtrl::CallScript();
     InterCmdCtrl::CallScript() = [this](const std::string& m, const std::string& f,
                                         const InterCmdCtrl::ScriptArgs& args) {

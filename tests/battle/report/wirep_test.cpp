@@ -28,7 +28,7 @@ std::vector<uint8_t> Encoded(zprotobuf::wire& r) {
 
 TEST(ReportSchema, CompilesWithTheEventNumbers) {
   std::string error;
-  auto schema = host::battlelib::RecordSchema::Compile(serializer::def, &error);
+  auto schema = host::battlelib::RecordSchema::Compile(serializer::instance().protodef, &error);
   ASSERT_TRUE(schema) << error;
   struct Row {
     const char* name;

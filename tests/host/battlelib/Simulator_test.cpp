@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "host/battlelib/BattleAbi.h"
@@ -152,4 +154,26 @@ TEST(Simulator, LogsRoundsOnlyThroughAGivenCallback) {
   csbstop(g);
   ASSERT_FALSE(g_lines.empty());
   EXPECT_EQ(g_lines.front(), "round 1");
+}
+
+TEST(Simulator, OutlandishTroopsStillEndWithCountableStatistics) {
+  WireWriter g;
+  g.Int(2, 3).Array(3, {Hero(0, 3e38f), Hero(1, std::numeric_limits<float>::quiet_NaN())});
+  g.Array(4, {Hero(3, std::numeric_limits<float>::infinity())});
+  auto input = MakeBattleInput(2, 0, g.Bytes());
+  intptr_t h = csbstart(input.data(), static_cast<int32_t>(input.size()), nullptr);
+  ASSERT_NE(h, 0);
+  Stream s = RunAll(h);
+  csbstop(h);
+  auto over = std::find(s.types.begin(), s.types.end(), 3);
+  ASSERT_NE(over, s.types.end());
+  auto& bytes = s.bytes[static_cast<size_t>(over - s.types.begin())];
+  auto fields = WireFields::Read(bytes.data(), bytes.size());
+  ASSERT_TRUE(fields);
+  for (auto& e : fields->arrays[2]) {
+    auto stat = WireFields::Read(e.data(), e.size());
+    ASSERT_TRUE(stat);
+    EXPECT_LE(stat->Int(7), 1000000000);
+    EXPECT_GE(stat->Int(7), 0);
+  }
 }

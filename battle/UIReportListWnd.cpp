@@ -1,0 +1,118 @@
+// The pull-up loading tip's states, driven by the list view's drag notices.
+#include "battle/UIReportListWnd.h"
+
+#include "host/object/RectTransform.h"
+#include "host/system/Log.h"
+#include "script/LuaComponent.h"
+
+using Status = UIReportListWnd::LoadingTipStatus;
+
+UIReportListWnd::ScriptCaller& UIReportListWnd::CallScript() {
+  static ScriptCaller caller = [](const std::string& module, const std::string& func,
+                                  std::optional<int32_t> arg) {
+    using HostQuarnFramework::Runtime::LuaComponent;
+    if (arg)
+      LuaComponent::CallMethod(module, func, {*arg});
+    else
+      LuaComponent::CallMethod(module, func);
+  };
+  return caller;
+}
+
+std::shared_ptr<host::GameObject> UIReportListWnd::OnGetItemByIndex(LoopListView& list, int index) {
+  if (index < 0) return nullptr;
+  if (index == maxnum) {
+    auto tip = list.NewListViewItem("Down");
+    UpdateLoadingTip(tip);
+    return tip;
+  }
+  auto item = list.NewListViewItem("Item");
+  if (item) item->SetName(std::to_string(index));
+  return item;
+}
+
+void UIReportListWnd::UpdateLoadingTip(const std::shared_ptr<host::GameObject>& item) {
+  if (!item) return;
+  auto tip = item->GetComponent<UIReprotListItem>();
+  if (!tip) return;
+  auto show = [](const std::shared_ptr<host::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+  };
+  float height = 0;
+  switch (mLoadingTipStatus) {
+    case Status::WaitLoad:
+      show(tip->mRoot, true);
+      show(tip->mArrow, false);
+      show(tip->mWaitingIcon, true);
+      if (tip->mText) tip->mText->text = "Loading ...";
+      height = mLoadingTipItemHeight;
+      break;
+    case Status::WaitRelease:
+      show(tip->mRoot, true);
+      if (tip->mText) tip->mText->text = "上滑加载更多";
+      show(tip->mArrow, true);
+      show(tip->mWaitingIcon, false);
+      height = mLoadingTipItemHeight;
+      break;
+    case Status::None:
+      show(tip->mRoot, false);
+      break;
+    default:
+      return;
+  }
+  if (auto rect = std::dynamic_pointer_cast<host::RectTransform>(item->GetTransform()))
+    rect->SetSizeWithCurrentAnchors(host::RectTransform::Axis::Vertical, height);
+}
+
+void UIReportListWnd::OnDraging() {
+  if (!IsOnDraging || !mLoopListView || mLoopListView->ShownItemCount() == 0) return;
+  if (mLoadingTipStatus == Status::WaitLoad || mLoadingTipStatus == Status::Loaded) return;
+  auto tip = mLoopListView->GetShownItemByItemIndex(maxnum);
+  auto last = mLoopListView->GetShownItemByItemIndex(maxnum - 1);
+  if (!tip || !last) return;
+  float y = mLoopListView->ItemBottomInViewPort(*last);
+  if (y + mLoopListView->ViewPortSize() >= mLoadingTipItemHeight) {
+    if (mLoadingTipStatus == Status::None) {
+      mLoadingTipStatus = Status::WaitRelease;
+      UpdateLoadingTip(tip);
+    }
+  } else if (mLoadingTipStatus == Status::WaitRelease) {
+    mLoadingTipStatus = Status::None;
+    UpdateLoadingTip(tip);
+  }
+}
+
+void UIReportListWnd::OnEndDrag() {
+  if (!IsOnEndDrag || !mLoopListView || mLoopListView->ShownItemCount() == 0) return;
+  if (mLoadingTipStatus == Status::WaitLoad || mLoadingTipStatus == Status::Loaded) return;
+  auto tip = mLoopListView->GetShownItemByItemIndex(maxnum);
+  if (!tip) return;
+  mLoopListView->OnItemSizeChanged(maxnum);
+  if (mLoadingTipStatus == Status::WaitRelease) {
+    mLoadingTipStatus = Status::WaitLoad;
+    UpdateLoadingTip(tip);
+    CallScript()(ModuleName, "TReqReportlistNext", std::nullopt);
+  }
+}
+
+void UIReportListWnd::Choose() {
+  if (!mDropdown) return;
+  CallScript()("UIReportListWnd", "SetAtkOrDef", mDropdown->Value());
+}
+
+void UIReportListWnd::SetDropdown(const std::shared_ptr<host::GameObject>& target,
+                                  const std::string& text) {
+  mDropdown = target && FindDropdown ? FindDropdown(*target) : nullptr;
+  if (!mDropdown) {
+    host::Log::Error("obj have not Dropdown   name = " +
+                     (target ? target->GetName() : std::string()));
+    return;
+  }
+  mDropdown->AddOption(text);
+}
+
+void UIReportListWnd::InitInputFieldData(ListInputField& field) {
+  field.AddValueChangedListener([](const std::string&) {
+    CallScript()("UILeagueListWnd", "UpdateInputField", std::nullopt);
+  });
+}

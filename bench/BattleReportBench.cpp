@@ -1,0 +1,96 @@
+// Decoding battle events: the codec engine walking an attack with a callback that keeps nothing as
+// the floor, beside the attack record built field by field; and a whole report replayed.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "battle/InterCmdCtrl.h"
+#include "battle/report/serializer.h"
+#include "battle/report/wirep.h"
+#include "host/battlelib/BattleAbi.h"
+#include "host/battlelib/Simulator.h"
+#include "host/battlelib/WireWriter.h"
+
+namespace {
+
+using host::battlelib::WireWriter;
+
+std::vector<uint8_t> AttackOnSix() {
+  std::vector<std::vector<uint8_t>> changes;
+  for (int h = 0; h < 6; ++h)
+    changes.push_back(
+        WireWriter().Int(1, 1).Int(2, 0).Int(3, h).Int(4, 0).Int(5, 114).Float(6, 900.5f).Bytes());
+  return WireWriter().Int(1, 2).Int(2, 3001).Array(3, changes).Bytes();
+}
+
+int32_t KeepNothing(zargs* a) {
+  return a->buffsz;
+}
+
+void Floor_AttackDecode(benchmark::State& state) {
+  auto bytes = AttackOnSix();
+  void* st = battle::report::serializer::instance().Z
+                 ? cszquery(battle::report::serializer::instance().Z, "attack")
+                 : nullptr;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        cszdecode(st, bytes.data(), static_cast<int32_t>(bytes.size()), &KeepNothing, 0));
+}
+BENCHMARK(Floor_AttackDecode);
+
+void Ours_AttackDecode(benchmark::State& state) {
+  auto bytes = AttackOnSix();
+  for (auto _ : state) {
+    battle::report::attack a;
+    benchmark::DoNotOptimize(a._parse(bytes.data(), static_cast<int32_t>(bytes.size())));
+  }
+}
+BENCHMARK(Ours_AttackDecode);
+
+void BM_AttackEncode(benchmark::State& state) {
+  auto bytes = AttackOnSix();
+  battle::report::attack a;
+  a._parse(bytes.data(), static_cast<int32_t>(bytes.size()));
+  zprotobuf::bytes out;
+  for (auto _ : state) benchmark::DoNotOptimize(a._serialize(out));
+}
+BENCHMARK(BM_AttackEncode);
+
+// A battle of six heroes replayed from its report into the driver's state.
+void BM_ReplayBattle(benchmark::State& state) {
+  auto hero = [](int pos, int skill) {
+    return WireWriter()
+        .Int(1, pos)
+        .Int(2, pos)
+        .Float(3, 1e7f)
+        .Float(7, 1.0f + pos)
+        .Int(11, skill)
+        .Bytes();
+  };
+  auto g = WireWriter()
+               .Int(2, 300)
+               .Array(3, {hero(0, 11), hero(1, 0), hero(2, 12)})
+               .Array(4, {hero(3, 13), hero(4, 0), hero(5, 0)})
+               .Bytes();
+  auto input = host::battlelib::MakeBattleInput(9, 0, g);
+  intptr_t live = csbstart(input.data(), static_cast<int32_t>(input.size()), nullptr);
+  revent ev{};
+  size_t events = 0;
+  while (csbstep(live, &ev) == 0 && ev.type != 3) ++events, ev = {};
+  revent rep{};
+  csbreport(live, &rep);
+  auto report = host::lua::Bytes::Of(std::vector<uint8_t>(rep.ptr, rep.ptr + rep.size));
+  csbstop(live);
+  auto saved = InterCmdCtrl::CallScript();
+  InterCmdCtrl::CallScript() = [](const std::string&, const std::string&,
+                                  const InterCmdCtrl::ScriptArgs&) {};
+  for (auto _ : state) {
+    InterCmdCtrl::pBattleAllReportDataDic.clear();
+    InterCmdCtrl::ShowReportGroundinfo(report, 1);
+  }
+  InterCmdCtrl::CallScript() = saved;
+  state.counters["events"] = static_cast<double>(events);
+}
+BENCHMARK(BM_ReplayBattle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
