@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
 #include "app/ServiceWiring.h"
+#include "battle/scene/BattleSceneTypes.h"
 #include "core/runtime/GameEntry.h"
 #include "core/runtime/RuntimeTypes.h"
 #include "host/content/BuiltinResources.h"
@@ -50,6 +51,7 @@ void RegisterAppTypes() {
     RegisterUIFormLuaLogic();
     Network::RegisterNetworkTypes();
     HostQuarnFramework::Runtime::RegisterWebRequestTypes();
+    RegisterBattleSceneTypes();
     InstallHostServices();
     return true;
   }();

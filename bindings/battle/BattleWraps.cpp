@@ -18,6 +18,13 @@ host::lua::Registrar::RegisterFn For(std::string_view path) {
       {"battle.report.wirep", &ReportWirep},
       {"zprotobuf.iwirep", &Iwirep},
       {"zprotobuf.wire", &Wire},
+      {"BattleSceneSys", &BattleSceneSys},
+      {"BattleSceneSys.BattleClass", &BattleClass},
+      {"BattleCamera", &BattleCamera},
+      {"UIBattleWnd", &UIBattleWnd},
+      {"ShowCard", &ShowCard},
+      {"SprintP", &SprintP},
+      {"boxBeating", &boxBeating},
   };
   auto it = kSlots.find(std::string(path));
   return it == kSlots.end() ? nullptr : it->second;

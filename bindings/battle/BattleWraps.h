@@ -18,6 +18,13 @@ void ReportAttack(host::lua::Registrar& r);
 void ReportWirep(host::lua::Registrar& r);
 void Iwirep(host::lua::Registrar& r);
 void Wire(host::lua::Registrar& r);
+void BattleSceneSys(host::lua::Registrar& r);
+void BattleClass(host::lua::Registrar& r);
+void BattleCamera(host::lua::Registrar& r);
+void UIBattleWnd(host::lua::Registrar& r);
+void ShowCard(host::lua::Registrar& r);
+void SprintP(host::lua::Registrar& r);
+void boxBeating(host::lua::Registrar& r);
 
 // The registration of the class at "module.Name" ("Name" in the global table); null when the
 // battle bindings have none.
