@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/UIReportWnd.h"
+#include "battle/anim/HostUIImageAnimation.h"
+#include "battle/anim/LabelEff.h"
 #include "battle/anim/ShowCard.h"
+#include "battle/anim/SmallEffects.h"
+#include "battle/anim/Sprints.h"
+#include "battle/anim/SpriteSequence.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleLoading.h"
@@ -24,6 +30,7 @@ using RoleMap = std::map<int32_t, std::shared_ptr<BattleRole>>;
 using RoleList = std::vector<std::shared_ptr<BattleRole>>;
 using PlateMap = std::map<int32_t, std::shared_ptr<UIBattleHPWnd>>;
 using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
+using SpriteList = HostUIImageAnimation::SpriteList;
 // The engine's action without arguments and the tweening package's completion callback, as the
 // battle members take them.
 struct EngineActionTag;
@@ -47,3 +54,10 @@ KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleMap, "[map int32 to BattleRole]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleList, "[list of BattleRole]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::PlateMap, "[map int32 to UIBattleHPWnd]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::ObjectMap, "[map text to scene object]")
+KVL_BATTLE_CONTAINER(BattleScriptTypes::SpriteList, "[list of sprite]")
+HOST_LUA_CLASS(UIReportWnd, "UIReportWnd", host::ScriptComponent)
+HOST_LUA_CLASS(SpriteSequence, "SpriteSequence", host::ScriptComponent)
+HOST_LUA_CLASS(HostUIImageAnimation, "HostUIImageAnimation", host::ScriptComponent)
+HOST_LUA_CLASS(LabelEff, "LabelEff", host::ScriptComponent)
+HOST_LUA_CLASS(SprintP, "SprintP", host::ScriptComponent)
+HOST_LUA_CLASS(boxBeating, "boxBeating", host::ScriptComponent)

@@ -6,9 +6,6 @@
 #include "bindings/core/WrapSupport.h"
 #include "host/lua/ClassBuilder.h"
 
-HOST_LUA_CLASS(SprintP, "SprintP", host::ScriptComponent)
-HOST_LUA_CLASS(boxBeating, "boxBeating", host::ScriptComponent)
-
 namespace {
 
 using host::Vector3;

@@ -25,6 +25,10 @@ host::lua::Registrar::RegisterFn For(std::string_view path) {
       {"ShowCard", &ShowCard},
       {"SprintP", &SprintP},
       {"boxBeating", &boxBeating},
+      {"UIReportWnd", &UIReportWnd},
+      {"SpriteSequence", &SpriteSequence},
+      {"HostUIImageAnimation", &HostUIImageAnimation},
+      {"LabelEff", &LabelEff},
   };
   auto it = kSlots.find(std::string(path));
   return it == kSlots.end() ? nullptr : it->second;

@@ -25,6 +25,10 @@ void UIBattleWnd(host::lua::Registrar& r);
 void ShowCard(host::lua::Registrar& r);
 void SprintP(host::lua::Registrar& r);
 void boxBeating(host::lua::Registrar& r);
+void UIReportWnd(host::lua::Registrar& r);
+void SpriteSequence(host::lua::Registrar& r);
+void HostUIImageAnimation(host::lua::Registrar& r);
+void LabelEff(host::lua::Registrar& r);
 
 // The registration of the class at "module.Name" ("Name" in the global table); null when the
 // battle bindings have none.
