@@ -1,5 +1,5 @@
-// Script surfaces of the report window, the clip set of a battle unit, the UI frame player and the
-// counting label.
+// Script surfaces of the report list and report windows, the clip set of a battle unit, the UI
+// frame player and the counting label.
 #include "battle/UIReportWnd.h"
 #include "battle/anim/HostUIImageAnimation.h"
 #include "battle/anim/LabelEff.h"
@@ -26,9 +26,30 @@ void Play2(SpriteSequence& s, const std::string& actname, bool loop) {
   s.Play(actname, loop, {});
 }
 
+using ListWnd = ::UIReportListWnd;
+void SetLoadingTipStatus(ListWnd& w, int32_t type) {
+  w.SetLoadingTipStatus(static_cast<ListWnd::LoadingTipStatus>(type));
+}
+
 }  // namespace
 
 namespace BattleWraps {
+
+void UIReportListWnd(host::lua::Registrar& r) {
+  r.Class<ListWnd>("UIReportListWnd")
+      .Fn<&SetLoadingTipStatus>("SetLoadingTipStatus")
+      .Fn<&ListWnd::UpdateLoadingTip>("UpdateLoadingTip")
+      .Fn<&ListWnd::InitData>("InitData")
+      .Fn<&ListWnd::Choose>("Choose")
+      .Fn<&ListWnd::SetDropdown>("SetDropdown")
+      .Fn<&ListWnd::InitInputFieldData>("InitInputFieldData")
+      .Field<&ListWnd::mLoopListView>("mLoopListView")
+      .Field<&ListWnd::maxnum>("maxnum")
+      .Field<&ListWnd::ModuleName>("ModuleName")
+      .Field<&ListWnd::IsOnDraging>("IsOnDraging")
+      .Field<&ListWnd::IsOnEndDrag>("IsOnEndDrag")
+      .End();
+}
 
 void UIReportWnd(host::lua::Registrar& r) {
   using W = ::UIReportWnd;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/UIReportListWnd.h"
 #include "battle/UIReportWnd.h"
 #include "battle/anim/HostUIImageAnimation.h"
 #include "battle/anim/LabelEff.h"
@@ -61,3 +62,7 @@ HOST_LUA_CLASS(HostUIImageAnimation, "HostUIImageAnimation", host::ScriptCompone
 HOST_LUA_CLASS(LabelEff, "LabelEff", host::ScriptComponent)
 HOST_LUA_CLASS(SprintP, "SprintP", host::ScriptComponent)
 HOST_LUA_CLASS(boxBeating, "boxBeating", host::ScriptComponent)
+HOST_LUA_CLASS(UIReportListWnd, "UIReportListWnd", host::ScriptComponent)
+// Stand-ins of the recycling list view and the UI input field until their platform bindings exist.
+HOST_LUA_CLASS(LoopListView, "[recycling list view]", void)
+HOST_LUA_CLASS(ListInputField, "[UI input field]", void)

@@ -29,6 +29,7 @@ host::lua::Registrar::RegisterFn For(std::string_view path) {
       {"SpriteSequence", &SpriteSequence},
       {"HostUIImageAnimation", &HostUIImageAnimation},
       {"LabelEff", &LabelEff},
+      {"UIReportListWnd", &UIReportListWnd},
   };
   auto it = kSlots.find(std::string(path));
   return it == kSlots.end() ? nullptr : it->second;

@@ -29,6 +29,7 @@ void UIReportWnd(host::lua::Registrar& r);
 void SpriteSequence(host::lua::Registrar& r);
 void HostUIImageAnimation(host::lua::Registrar& r);
 void LabelEff(host::lua::Registrar& r);
+void UIReportListWnd(host::lua::Registrar& r);
 
 // The registration of the class at "module.Name" ("Name" in the global table); null when the
 // battle bindings have none.

@@ -71,3 +71,12 @@ TEST_F(BattleEffectLua, TheReportWindowHoldsAReportRecord) {
   ASSERT_TRUE(report->mBattleAllReportData);
   EXPECT_EQ(report->mBattleAllReportData->Reportid, 5);
 }
+
+TEST_F(BattleEffectLua, TheReportListTakesItsLoadingTipStateAsANumber) {
+  auto list = m_unit->AddComponent<UIReportListWnd>();
+  Global("list", list);
+  Run("list:SetLoadingTipStatus(2); list.maxnum = 30; list:InitData(4)");
+  EXPECT_EQ(list->GetLoadingTipStatus(), UIReportListWnd::LoadingTipStatus::WaitLoad);
+  EXPECT_EQ(list->maxnum, 30);
+  EXPECT_EQ(Eval("return list.mLoopListView, list.IsOnDraging"), "nil,true");
+}
