@@ -83,6 +83,15 @@ TEST_F(BattleSceneLua, TheSceneTakesAPlainFunctionForTheCamera) {
   });
 }
 
+TEST_F(BattleSceneLua, InitPosBridgesAPlainFunctionAndTakesNoneByCount) {
+  Results({
+      {"done = 0; scene:InitPos(9, vec3.New(0, 0, 0), function() done = done + 1 end); "
+       "return done",
+       "1"},
+      {"scene:InitPos(9, vec3.New(0, 0, 0)); return done", "1"},
+  });
+}
+
 TEST_F(BattleSceneLua, SceneBytesArePushedAsByteStrings) {
   InterCmdCtrl::pBattleBytes = {};
   EXPECT_NE(Error("scene:GetBattleBytes()"), "(no error)");
