@@ -26,6 +26,51 @@ void Play2(SpriteSequence& s, const std::string& actname, bool loop) {
   s.Play(actname, loop, {});
 }
 
+// The clip set keeps its end callback as a plain callable; the script event lives inside it, so
+// additions and removals made through the event token compose with a callback set by C++.
+struct ClipEvent {
+  std::function<void()> prior;
+  EngineAction handlers;
+  void operator()() const {
+    if (prior) prior();
+    if (handlers) handlers();
+  }
+};
+
+int ClipEventGet(lua_State* L) {
+  return host::lua::VarHandle(L, [L] {
+    host::lua::VarSelf<::SpriteSequence>(L);
+    host::lua::PushEventToken(L, host::lua::TypeOf<EngineAction>());
+    return 1;
+  });
+}
+
+int ClipEventSet(lua_State* L) {
+  using namespace host::lua;
+  return VarHandle(L, [L] {
+    ::SpriteSequence* self = VarSelf<::SpriteSequence>(L);
+    const MemberDesc& d = DescOf(L);
+    TokenBox* t = ToBox(L, 2) ? EventTokenAt(L, 2) : nullptr;
+    if (!t || t->h.type != &TypeOf<EngineAction>())
+      throw ScriptError(text::EventAssign(d.path, d.name), true);
+    ClipEvent* held = self->mCallBack.target<ClipEvent>();
+    if (t->op == TokenOp::Add) {
+      ClipEvent next = held ? *held : ClipEvent{self->mCallBack, {}};
+      next.handlers = next.handlers + EngineAction(t->list);
+      self->mCallBack = std::move(next);
+    } else if (t->op == TokenOp::Remove && held) {
+      ClipEvent next = *held;
+      next.handlers = next.handlers - EngineAction(t->list);
+      if (next.handlers || next.prior) {
+        self->mCallBack = std::move(next);
+      } else {
+        self->mCallBack = nullptr;
+      }
+    }
+    return 0;
+  });
+}
+
 using ListWnd = ::UIReportListWnd;
 void SetLoadingTipStatus(ListWnd& w, int32_t type) {
   w.SetLoadingTipStatus(static_cast<ListWnd::LoadingTipStatus>(type));
@@ -71,8 +116,8 @@ void UIReportWnd(host::lua::Registrar& r) {
 void SpriteSequence(host::lua::Registrar& r) {
   using namespace host::lua;
   using S = ::SpriteSequence;
-  r.Class<S>("SpriteSequence")
-      .Fn<&S::DoUpdate>("DoUpdate")
+  auto b = r.Class<S>("SpriteSequence");
+  b.Fn<&S::DoUpdate>("DoUpdate")
       .Fn<&S::InitData>("InitData")
       .Fn("Play", Form<&Play3>, Form<&Play2>)
       .Fn<&S::PlayEnd>("PlayEnd")
@@ -111,8 +156,10 @@ void SpriteSequence(host::lua::Registrar& r) {
       .Field<&S::T_ActName>("T_ActName")
       .Field<&S::T_ActLoop>("T_ActLoop")
       .Field<&S::Do>("Do")
-      .Field<&S::LastActname>("LastActname")
-      .End();
+      .Field<&S::LastActname>("LastActname");
+  host::lua::ClassRecord& rec = b.End();
+  r.SetVariable(rec, "mCallBack", &ClipEventGet, &ClipEventSet,
+                r.Desc("SpriteSequence", "mCallBack"), false);
 }
 
 void HostUIImageAnimation(host::lua::Registrar& r) {

@@ -80,3 +80,24 @@ TEST_F(BattleEffectLua, TheReportListTakesItsLoadingTipStateAsANumber) {
   EXPECT_EQ(list->maxnum, 30);
   EXPECT_EQ(Eval("return list.mLoopListView, list.IsOnDraging"), "nil,true");
 }
+
+TEST_F(BattleEffectLua, TheEndCallbackIsAnEvent) {
+  auto seq = host::GameObject::Create("seq")->AddComponent<SpriteSequence>();
+  Global("seq", seq);
+  EXPECT_EQ(Error("seq.mCallBack = function() end"),
+            "The event 'SpriteSequence.mCallBack' can only appear on the left hand side of += or "
+            "-= when used outside of the type 'SpriteSequence'");
+  int fromCpp = 0;
+  seq->mCallBack = [&] { ++fromCpp; };
+  Run("ended = 0; fn = function() ended = ended + 1 end; seq.mCallBack = seq.mCallBack + fn");
+  seq->mCallBack();
+  EXPECT_EQ(Eval("return ended"), "1");
+  EXPECT_EQ(fromCpp, 1);
+  Run("seq.mCallBack = seq.mCallBack - fn");
+  seq->mCallBack();
+  EXPECT_EQ(Eval("return ended"), "1");
+  EXPECT_EQ(fromCpp, 2);
+  seq->mCallBack = nullptr;
+  Run("seq.mCallBack = seq.mCallBack + fn; seq.mCallBack = seq.mCallBack - fn");
+  EXPECT_FALSE(seq->mCallBack);
+}
