@@ -7,6 +7,7 @@
 #include "app/Splash.h"
 #include "app/StartupProcedures.h"
 #include "app/StartupUpdate.h"
+#include "battle/scene/BattleSceneTypes.h"
 #include "content/PackageResources.h"
 #include "content/SpriteList.h"
 #include "content/WriteFile.h"
@@ -67,6 +68,7 @@ void RegisterAppTypes() {
     RegisterUIFormLuaLogic();
     Network::RegisterNetworkTypes();
     HostQuarnFramework::Runtime::RegisterWebRequestTypes();
+    RegisterBattleSceneTypes();
     InstallHostServices();
     return true;
   }();

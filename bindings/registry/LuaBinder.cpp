@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bindings/battle/BattleWraps.h"
 #include "host/lua/State.h"
 
 using host::lua::Registrar;
@@ -21,10 +22,12 @@ void LuaBinder::Bind(lua_State* L) {
 
 void LuaBinder::AddClass(Registrar& r, const ClassSlot& s) {
   std::string name = s.name;
+  host::lua::Registrar::RegisterFn reg = s.reg;
+  if (!reg) reg = BattleWraps::For(r.ModulePath().empty() ? name : r.ModulePath() + "." + name);
   if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
-    r.PlatformSlot(name.substr(1, name.size() - 2), s.reg);
+    r.PlatformSlot(name.substr(1, name.size() - 2), reg);
   } else {
-    r.Slot(name, s.reg);
+    r.Slot(name, reg);
   }
 }
 

@@ -1,0 +1,195 @@
+// Script surfaces of the report list and report windows, the clip set of a battle unit, the UI
+// frame player and the counting label.
+#include "battle/UIReportWnd.h"
+#include "battle/anim/HostUIImageAnimation.h"
+#include "battle/anim/LabelEff.h"
+#include "battle/anim/SpriteSequence.h"
+#include "bindings/battle/BattleSceneScriptTypes.h"
+#include "bindings/battle/BattleWraps.h"
+#include "bindings/core/WrapSupport.h"
+#include "host/lua/ClassBuilder.h"
+#include "host/object/RectTransform.h"
+
+namespace {
+
+using BattleScriptTypes::EngineAction;
+
+// The report window lays out the rectangle node of the scene object it is given.
+void DoLong(UIReportWnd& w, int32_t longe, const std::shared_ptr<host::GameObject>& obj2) {
+  w.DoLong(longe, obj2 ? obj2->GetComponent<host::RectTransform>() : nullptr);
+}
+
+void Play3(SpriteSequence& s, const std::string& actname, bool loop, EngineAction callback) {
+  s.Play(actname, loop, Wraps::ToFunction(callback));
+}
+void Play2(SpriteSequence& s, const std::string& actname, bool loop) {
+  s.Play(actname, loop, {});
+}
+
+// The clip set keeps its end callback as a plain callable; the script event lives inside it, so
+// additions and removals made through the event token compose with a callback set by C++.
+struct ClipEvent {
+  std::function<void()> prior;
+  EngineAction handlers;
+  void operator()() const {
+    if (prior) prior();
+    if (handlers) handlers();
+  }
+};
+
+int ClipEventGet(lua_State* L) {
+  return host::lua::VarHandle(L, [L] {
+    host::lua::VarSelf<::SpriteSequence>(L);
+    host::lua::PushEventToken(L, host::lua::TypeOf<EngineAction>());
+    return 1;
+  });
+}
+
+int ClipEventSet(lua_State* L) {
+  using namespace host::lua;
+  return VarHandle(L, [L] {
+    ::SpriteSequence* self = VarSelf<::SpriteSequence>(L);
+    const MemberDesc& d = DescOf(L);
+    TokenBox* t = ToBox(L, 2) ? EventTokenAt(L, 2) : nullptr;
+    if (!t || t->h.type != &TypeOf<EngineAction>())
+      throw ScriptError(text::EventAssign(d.path, d.name), true);
+    ClipEvent* held = self->mCallBack.target<ClipEvent>();
+    if (t->op == TokenOp::Add) {
+      ClipEvent next = held ? *held : ClipEvent{self->mCallBack, {}};
+      next.handlers = next.handlers + EngineAction(t->list);
+      self->mCallBack = std::move(next);
+    } else if (t->op == TokenOp::Remove && held) {
+      ClipEvent next = *held;
+      next.handlers = next.handlers - EngineAction(t->list);
+      if (next.handlers || next.prior) {
+        self->mCallBack = std::move(next);
+      } else {
+        self->mCallBack = nullptr;
+      }
+    }
+    return 0;
+  });
+}
+
+using ListWnd = ::UIReportListWnd;
+void SetLoadingTipStatus(ListWnd& w, int32_t type) {
+  w.SetLoadingTipStatus(static_cast<ListWnd::LoadingTipStatus>(type));
+}
+
+}  // namespace
+
+namespace BattleWraps {
+
+void UIReportListWnd(host::lua::Registrar& r) {
+  r.Class<ListWnd>("UIReportListWnd")
+      .Fn<&SetLoadingTipStatus>("SetLoadingTipStatus")
+      .Fn<&ListWnd::UpdateLoadingTip>("UpdateLoadingTip")
+      .Fn<&ListWnd::InitData>("InitData")
+      .Fn<&ListWnd::Choose>("Choose")
+      .Fn<&ListWnd::SetDropdown>("SetDropdown")
+      .Fn<&ListWnd::InitInputFieldData>("InitInputFieldData")
+      .Field<&ListWnd::mLoopListView>("mLoopListView")
+      .Field<&ListWnd::maxnum>("maxnum")
+      .Field<&ListWnd::ModuleName>("ModuleName")
+      .Field<&ListWnd::IsOnDraging>("IsOnDraging")
+      .Field<&ListWnd::IsOnEndDrag>("IsOnEndDrag")
+      .End();
+}
+
+void UIReportWnd(host::lua::Registrar& r) {
+  using W = ::UIReportWnd;
+  r.Class<W>("UIReportWnd")
+      .Fn<&W::InitData>("InitData")
+      .Fn<&DoLong>("DoLong")
+      .Fn<&W::GetTlement>("GetTlement")
+      .Fn<&W::GetExtraDate>("GetExtraDate")
+      .Fn<&W::Getmonster>("Getmonster")
+      .Fn<&W::GetHeroId>("GetHeroId")
+      .Fn<&W::Getmonsterposid>("Getmonsterposid")
+      .Fn<&W::SetResultUIData>("SetResultUIData")
+      .Fn<&W::SetAddarmAndrace>("SetAddarmAndrace")
+      .Fn<&W::ShowReportGroundinfo>("ShowReportGroundinfo")
+      .Field<&W::mBattleAllReportData>("mBattleAllReportData")
+      .End();
+}
+
+void SpriteSequence(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using S = ::SpriteSequence;
+  auto b = r.Class<S>("SpriteSequence");
+  b.Fn<&S::DoUpdate>("DoUpdate")
+      .Fn<&S::InitData>("InitData")
+      .Fn("Play", Form<&Play3>, Form<&Play2>)
+      .Fn<&S::PlayEnd>("PlayEnd")
+      .Fn<&S::Getduration>("Getduration")
+      .Field<&S::Attack01>("Attack01")
+      .Field<&S::Attack01rate>("Attack01rate")
+      .Field<&S::Attack02>("Attack02")
+      .Field<&S::Attack02rate>("Attack02rate")
+      .Field<&S::Attack03>("Attack03")
+      .Field<&S::Attack03rate>("Attack03rate")
+      .Field<&S::Attack04>("Attack04")
+      .Field<&S::Attack04rate>("Attack04rate")
+      .Field<&S::Attack05>("Attack05")
+      .Field<&S::Attack05rate>("Attack05rate")
+      .Field<&S::Attack06>("Attack06")
+      .Field<&S::Attack06rate>("Attack06rate")
+      .Field<&S::Attack07>("Attack07")
+      .Field<&S::Attack07rate>("Attack07rate")
+      .Field<&S::Attack08>("Attack08")
+      .Field<&S::Attack08rate>("Attack08rate")
+      .Field<&S::Die>("Die")
+      .Field<&S::Dierate>("Dierate")
+      .Field<&S::Die2>("Die2")
+      .Field<&S::Die2move>("Die2move")
+      .Field<&S::Die2rate>("Die2rate")
+      .Field<&S::Hit>("Hit")
+      .Field<&S::Hitrate>("Hitrate")
+      .Field<&S::Idle>("Idle")
+      .Field<&S::Idlerate>("Idlerate")
+      .Field<&S::SpeIdle>("SpeIdle")
+      .Field<&S::SpeIdlerate>("SpeIdlerate")
+      .Field<&S::Run>("Run")
+      .Field<&S::Runrate>("Runrate")
+      .Field<&S::Run2>("Run2")
+      .Field<&S::Run2rate>("Run2rate")
+      .Field<&S::T_ActName>("T_ActName")
+      .Field<&S::T_ActLoop>("T_ActLoop")
+      .Field<&S::Do>("Do")
+      .Field<&S::LastActname>("LastActname");
+  host::lua::ClassRecord& rec = b.End();
+  r.SetVariable(rec, "mCallBack", &ClipEventGet, &ClipEventSet,
+                r.Desc("SpriteSequence", "mCallBack"), false);
+}
+
+void HostUIImageAnimation(host::lua::Registrar& r) {
+  using A = ::HostUIImageAnimation;
+  r.Class<A>("HostUIImageAnimation")
+      .Fn<&A::Play>("Play")
+      .Fn<&A::PlayReverse>("PlayReverse")
+      .Fn<&A::restart>("restart")
+      .Fn<&A::Pause>("Pause")
+      .Fn<&A::Resume>("Resume")
+      .Fn<&A::Stop>("Stop")
+      .Fn<&A::Rewind>("Rewind")
+      .Field<&A::FPS>("FPS")
+      .Field<&A::SpriteFrames>("SpriteFrames")
+      .Field<&A::SpriteFrames1>("SpriteFrames1")
+      .Field<&A::IsPlaying>("IsPlaying")
+      .Field<&A::Foward>("Foward")
+      .Field<&A::AutoPlay>("AutoPlay")
+      .Field<&A::PingPong>("PingPong")
+      .Field<&A::Loop>("Loop")
+      .Field<&A::IsSetNativeSize>("IsSetNativeSize")
+      .Field<&A::InterspersedNum>("InterspersedNum")
+      .Property<&A::FrameCount>("FrameCount")
+      .End();
+}
+
+void LabelEff(host::lua::Registrar& r) {
+  r.Class<::LabelEff>("LabelEff")
+      .Property<&::LabelEff::GetText, &::LabelEff::SetText>("text")
+      .End();
+}
+
+}  // namespace BattleWraps

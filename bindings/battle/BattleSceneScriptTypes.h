@@ -1,0 +1,68 @@
+// Script names of the battle scene, its camera, windows and effects, and of the containers and
+// callbacks their members take.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/UIReportListWnd.h"
+#include "battle/UIReportWnd.h"
+#include "battle/anim/HostUIImageAnimation.h"
+#include "battle/anim/LabelEff.h"
+#include "battle/anim/ShowCard.h"
+#include "battle/anim/SmallEffects.h"
+#include "battle/anim/Sprints.h"
+#include "battle/anim/SpriteSequence.h"
+#include "battle/roles/BattleRole.h"
+#include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleLoading.h"
+#include "battle/scene/BattleSceneSys.h"
+#include "battle/scene/UIBattleHPWnd.h"
+#include "battle/scene/UIBattleWnd.h"
+#include "bindings/battle/BattleScriptTypes.h"
+#include "bindings/delegates/DelegateTypes.h"
+#include "host/lua/Bridge.h"
+#include "host/render/Camera.h"
+
+namespace BattleScriptTypes {
+using RoleMap = std::map<int32_t, std::shared_ptr<BattleRole>>;
+using RoleList = std::vector<std::shared_ptr<BattleRole>>;
+using PlateMap = std::map<int32_t, std::shared_ptr<UIBattleHPWnd>>;
+using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
+using SpriteList = HostUIImageAnimation::SpriteList;
+// The engine's action without arguments and the tweening package's completion callback, as the
+// battle members take them.
+struct EngineActionTag;
+using EngineAction = host::lua::Delegate<EngineActionTag, void()>;
+struct TweenCallbackTag;
+using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
+}  // namespace BattleScriptTypes
+
+HOST_LUA_CLASS(host::Camera, "HostEngine.Camera", host::Behaviour)
+HOST_LUA_CLASS(BattleSceneSys, "BattleSceneSys", host::ScriptComponent)
+HOST_LUA_CLASS(BattleCamera, "BattleCamera", host::ScriptComponent)
+HOST_LUA_CLASS(UIBattleWnd, "UIBattleWnd", host::ScriptComponent)
+HOST_LUA_CLASS(ShowCard, "ShowCard", host::ScriptComponent)
+HOST_LUA_CLASS(BattleRole, "BattleRole", host::ScriptComponent)
+HOST_LUA_CLASS(BattleLoading, "BattleLoading", host::ScriptComponent)
+HOST_LUA_CLASS(UIBattleHPWnd, "UIBattleHPWnd", host::ScriptComponent)
+HOST_LUA_DELEGATE(BattleScriptTypes::EngineAction, "HostEngine.Events.Action")
+HOST_LUA_DELEGATE(BattleScriptTypes::TweenCallback, "HostTween.TweenCallback")
+
+KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleMap, "[map int32 to BattleRole]")
+KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleList, "[list of BattleRole]")
+KVL_BATTLE_CONTAINER(BattleScriptTypes::PlateMap, "[map int32 to UIBattleHPWnd]")
+KVL_BATTLE_CONTAINER(BattleScriptTypes::ObjectMap, "[map text to scene object]")
+KVL_BATTLE_CONTAINER(BattleScriptTypes::SpriteList, "[list of sprite]")
+HOST_LUA_CLASS(UIReportWnd, "UIReportWnd", host::ScriptComponent)
+HOST_LUA_CLASS(SpriteSequence, "SpriteSequence", host::ScriptComponent)
+HOST_LUA_CLASS(HostUIImageAnimation, "HostUIImageAnimation", host::ScriptComponent)
+HOST_LUA_CLASS(LabelEff, "LabelEff", host::ScriptComponent)
+HOST_LUA_CLASS(SprintP, "SprintP", host::ScriptComponent)
+HOST_LUA_CLASS(boxBeating, "boxBeating", host::ScriptComponent)
+HOST_LUA_CLASS(UIReportListWnd, "UIReportListWnd", host::ScriptComponent)
+// Stand-ins of the recycling list view and the UI input field until their platform bindings exist.
+HOST_LUA_CLASS(LoopListView, "[recycling list view]", void)
+HOST_LUA_CLASS(ListInputField, "[UI input field]", void)
