@@ -162,3 +162,8 @@ HOST_LUA_CLASS(host::Graphic, "HostEngine.UI.Graphic", host::Behaviour)
 HOST_LUA_CLASS(host::Image, "HostEngine.UI.Image", host::Graphic)
 HOST_LUA_CLASS(host::Text, "HostEngine.UI.Text", host::Graphic)
 HOST_LUA_CLASS(KVL::PublicFunction, "PublicFunction", host::ScriptComponent)
+
+#include "platform/WebURLWnd.h"
+
+// Handed to scripts without a class table of its own: it arrives as a script component.
+HOST_LUA_CLASS(WebURLWnd, "WebURLWnd", host::ScriptComponent)
