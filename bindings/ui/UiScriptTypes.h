@@ -7,11 +7,14 @@
 #include "host/tween/Ease.h"
 #include "host/tween/Tween.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/EventData.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Slider.h"
 #include "platform/UICopyToClipboard.h"
 #include "ui/CanvasGroupChange.h"
 #include "ui/Contentsizefitter.h"
+#include "ui/DragItemMove.h"
+#include "ui/ScrollRectCenter.h"
 #include "ui/TweenerImageColor.h"
 #include "ui/TweenerImageColorMove.h"
 #include "ui/UIChangeNameWnd.h"
@@ -21,6 +24,9 @@
 #include "ui/UILeagueMemberWnd.h"
 #include "ui/UIShowSuperHeroWnd.h"
 
+HOST_LUA_CLASS(host::BaseEventData, "HostEngine.EventSystems.BaseEventData", host::Object)
+HOST_LUA_CLASS(host::PointerEventData, "HostEngine.EventSystems.PointerEventData",
+               host::BaseEventData)
 HOST_LUA_CLASS(host::InputField, "HostEngine.UI.InputField", host::Behaviour)
 HOST_LUA_CLASS(host::Slider, "HostEngine.UI.Slider", host::Behaviour)
 HOST_LUA_CLASS(host::CanvasGroup, "HostEngine.CanvasGroup", host::Behaviour)
@@ -56,3 +62,7 @@ HOST_LUA_CLASS(TweenerImagePosMove, "TweenerImagePosMove", host::ScriptComponent
 HOST_LUA_CLASS(UIShowPaly, "UIShowPaly", host::ScriptComponent)
 HOST_LUA_CLASS(KVL::Proxy::LocalizationText, "LocalizationText", host::Text)
 HOST_LUA_CLASS(UICopyToClipboard, "UICopyToClipboard", host::ScriptComponent)
+
+HOST_LUA_CLASS(RecruitSettingSlider, "RecruitSettingSlider", host::ScriptComponent)
+HOST_LUA_CLASS(ScrollRectCenter, "ScrollRectCenter", host::ScriptComponent)
+HOST_LUA_CLASS(DragItemPond, "DragItemPond", host::Behaviour)

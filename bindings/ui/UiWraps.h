@@ -35,5 +35,8 @@ KVL_UI_WRAP_(TweenerImagePosMove)
 KVL_UI_WRAP_(UIShowPaly)
 KVL_UI_WRAP_(LocalizationText)
 KVL_UI_WRAP_(UICopyToClipboard)
+KVL_UI_WRAP_(RecruitSettingSlider)
+KVL_UI_WRAP_(ScrollRectCenter)
+KVL_UI_WRAP_(DragItemPond)
 
 #undef KVL_UI_WRAP_
