@@ -132,4 +132,13 @@ TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndUsesTheBridge) {
   PScrollView::CreateDelegate = nullptr;
 }
 
+TEST_F(PScrollViewTest, RowTemplateWithoutItemsIsLoggedNotFilled) {
+  Build(500);
+  host::Object::DestroyImmediate(scroll->content->Find("Item/cell")->GetGameObject());
+  host::LogCapture log(true);
+  list->SetPScrollView(3, 100, 2, 0, 0, Fill());
+  EXPECT_TRUE(filled.empty());
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "has no item to copy"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ui_fixture.h"
+#include "host/object/Instantiate.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ TEST_F(SliderTest, PointerPositionSetsTheValueAlongTheRectangle) {
   e->position = {900, 300};
   slider->OnDrag(e);
   EXPECT_FLOAT_EQ(slider->GetValue(), 1.0f);
+}
+
+TEST_F(SliderTest, ClonesKeepTheValueAndTheRange) {
+  auto go = Element("s", {200, 20}, {0, 0});
+  auto slider = go->AddComponent<host::Slider>();
+  slider->maxValue = 4;
+  slider->SetValue(2.5f);
+  auto copy = host::Instantiate(go)->GetComponent<host::Slider>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FLOAT_EQ(copy->maxValue, 4);
+  EXPECT_FLOAT_EQ(copy->GetValue(), 2.5f);
+  EXPECT_FLOAT_EQ(copy->GetNormalizedValue(), 0.625f);
 }
 
 }  // namespace
