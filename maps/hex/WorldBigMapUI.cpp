@@ -1,14 +1,18 @@
 // Overview map zoom, markers and camera jumps.
 #include "maps/hex/WorldBigMapUI.h"
 
+#include "host/input/Input.h"
+#include "host/input/TouchInput.h"
 #include "host/math/Mathf.h"
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/RectTransformUtility.h"
 #include "maps/WorldMapMainScene.h"
 #include "maps/world/WorldMapNPC.h"
 #include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
+#include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
 
 using host::Vector2;
@@ -232,6 +236,43 @@ void WorldBigMapUI::SetNowChooseRanks(int32_t rankid) {
   UpDatamSelfTransformList();
 }
 
+bool WorldBigMapUI::GoUnderPointer() {
+  if (!mObjGo || !Map2DCamera::canvas) return false;
+  auto canvasRect = Map2DCamera::canvas->GetGameObject()->GetComponent<host::RectTransform>();
+  const Vector3 mouse = host::Input::mousePosition();
+  Vector3 world;
+  if (!host::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+          canvasRect, {mouse.x, mouse.y}, Map2DCamera::Cam, world))
+    return false;
+  mObjGo->SetPosition(world);
+  return true;
+}
+
+void WorldBigMapUI::WantDoBtnOnWorldMap() {
+  if (!GoUnderPointer()) return;
+  const Vector3 p = GetPositionFormMap(mObjGo->GetAnchoredPosition());
+  HostQuarnFramework::Runtime::LuaComponent::CallMethod("UIBigMapWnd", "WantDoBtnOnWorldMap",
+                                                        {p.x, -p.z});
+}
+
+void WorldBigMapUI::WantDoBtnOnCity(int32_t city) {
+  if (!GoUnderPointer()) return;
+  const Vector3 p = GetPositionFormMap(mObjGo->GetAnchoredPosition());
+  HostQuarnFramework::Runtime::LuaComponent::CallMethod("UIBigMapWnd", "WantDoBtnOnCity",
+                                                        {city, p.x, -p.z});
+}
+
+void WorldBigMapUI::DoBtnOnWorldMap(bool bol, float x, float z) {
+  auto scene = LiveScene();
+  if (!scene) return;
+  scene->CloseFlyMove();
+  if (!bol) {
+    GoUnderPointer();
+  } else if (mObjGo) {
+    mObjGo->SetAnchoredPosition(GetPositionFormUI(x, z));
+  }
+}
+
 void WorldBigMapUI::SetmFlyVector3(Vector3 vec) {
   auto scene = LiveScene();
   if (!scene) return;
@@ -275,7 +316,28 @@ void WorldBigMapUI::Update() {
     SetCamPos(true);
   } else if (AtMoveIndex == 1) {
     SetCamPos(false);
+  } else if (host::Input::IsDesktop()) {
+    const float wheel = host::Input::GetAxis("Mouse ScrollWheel");
+    if (wheel > 0)
+      SetCamPos(true);
+    else if (wheel < 0)
+      SetCamPos(false);
+    else
+      UpdataRect();
   } else {
-    UpdataRect();
+    PinchOrRange();
   }
+}
+
+void WorldBigMapUI::PinchOrRange() {
+  if (host::TouchInput::touchCount() >= 2) {
+    const host::Touch t0 = host::TouchInput::GetTouch(0), t1 = host::TouchInput::GetTouch(1);
+    if (t0.phase == host::TouchPhase::Moved || t1.phase == host::TouchPhase::Moved) {
+      SetCamPos(IsEnlarge(oldPosition1, oldPosition2, t0.position, t1.position));
+      oldPosition1 = t0.position;
+      oldPosition2 = t1.position;
+      return;
+    }
+  }
+  UpdataRect();
 }

@@ -38,6 +38,11 @@ class WorldBigMapUI : public host::ScriptComponent {
   void SetObjCity(bool bol);
   void AddTransForm(const std::shared_ptr<host::GameObject>& ui, int64_t uid, int64_t team);
   void SetNowChooseRanks(int32_t rankid);
+  // Taps on the map or a city: the "Go" marker moves under the pointer and the scripts hear the
+  // scene point.
+  void WantDoBtnOnWorldMap();
+  void WantDoBtnOnCity(int32_t city);
+  void DoBtnOnWorldMap(bool bol, float x, float z);
   void SetmFlyVector3(host::Vector3 vec);
   void SetPathfinding(host::Vector3 mObjGoVec);
   void DOMove(const std::shared_ptr<host::Transform>& obj,
@@ -67,5 +72,8 @@ class WorldBigMapUI : public host::ScriptComponent {
 
  private:
   void FindParts();
+  // Moves the "Go" marker under the pointer; false when the map canvas cannot be hit.
+  bool GoUnderPointer();
+  void PinchOrRange();
   void SetAlpha(const RectPtr& r, float alpha);
 };
