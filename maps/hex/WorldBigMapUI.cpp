@@ -4,6 +4,7 @@
 #include "host/math/Mathf.h"
 #include "host/system/Log.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/ScrollRect.h"
 #include "maps/WorldMapMainScene.h"
 #include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
@@ -156,6 +157,7 @@ void WorldBigMapUI::SetCamPos(bool isEnl, bool) {
   if (mObjGo) mObjGo->SetAnchoredPosition(GetPositionFormUI(goScene.x, goScene.z));
   if (mObjCity) mObjCity->SetAnchoredPosition(GetPositionFormUI(cityScene.x, cityScene.z));
   UpDatamSelfTransformList();
+  StopMovementIE();
   LuaBridge::call("UI.BigMapWnd", "DoUpdataScornersData");
 }
 
@@ -166,14 +168,26 @@ bool WorldBigMapUI::IsEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2
   return sq(oP1, oP2) < sq(nP1, nP2);
 }
 
+void WorldBigMapUI::StopMovementIE() {
+  if (!mRectContent) return;
+  host::Transform* parent = mRectContent->ParentPtr();
+  host::Transform* view = parent ? parent->ParentPtr() : nullptr;
+  if (host::Object::IsNull(view)) return;
+  if (auto sr = view->GetGameObject()->GetComponent<host::ScrollRect>()) sr->StopMovement();
+}
+
 void WorldBigMapUI::UpdataRect() {
   if (!mRectContent) return;
   Vector2 p = mRectContent->GetAnchoredPosition();
   const Vector2 s = mRectContent->GetSizeDelta();
-  if (p.x <= -s.x) p.x = -s.x;
-  if (p.x >= 0) p.x = 0;
-  if (p.y <= 0) p.y = 0;
-  if (p.y >= s.y) p.y = s.y;
+  auto fix = [this](float& v, float to) {
+    StopMovementIE();
+    v = to;
+  };
+  if (p.x <= -s.x) fix(p.x, -s.x);
+  if (p.x >= 0) fix(p.x, 0);
+  if (p.y <= 0) fix(p.y, 0);
+  if (p.y >= s.y) fix(p.y, s.y);
   mRectContent->SetAnchoredPosition(p);
 }
 

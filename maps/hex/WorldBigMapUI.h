@@ -53,6 +53,9 @@ class WorldBigMapUI : public host::ScriptComponent {
   static bool IsEnlarge(host::Vector2 oP1, host::Vector2 oP2, host::Vector2 nP1, host::Vector2 nP2);
   void UpdataRect();
   void UpDatamSelfTransformList();
+  // Ends the glide of the scroll view that holds the content (its grandparent).
+  void StopMovementIE();
+  void StopMovementObject(const std::shared_ptr<host::GameObject>&) { StopMovementIE(); }
 
   host::Vector2 oldPosition1, oldPosition2;
   host::Vector2 mOutMapUIVector2{2048, 1024};

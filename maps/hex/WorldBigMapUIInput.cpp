@@ -4,6 +4,7 @@
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "host/ui/RectTransformUtility.h"
+#include "host/ui/ScrollRect.h"
 #include "maps/WorldMapMainScene.h"
 #include "maps/hex/WorldBigMapUI.h"
 #include "maps/world/WorldMapNPC.h"
@@ -120,6 +121,10 @@ void WorldBigMapUI::Update() {
 }
 
 void WorldBigMapUI::PinchOrRange() {
+  // One finger drags the view; two belong to the pinch.
+  if (mScrollView)
+    if (auto sr = mScrollView->GetGameObject()->GetComponent<host::ScrollRect>())
+      sr->SetEnabled(host::TouchInput::touchCount() < 2);
   if (host::TouchInput::touchCount() >= 2) {
     const host::Touch t0 = host::TouchInput::GetTouch(0), t1 = host::TouchInput::GetTouch(1);
     if (t0.phase == host::TouchPhase::Moved || t1.phase == host::TouchPhase::Moved) {

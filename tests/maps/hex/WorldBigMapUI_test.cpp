@@ -11,6 +11,7 @@
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/ScrollRect.h"
 #include "maps/WorldMapMainScene.h"
 #include "tests/maps/MapScriptFixture.h"
 #include "util/Map2DCamera.h"
@@ -47,6 +48,7 @@ class BigMapTest : public kvltest::MapScriptFixture {
 
     auto root = Ui(nullptr, "BigMap");
     auto view = Ui(root, "Scroll View", {1000, 600});
+    scroll = view->AddComponent<host::ScrollRect>();
     auto btn = Ui(view, "BtnOnWorldMap");
     auto content = Ui(btn, "Content");
     Ui(btn, "Move");
@@ -68,6 +70,7 @@ class BigMapTest : public kvltest::MapScriptFixture {
   std::shared_ptr<host::GameObject> sceneObj, rig, army;
   std::shared_ptr<WorldMapMainScene> scene;
   std::shared_ptr<WorldBigMapUI> map;
+  std::shared_ptr<host::ScrollRect> scroll;
 };
 
 TEST_F(BigMapTest, CoordinatesAreExactInverses) {
@@ -163,13 +166,25 @@ TEST_F(BigMapTest, WheelOnDesktopAndPinchOnTouchZoom) {
   host::TouchInput::SetTouches({{0, {100, 100}, {}, host::TouchPhase::Stationary},
                                 {1, {300, 300}, {}, host::TouchPhase::Stationary}});
   engine.Frame(0.016);
-  EXPECT_EQ(map->MapUIVector2.x, w);  // fingers holding still do not zoom
+  EXPECT_EQ(map->MapUIVector2.x, w);   // fingers holding still do not zoom
+  EXPECT_FALSE(scroll->GetEnabled());  // two fingers: no dragging
   host::TouchInput::SetTouches(
       {{0, {100, 100}, {}, host::TouchPhase::Moved}, {1, {400, 400}, {}, host::TouchPhase::Moved}});
   engine.Frame(0.016);  // apart from the last pinch's (0,0)-(0,0): in
   EXPECT_NEAR(map->MapUIVector2.x, w * 1.02f, 1e-2);
   host::TouchInput::Clear();
+  engine.Frame(0.016);
+  EXPECT_TRUE(scroll->GetEnabled());
   host::Input::Reset();
+}
+
+TEST_F(BigMapTest, BringingTheContentBackStopsTheGlide) {
+  map->InitOpen();
+  scroll->SetVelocity({300, 0});
+  map->mRectContent->SetAnchoredPosition({50, 10});
+  map->UpdataRect();
+  EXPECT_EQ(map->mRectContent->GetAnchoredPosition().x, 0);
+  EXPECT_EQ(scroll->GetVelocity().x, 0);
 }
 
 TEST_F(BigMapTest, CityTapReportsTheScenePointUnderThePointer) {
