@@ -56,12 +56,19 @@ void HexCell::SetCoord(CubeCoord coord, int32_t N) {
                        " and later cells stay empty");
       break;
     }
-    grids.erase(buf[k].coord);
     GridInfo moved(buf[k].grid, c);
     newbuf->push_back(moved);
     if (!host::Object::IsNull(moved.grid))
       moved.grid->GetTransform()->SetLocalPosition(c.ToPoint());
-    grids[c] = moved;
+    // The released entry's node is re-keyed, so recentring allocates nothing.
+    auto node = grids.extract(buf[k].coord);
+    if (node.empty()) {
+      grids[c] = moved;
+    } else {
+      node.key() = c;
+      node.mapped() = moved;
+      grids.insert(std::move(node));
+    }
     ++k;
   }
   Module_CallToLua::UpdateBigGrids(coord, newbuf);

@@ -24,8 +24,9 @@ void NewMapMain::Awake() {
   if (!host::Object::IsNull(terrain)) terrainrenderer = terrain->GetComponent<host::MeshRenderer>();
   host::Transform* rig = m_cam ? m_cam->TransformPtr()->ParentPtr() : nullptr;
   const char* names[] = {"RainEff", "RainEff1", "SnowEff"};
-  for (size_t i = 0; i < m_emitters.size(); ++i) {
-    auto child = rig ? rig->Find(names[i]) : nullptr;
+  if (!rig) host::Log::Warning("NewMapMain: no camera rig; rain and snow stay off");
+  for (size_t i = 0; rig && i < m_emitters.size(); ++i) {
+    auto child = rig->Find(names[i]);
     m_emitters[i] = child ? child->GetGameObject()->GetComponent<host::ParticleSystem>() : nullptr;
     if (!m_emitters[i])
       host::Log::Warning(std::string("NewMapMain: no particle effect \"") + names[i] +

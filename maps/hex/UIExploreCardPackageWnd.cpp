@@ -4,12 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "host/lua/ArgObjects.h"
+#include "host/physics/Physics.h"
+#include "host/render/Renderer.h"
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/UiTweens.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/tile/MapOutline.h"
 #include "script/LuaBridge.h"
 #include "util/PublicFunction.h"
 
@@ -226,4 +230,21 @@ void UIExploreCardPackageWnd::EndFly() {
     LuaBridge::call("UI.ExploreCardPackageWnd", "PlayEnd");
   }
   if (!host::Object::IsNull(FlyCard)) FlyCard->SetActive(false);
+}
+
+void UIExploreCardPackageWnd::AddSpriteRenderer(const ObjPtr& obj, const std::string& str) {
+  if (host::Object::IsNull(obj)) {
+    host::Log::Error("UIExploreCardPackageWnd.AddSpriteRenderer: no object for \"" + str + "\"");
+    return;
+  }
+  auto sr = obj->AddComponent<host::SpriteRenderer>();
+  auto box = obj->AddComponent<host::BoxCollider>();
+  auto outline = obj->AddComponent<KVL::Outline1>();
+  obj->GetTransform()->SetLocalRotation(host::Quaternion::Euler(45, 0, 0));
+  sr->sortingLayerName = "Build";
+  sr->sortingOrder = 1;
+  box->size = host::Vector3(2, 3, 3);
+  outline->SetEnabled(false);
+  LuaBridge::call("UI.ExploreCardPackageWnd", "AddSpr", std::static_pointer_cast<host::Object>(obj),
+                  str);
 }

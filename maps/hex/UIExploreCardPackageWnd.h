@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/math/Vector3.h"
 #include "host/object/GameObject.h"
@@ -29,6 +30,8 @@ class UIExploreCardPackageWnd : public host::ScriptComponent {
   void getScreenVec(int64_t key, const ObjPtr& obj, host::Vector3 pos);
   void RemoveObj(int64_t key);
   void ShowPaly(int32_t gid);
+  // Makes obj a clickable sprite with a hidden outline; the script then gives it its picture.
+  void AddSpriteRenderer(const ObjPtr& obj, const std::string& str);
 
   ObjPtr wnd, FlyCard;
   float minX = -320, maxX = 260, maxX1 = 320, minY = -170, maxY = 170, maxY1 = 170;

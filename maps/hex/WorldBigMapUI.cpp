@@ -1,12 +1,11 @@
-// Overview map zoom, markers and camera jumps.
+// Overview map: opening, zoom steps with the picture cross-fade, and the army markers.
 #include "maps/hex/WorldBigMapUI.h"
 
 #include "host/math/Mathf.h"
 #include "host/system/Log.h"
-#include "host/tween/TransformTweens.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/ScrollRect.h"
 #include "maps/WorldMapMainScene.h"
-#include "maps/world/WorldMapNPC.h"
 #include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
 #include "util/PublicFunction.h"
@@ -158,6 +157,7 @@ void WorldBigMapUI::SetCamPos(bool isEnl, bool) {
   if (mObjGo) mObjGo->SetAnchoredPosition(GetPositionFormUI(goScene.x, goScene.z));
   if (mObjCity) mObjCity->SetAnchoredPosition(GetPositionFormUI(cityScene.x, cityScene.z));
   UpDatamSelfTransformList();
+  StopMovementIE();
   LuaBridge::call("UI.BigMapWnd", "DoUpdataScornersData");
 }
 
@@ -168,14 +168,26 @@ bool WorldBigMapUI::IsEnlarge(Vector2 oP1, Vector2 oP2, Vector2 nP1, Vector2 nP2
   return sq(oP1, oP2) < sq(nP1, nP2);
 }
 
+void WorldBigMapUI::StopMovementIE() {
+  if (!mRectContent) return;
+  host::Transform* parent = mRectContent->ParentPtr();
+  host::Transform* view = parent ? parent->ParentPtr() : nullptr;
+  if (host::Object::IsNull(view)) return;
+  if (auto sr = view->GetGameObject()->GetComponent<host::ScrollRect>()) sr->StopMovement();
+}
+
 void WorldBigMapUI::UpdataRect() {
   if (!mRectContent) return;
   Vector2 p = mRectContent->GetAnchoredPosition();
   const Vector2 s = mRectContent->GetSizeDelta();
-  if (p.x <= -s.x) p.x = -s.x;
-  if (p.x >= 0) p.x = 0;
-  if (p.y <= 0) p.y = 0;
-  if (p.y >= s.y) p.y = s.y;
+  auto fix = [this](float& v, float to) {
+    StopMovementIE();
+    v = to;
+  };
+  if (p.x <= -s.x) fix(p.x, -s.x);
+  if (p.x >= 0) fix(p.x, 0);
+  if (p.y <= 0) fix(p.y, 0);
+  if (p.y >= s.y) fix(p.y, s.y);
   mRectContent->SetAnchoredPosition(p);
 }
 
@@ -230,52 +242,4 @@ void WorldBigMapUI::SetNowChooseRanks(int32_t rankid) {
       nowchoose->uiBiu->GetGameObject()->SetActive(m.uiBiu->GetGameObject()->ActiveSelf());
   }
   UpDatamSelfTransformList();
-}
-
-void WorldBigMapUI::SetmFlyVector3(Vector3 vec) {
-  auto scene = LiveScene();
-  if (!scene) return;
-  const Vector3 p = GetPositionFormMap({vec.x, vec.y});
-  scene->CamChoose = 0;
-  scene->mFlyVector3 = p;
-  if (host::Transform* rig = Rig(scene)) rig->SetPosition(p);
-}
-
-void WorldBigMapUI::SetPathfinding(Vector3 mObjGoVec) {
-  auto scene = LiveScene();
-  if (!scene) return;
-  auto army = scene->PlayerList.find(WorldMapMainScene::NowChoose);
-  if (army == scene->PlayerList.end() || host::Object::IsNull(army->second)) {
-    host::Log::Error("WorldBigMapUI.SetPathfinding: no selected army " +
-                     std::to_string(WorldMapMainScene::NowChoose));
-    return;
-  }
-  if (auto npc = army->second->GetComponent<WorldMapNPC>())
-    npc->StartPathfinding(GetPositionFormMap({mObjGoVec.x, mObjGoVec.y}));
-}
-
-void WorldBigMapUI::DOMove(const std::shared_ptr<host::Transform>& obj,
-                           const std::shared_ptr<host::Transform>& to, float time,
-                           const std::string& Callback) {
-  if (host::Object::IsNull(obj) || host::Object::IsNull(to)) return;
-  auto t = host::DOMove(obj, to->GetPosition(), time);
-  t->SetEase(host::Ease::Linear);
-  if (!Callback.empty())
-    t->OnComplete([Callback] {
-      HostQuarnFramework::Runtime::LuaComponent::CallMethod("UIBigMapWnd", Callback);
-    });
-}
-
-void WorldBigMapUI::Update() {
-  if (host::Object::IsNull(mObjGo) || host::Object::IsNull(Move) ||
-      host::Object::IsNull(mRectContent))
-    return;
-  UpDatamSelfTransformList();
-  if (AtMoveIndex == 2) {
-    SetCamPos(true);
-  } else if (AtMoveIndex == 1) {
-    SetCamPos(false);
-  } else {
-    UpdataRect();
-  }
 }

@@ -38,6 +38,11 @@ class WorldBigMapUI : public host::ScriptComponent {
   void SetObjCity(bool bol);
   void AddTransForm(const std::shared_ptr<host::GameObject>& ui, int64_t uid, int64_t team);
   void SetNowChooseRanks(int32_t rankid);
+  // Taps on the map or a city: the "Go" marker moves under the pointer and the scripts hear the
+  // scene point.
+  void WantDoBtnOnWorldMap();
+  void WantDoBtnOnCity(int32_t city);
+  void DoBtnOnWorldMap(bool bol, float x, float z);
   void SetmFlyVector3(host::Vector3 vec);
   void SetPathfinding(host::Vector3 mObjGoVec);
   void DOMove(const std::shared_ptr<host::Transform>& obj,
@@ -48,6 +53,9 @@ class WorldBigMapUI : public host::ScriptComponent {
   static bool IsEnlarge(host::Vector2 oP1, host::Vector2 oP2, host::Vector2 nP1, host::Vector2 nP2);
   void UpdataRect();
   void UpDatamSelfTransformList();
+  // Ends the glide of the scroll view that holds the content (its grandparent).
+  void StopMovementIE();
+  void StopMovementObject(const std::shared_ptr<host::GameObject>&) { StopMovementIE(); }
 
   host::Vector2 oldPosition1, oldPosition2;
   host::Vector2 mOutMapUIVector2{2048, 1024};
@@ -67,5 +75,8 @@ class WorldBigMapUI : public host::ScriptComponent {
 
  private:
   void FindParts();
+  // Moves the "Go" marker under the pointer; false when the map canvas cannot be hit.
+  bool GoUnderPointer();
+  void PinchOrRange();
   void SetAlpha(const RectPtr& r, float alpha);
 };

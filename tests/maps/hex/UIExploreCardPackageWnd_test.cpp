@@ -7,10 +7,13 @@
 
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
+#include "host/physics/Physics.h"
+#include "host/render/Renderer.h"
 #include "host/system/LogCapture.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Screen.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/tile/MapOutline.h"
 #include "tests/maps/MapScriptFixture.h"
 
 namespace {
@@ -147,6 +150,19 @@ TEST_F(ExploreTest, FlyCardCollectsTheIcon) {
   EXPECT_EQ(wnd->PosList.count(4), 0u);
   EXPECT_TRUE(host::Object::IsNull(holder));
   EXPECT_EQ(Calls(), std::vector<std::string>{"UI.ExploreCardPackageWnd.PlayEnd()"});
+}
+
+TEST_F(ExploreTest, ObjectsBecomeClickableSpritesAndTheScriptDressesThem) {
+  auto obj = host::GameObject::Create("door");
+  wnd->AddSpriteRenderer(obj, "pic_7");
+  auto sr = obj->GetComponent<host::SpriteRenderer>();
+  ASSERT_NE(sr, nullptr);
+  EXPECT_EQ(sr->sortingLayerName, "Build");
+  EXPECT_EQ(sr->sortingOrder, 1);
+  EXPECT_EQ(obj->GetComponent<host::BoxCollider>()->size, host::Vector3(2, 3, 3));
+  EXPECT_FALSE(obj->GetComponent<KVL::Outline1>()->GetEnabled());
+  EXPECT_NEAR(obj->GetTransform()->GetLocalEulerAngles().x, 45, 1e-3);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"UI.ExploreCardPackageWnd.AddSpr(obj,pic_7)"});
 }
 
 }  // namespace

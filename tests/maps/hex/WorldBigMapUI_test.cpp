@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "host/input/Input.h"
+#include "host/input/TouchInput.h"
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/ScrollRect.h"
 #include "maps/WorldMapMainScene.h"
 #include "tests/maps/MapScriptFixture.h"
+#include "util/Map2DCamera.h"
 
 namespace {
 
@@ -42,6 +48,7 @@ class BigMapTest : public kvltest::MapScriptFixture {
 
     auto root = Ui(nullptr, "BigMap");
     auto view = Ui(root, "Scroll View", {1000, 600});
+    scroll = view->AddComponent<host::ScrollRect>();
     auto btn = Ui(view, "BtnOnWorldMap");
     auto content = Ui(btn, "Content");
     Ui(btn, "Move");
@@ -63,6 +70,7 @@ class BigMapTest : public kvltest::MapScriptFixture {
   std::shared_ptr<host::GameObject> sceneObj, rig, army;
   std::shared_ptr<WorldMapMainScene> scene;
   std::shared_ptr<WorldBigMapUI> map;
+  std::shared_ptr<host::ScrollRect> scroll;
 };
 
 TEST_F(BigMapTest, CoordinatesAreExactInverses) {
@@ -143,6 +151,65 @@ TEST_F(BigMapTest, ArmyMarkersFollowAndJumpsMoveTheRig) {
   EXPECT_NEAR(rig->GetTransform()->GetPosition().x, 500, 1e-2);
   EXPECT_NEAR(rig->GetTransform()->GetPosition().z, -150, 1e-2);
   EXPECT_EQ(scene->CamChoose, 0);
+}
+
+TEST_F(BigMapTest, WheelOnDesktopAndPinchOnTouchZoom) {
+  map->InitOpen();
+  host::Input::SetDesktop(true);
+  host::Input::SetAxis("Mouse ScrollWheel", 1);
+  float w = map->MapUIVector2.x;
+  engine.Frame(0.016);
+  EXPECT_NEAR(map->MapUIVector2.x, w * 1.02f, 1e-2);
+  host::Input::Reset();
+  host::Input::SetDesktop(false);
+  w = map->MapUIVector2.x;
+  host::TouchInput::SetTouches({{0, {100, 100}, {}, host::TouchPhase::Stationary},
+                                {1, {300, 300}, {}, host::TouchPhase::Stationary}});
+  engine.Frame(0.016);
+  EXPECT_EQ(map->MapUIVector2.x, w);   // fingers holding still do not zoom
+  EXPECT_FALSE(scroll->GetEnabled());  // two fingers: no dragging
+  host::TouchInput::SetTouches(
+      {{0, {100, 100}, {}, host::TouchPhase::Moved}, {1, {400, 400}, {}, host::TouchPhase::Moved}});
+  engine.Frame(0.016);  // apart from the last pinch's (0,0)-(0,0): in
+  EXPECT_NEAR(map->MapUIVector2.x, w * 1.02f, 1e-2);
+  host::TouchInput::Clear();
+  engine.Frame(0.016);
+  EXPECT_TRUE(scroll->GetEnabled());
+  host::Input::Reset();
+}
+
+TEST_F(BigMapTest, BringingTheContentBackStopsTheGlide) {
+  map->InitOpen();
+  scroll->SetVelocity({300, 0});
+  map->mRectContent->SetAnchoredPosition({50, 10});
+  map->UpdataRect();
+  EXPECT_EQ(map->mRectContent->GetAnchoredPosition().x, 0);
+  EXPECT_EQ(scroll->GetVelocity().x, 0);
+}
+
+TEST_F(BigMapTest, CityTapReportsTheScenePointUnderThePointer) {
+  map->InitOpen();
+  auto canvasObj = Ui(nullptr, "MapCanvas", {4000, 4000});
+  Map2DCamera::canvas = canvasObj->AddComponent<host::Canvas>();
+  Map2DCamera::Cam = nullptr;
+  map->mObjGo->SetAnchoredPosition(map->GetPositionFormUI(100, -50));
+  const host::Vector3 at = map->mObjGo->GetPosition();
+  map->mObjGo->SetAnchoredPosition({0, 0});
+  host::Input::SetMousePosition(at);
+  ClearCalls();
+  map->WantDoBtnOnCity(7);
+  const auto calls = Calls();
+  ASSERT_EQ(calls.size(), 1u);
+  int city = 0;
+  double x = 0, z = 0;
+  ASSERT_EQ(std::sscanf(calls[0].c_str(), "UIBigMapWnd.WantDoBtnOnCity(%d,%lf,%lf)", &city, &x, &z),
+            3)
+      << calls[0];
+  EXPECT_EQ(city, 7);
+  EXPECT_NEAR(x, 100, 1e-2);
+  EXPECT_NEAR(z, 50, 1e-2);
+  Map2DCamera::canvas.reset();
+  host::Input::Reset();
 }
 
 }  // namespace
