@@ -22,10 +22,12 @@
 #include "host/scene/SceneManager.h"
 #include "host/system/Application.h"
 #include "host/ui/UiTypes.h"
+#include "maps/MapTypes.h"
 #include "net/NetworkTypes.h"
 #include "net/WebRequestComponent.h"
 #include "script/LuaComponent.h"
 #include "script/UIFormLuaLogic.h"
+#include "ui/WidgetTypes.h"
 
 namespace KVL {
 
@@ -69,6 +71,8 @@ void RegisterAppTypes() {
     Network::RegisterNetworkTypes();
     HostQuarnFramework::Runtime::RegisterWebRequestTypes();
     RegisterBattleSceneTypes();
+    RegisterMapTypes();
+    ui::RegisterWidgetTypes();
     InstallHostServices();
     return true;
   }();
