@@ -1,6 +1,7 @@
 // Fuzzes the tile layer decoding and the region text parser with arbitrary text.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "maps/tile/MapCellData.h"
@@ -17,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto tiles = KVL::WorldMap::TileLayerCodec::Decode(text, cells, error);
   if (tiles && static_cast<int64_t>(tiles->size()) != cells) __builtin_trap();
-  static MapCellData cell = [] {
-    MapCellData c;
-    c.spriteNameDicKey = {"Region/R001.tsx", "Region/R012.tsx"};
-    c.spriteNameDicValues = {101, 0};
+  static const std::shared_ptr<MapCellData> cell = [] {
+    auto c = std::make_shared<MapCellData>();
+    c->spriteNameDicKey = {"Region/R001.tsx", "Region/R012.tsx"};
+    c->spriteNameDicValues = {101, 0};
     return c;
   }();
-  cell.SetRegionInfo(text);
+  cell->SetRegionInfo(text);
   return 0;
 }

@@ -21,6 +21,8 @@ class WarMapScene : public host::ScriptComponent {
  public:
   static inline std::weak_ptr<WarMapScene> pBuildPackage;
   std::shared_ptr<KVL::WorldMap::WarMapResManager> PWarMapResManager;
+  // Marker templates the map points copy.
+  std::shared_ptr<host::Transform> DefendMain, Defend, Safe, FortMain, Fort, Battle;
 
   // Forgets the object's point data in the live scene; warns when no scene is live.
   static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);

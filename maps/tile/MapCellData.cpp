@@ -42,18 +42,6 @@ std::optional<int32_t> ParseInt(std::string_view s) {
 
 }  // namespace
 
-void PointData::DeclareFields(host::FieldBuilder<PointData>& f) {
-  f.Field("id", &PointData::id).Field("colortype", &PointData::colortype);
-  f.Field("pointtype", &PointData::pointtype);
-  f.Field("DefendMain", &PointData::DefendMain).Field("Defend", &PointData::Defend);
-  f.Field("Safe", &PointData::Safe).Field("FortMain", &PointData::FortMain);
-  f.Field("Fort", &PointData::Fort).Field("Battle", &PointData::Battle);
-}
-
-void PointData::Register() {
-  host::TypeRegistry::Instance().RegisterComponent<PointData, host::ScriptComponent>();
-}
-
 void MapCellData::DeclareFields(host::FieldBuilder<MapCellData>& f) {
   f.Field("mapWidth", &MapCellData::mapWidth).Field("mapHeight", &MapCellData::mapHeight);
   f.Field("tileWidth", &MapCellData::tileWidth).Field("tileHeight", &MapCellData::tileHeight);

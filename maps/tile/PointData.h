@@ -1,4 +1,5 @@
-// One point of a map's "Logic" layer: its id, owner colour and marker requests.
+// One point of a map's "Logic" layer: its id, owner colour and marker requests, applied once a
+// frame by the map scene.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,19 @@ class PointData : public host::ScriptComponent {
   TranPtr DefendMain, Defend, Safe, FortMain, Fort, Battle;
   TranPtr DefendMain_, Defend_, Safe_, FortMain_, Fort_, Battle_;
 
+  // At most one colour change a frame; reports it to the window script.
+  void DoUpdate();
+  // Shows the markers whose flags are set and hides the rest, then clears the flags.
+  void SetData();
+  void Clear();
+
   static void DeclareFields(host::FieldBuilder<PointData>& f);
   static void Register();
+
+ private:
+  void ClearColourRequests() { SetColorGreen = SetColorBlue = SetColorRed = SetColorNo = false; }
+  void ClearMarkerFlags() {
+    SetDefendMain = SetDefend = SetSafe = SetFortMain = SetFort = SetBattle = false;
+  }
+  void Report(int32_t colour);
 };

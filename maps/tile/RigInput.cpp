@@ -1,7 +1,22 @@
 // The rigs' pinch gesture.
 #include "maps/tile/RigInput.h"
 
+#include "host/input/Input.h"
+#include "host/input/TouchInput.h"
+#include "util/PublicFunction.h"
+
 namespace KVL::WorldMap {
+
+RigInputFrame RigInput::FromHost() {
+  RigInputFrame f;
+  f.wheel = host::Input::GetAxis("Mouse ScrollWheel");
+  for (int i = 0; i < host::TouchInput::touchCount(); ++i) {
+    host::Touch t = host::TouchInput::GetTouch(i);
+    f.touches.push_back({static_cast<int>(t.phase), t.position});
+  }
+  f.overUI = PublicFunction::IsPointerOverGameObject();
+  return f;
+}
 
 int PinchTracker::Step(const RigInputFrame& in, bool blockedByUI) {
   if (in.touches.size() < 2) {

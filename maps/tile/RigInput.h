@@ -22,8 +22,10 @@ struct RigInputFrame {
 
 class RigInput {
  public:
-  // The frame's input; until an input device is attached, no wheel and no touches.
-  static RigInputFrame Read() { return Source ? Source() : RigInputFrame{}; }
+  // The frame's input: the host's wheel axis, touches and pointer-over-UI test, unless a source
+  // of its own is set.
+  static RigInputFrame Read() { return Source ? Source() : FromHost(); }
+  static RigInputFrame FromHost();
   static inline std::function<RigInputFrame()> Source;
 };
 

@@ -1,5 +1,5 @@
 // A running engine with a real script state whose bridge records every call, and a block source
-// that records what a rig asks of it.
+// that records what a rig asks of it; shared by the map rig and map point tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,8 +56,11 @@ class RigFixture : public ::testing::Test {
       Module = { WorldMapProxy = { ReqGrabaround = rec("ReqGrabaround") } }
       WorldMap = { MapData = { GetRegionIDZ = rec("GetRegionIDZ") } }
       UI = { WorldMapWnd = { DoSetCamPos = rec("World.DoSetCamPos") },
-             WarMapWnd = { DoSetCamPos = rec("War.DoSetCamPos") } }
-      UIWarMapWnd = { SendWatch = rec("UIWarMapWnd.SendWatch") }
+             WarMapWnd = { DoSetCamPos = rec("War.DoSetCamPos"),
+                           RemoveSynchro = rec("RemoveSynchro") },
+             ResourcPointDetailsWnd = { MoveEnd = rec("MoveEnd") } }
+      UIWarMapWnd = { SendWatch = rec("UIWarMapWnd.SendWatch"),
+                      SetPointData = rec("SetPointData") }
       UIPracticeMapWnd = { SendWatch = rec("UIPracticeMapWnd.SendWatch") }
       package.preload["bridge"] = function()
         local M, ids, names = {}, {}, {}

@@ -1,0 +1,75 @@
+// Swipe, drag hand-over and tap of list items.
+#include "maps/tile/MoveItemClick.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/object/Transform.h"
+
+void MoveItemClick::InitData(int32_t idx, DelegateEndDrag endDrag,
+                             std::shared_ptr<host::ScrollRect> scrollrect,
+                             DelegatePonterClick onclick) {
+  index = idx;
+  mendback = std::move(endDrag);
+  mscrollRect = std::move(scrollrect);
+  onPointer = std::move(onclick);
+}
+
+bool MoveItemClick::IsVertical(host::Vector2 delta) {
+  float rad = std::atan2(delta.y, delta.x);
+  double a = static_cast<double>(rad) * 57.29577791868205;
+  if (a < 0) a += 180;
+  if (a > 90) a = 180 - a;
+  return a > 45;
+}
+
+void MoveItemClick::OnBeginDrag(const EventPtr& e) {
+  if (!mscrollRect) return;
+  slide = true;
+  if (std::fabs(mscrollRect->GetVelocity().x) <= speedmin && IsVertical(e->delta)) {
+    moevebl = true;
+    host::Vector3 p = TransformPtr()->GetLocalPosition();
+    begindrag = {p.x, p.y};
+    return;
+  }
+  mscrollRect->OnBeginDrag(e);
+}
+
+void MoveItemClick::OnDrag(const EventPtr& e) {
+  if (moevebl) {
+    host::Vector3 p = TransformPtr()->GetLocalPosition();
+    float y = std::clamp(p.y + e->delta.y, kDownRest, kUpRest);
+    TransformPtr()->SetLocalPosition({p.x, y, 0});
+    return;
+  }
+  if (mscrollRect) mscrollRect->OnDrag(e);
+}
+
+void MoveItemClick::OnEndDrag(const EventPtr& e) {
+  host::Transform* t = TransformPtr();
+  if (moevebl && mendback) {
+    host::Vector3 p = t->GetLocalPosition();
+    if (begindrag.y > 0) {
+      if (begindrag.y - p.y > triggerdis)
+        mendback(index, false, GetGameObject());
+      else
+        t->SetLocalPosition({p.x, kUpRest, 0});
+    } else {
+      if (p.y - begindrag.y > triggerdis)
+        mendback(index, true, GetGameObject());
+      else
+        t->SetLocalPosition({p.x, kDownRest, 0});
+    }
+  } else if (!moevebl && mscrollRect) {
+    mscrollRect->OnEndDrag(e);
+  }
+  begindrag = {0, 0};
+  moevebl = false;
+  slide = false;
+}
+
+void MoveItemClick::OnPointerClick(const EventPtr& e) {
+  (void)e;
+  if (!moevebl && !slide && onPointer) onPointer(index);
+  slide = false;
+}

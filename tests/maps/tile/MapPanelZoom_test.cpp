@@ -1,0 +1,83 @@
+#include "maps/tile/MapPanelZoom.h"
+
+#include <gtest/gtest.h>
+
+#include "host/input/Input.h"
+#include "host/input/TouchInput.h"
+#include "host/object/Transform.h"
+#include "host/system/Application.h"
+#include "host/ui/Screen.h"
+#include "maps/tile/RigFixture.h"
+
+namespace {
+
+using host::Vector3;
+
+class PanelTest : public kvltest::RigFixture {
+ protected:
+  void SetUp() override {
+    RigFixture::SetUp();
+    ASSERT_TRUE(lua->DoString(R"(UINewMapMiniWnd = { MouseScroll = function()
+      calls[#calls + 1] = "MouseScroll" end })"));
+    host::Screen::SetResolution(1920, 1080);
+    panelGo = host::GameObject::Create("panel");
+    rect = panelGo->AddComponent<host::RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    move = panelGo->AddComponent<Move>();
+    move->Min = {0.5f, 0.5f, 0.5f};
+    move->Max = {2, 2, 2};
+  }
+  void TearDown() override {
+    host::Input::Reset();
+    host::TouchInput::Clear();
+    RigFixture::TearDown();
+  }
+  static host::Touch T(float x, host::TouchPhase phase = host::TouchPhase::Moved) {
+    host::Touch t;
+    t.position = {x, 0};
+    t.phase = phase;
+    return t;
+  }
+  std::shared_ptr<host::GameObject> panelGo;
+  std::shared_ptr<host::RectTransform> rect;
+  std::shared_ptr<Move> move;
+};
+
+TEST_F(PanelTest, WheelClampsAtMaxWithoutMovingThePivotAndStillReports) {
+  host::Application::Set("platform", "0");
+  host::Input::SetAxis("Mouse ScrollWheel", 1);
+  host::Input::SetMousePosition({960 + 50, 540, 0});
+  move->Step();
+  EXPECT_NEAR(1.1f, rect->GetLocalScale().x, 1e-5);
+  EXPECT_NEAR(0.5f + 50 / 100.0f / 1.1f, rect->GetPivot().x, 1e-4);
+  EXPECT_NEAR(50, rect->GetPosition().x, 1e-3);
+  rect->SetLocalScale({1.95f, 1.95f, 1.95f});
+  host::Vector2 pivot = rect->GetPivot();
+  move->Step();
+  EXPECT_EQ(Vector3(2, 2, 2), rect->GetLocalScale());
+  EXPECT_EQ(pivot, rect->GetPivot());
+  EXPECT_EQ((std::vector<std::string>{"MouseScroll", "MouseScroll"}), Calls());
+}
+
+TEST_F(PanelTest, FirstPinchStepOnlyRecordsTheDistance) {
+  host::TouchInput::SetTouches({T(0), T(100)});
+  move->Step();  // -1 at start: the first step already scales by (d + 1) / height
+  EXPECT_NEAR(1 + 101.0f / 1080, rect->GetLocalScale().x, 1e-4);
+  EXPECT_EQ(100, move->oldDistance);
+  host::TouchInput::Clear();
+  move->Step();
+  EXPECT_EQ(Move::kIdle, move->oldDistance);
+  float s = rect->GetLocalScale().x;
+  host::TouchInput::SetTouches({T(0), T(200)});
+  move->Step();
+  EXPECT_EQ(s, rect->GetLocalScale().x);
+  host::TouchInput::SetTouches({T(0), T(254)});
+  move->Step();
+  EXPECT_NEAR(s + 54.0f / 1080 * s, rect->GetLocalScale().x, 1e-4);
+  host::TouchInput::SetTouches(
+      {T(0, host::TouchPhase::Stationary), T(10, host::TouchPhase::Stationary)});
+  move->Step();
+  EXPECT_EQ(Move::kIdle, move->oldDistance);
+}
+
+}  // namespace
