@@ -5,6 +5,7 @@
 #include "maps/hex/HexScriptTypes.h"
 #include "maps/hex/WidgetRender.h"
 #include "script/Module_CallToLua.h"
+#include "util/PublicFunction.h"
 
 namespace WorldMap {
 
@@ -39,6 +40,21 @@ void NewMapMain::Update() {
   host::Transform* rig = m_cam ? m_cam->TransformPtr()->ParentPtr() : nullptr;
   if (host::Object::IsNull(bg) || host::Object::IsNull(rig)) return;
   bg->SetPosition(rig->GetPosition());
+}
+
+void NewMapMain::DoShowSelfUpdate(const std::shared_ptr<host::Transform>& objvec,
+                                  const std::shared_ptr<host::Transform>& uivec, float x, float y,
+                                  float z) {
+  if (host::Object::IsNull(objvec)) return;
+  DoShowSelfUpdatePos(objvec->GetPosition(), uivec, x, y, z);
+}
+
+void NewMapMain::DoShowSelfUpdatePos(host::Vector3 objvec,
+                                     const std::shared_ptr<host::Transform>& uivec, float x,
+                                     float y, float) {
+  if (host::Object::IsNull(uivec)) return;
+  const host::Vector3 p = KVL::PublicFunction::GetVector3WithShow(m_cam, objvec);
+  uivec->SetPosition(host::Vector3(p.x + x, p.y + y, uivec->GetPosition().z));
 }
 
 void NewMapMain::DoWidgetRender(float x, float z) {

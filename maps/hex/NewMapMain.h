@@ -95,7 +95,17 @@ class NewMapMain : public host::ScriptComponent {
   void SetBlurTexture(const std::shared_ptr<host::Transform>& t);
   void SetBlurTextureUI(const std::shared_ptr<host::Transform>& t);
   void SetPBR(bool bol) { SetKeyword("USE_PBR", bol); }
+  // Lowers the output resolution on screens wider than 1280; a scale that is not a positive
+  // number is ignored with a warning.
+  void SetResolution(float PixelScale);
   void SetKeyword(const std::string& key, bool bol);
+
+  // Puts uivec where the map camera shows objvec (or the point), shifted by (x, y); uivec keeps
+  // its own depth.
+  void DoShowSelfUpdate(const std::shared_ptr<host::Transform>& objvec,
+                        const std::shared_ptr<host::Transform>& uivec, float x, float y, float z);
+  void DoShowSelfUpdatePos(host::Vector3 objvec, const std::shared_ptr<host::Transform>& uivec,
+                           float x, float y, float z);
 
   // Widget refresh of both renderers, each only when its build is published.
   void DoWidgetRender(float x, float z);

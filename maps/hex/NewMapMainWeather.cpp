@@ -1,12 +1,15 @@
 // Hex map weather channels, ambient light, snapshot textures and terrain shader keywords.
+#include <cmath>
 #include <string>
 
+#include "host/math/Mathf.h"
 #include "host/render/RenderSettings.h"
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Screen.h"
 #include "maps/hex/NewMapMain.h"
+#include "ui/UICanves.h"
 
 namespace WorldMap {
 
@@ -114,6 +117,18 @@ void NewMapMain::SetKeyword(const std::string& key, bool bol) {
     PBRMaterial->EnableKeyword(key);
   else
     PBRMaterial->DisableKeyword(key);
+}
+
+void NewMapMain::SetResolution(float PixelScale) {
+  if (UICanves::Canvaswidth <= 1280) return;
+  if (!(PixelScale > 0) || !std::isfinite(PixelScale)) {
+    host::Log::Warning("NewMapMain.SetResolution: pixel scale " + std::to_string(PixelScale) +
+                       " is not a positive number; the resolution stays");
+    return;
+  }
+  host::Screen::SetResolution(
+      host::SaturatingCast<int>(std::trunc(UICanves::Canvaswidth / PixelScale)),
+      host::SaturatingCast<int>(std::trunc(UICanves::Canvasheight / PixelScale)));
 }
 
 }  // namespace WorldMap

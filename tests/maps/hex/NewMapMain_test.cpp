@@ -11,6 +11,7 @@
 #include "host/system/LogCapture.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Screen.h"
+#include "ui/UICanves.h"
 
 namespace {
 
@@ -129,6 +130,39 @@ TEST_F(NewMapMainTest, KeywordsGoToTheTerrainMaterial) {
   EXPECT_EQ(main->PBRMaterial, material);
   main->SetKeyword("USE_PBR", false);
   EXPECT_FALSE(material->IsKeywordEnabled("USE_PBR"));
+}
+
+TEST_F(NewMapMainTest, LabelsFollowWorldPointsAndKeepTheirDepth) {
+  // Without a 2D map camera the label stands on the world point itself.
+  auto label = host::GameObject::Create("label");
+  label->GetTransform()->SetPosition(host::Vector3(0, 0, 5));
+  main->DoShowSelfUpdatePos(host::Vector3(3, 4, 9), label->GetTransform(), 1, 2, 99);
+  EXPECT_EQ(label->GetTransform()->GetPosition(), host::Vector3(4, 6, 5));
+  auto obj = host::GameObject::Create("obj");
+  obj->GetTransform()->SetPosition(host::Vector3(-1, -1, 0));
+  main->DoShowSelfUpdate(obj->GetTransform(), label->GetTransform(), 0, 0, 0);
+  EXPECT_EQ(label->GetTransform()->GetPosition(), host::Vector3(-1, -1, 5));
+}
+
+TEST_F(NewMapMainTest, ResolutionDropsOnlyOnWideScreens) {
+  struct Row {
+    int w, h;
+    float scale;
+    int wantW, wantH;
+  } rows[] = {{1920, 1080, 1.5f, 1280, 720},
+              {1280, 720, 1.5f, 1000, 500},
+              {1920, 1080, 0, 1000, 500},
+              {1920, 1080, -2, 1000, 500}};
+  for (const Row& row : rows) {
+    host::Screen::SetResolution(1000, 500);
+    UICanves::Canvaswidth = row.w;
+    UICanves::Canvasheight = row.h;
+    main->SetResolution(row.scale);
+    EXPECT_EQ(host::Screen::Width(), row.wantW) << row.w << " " << row.scale;
+    EXPECT_EQ(host::Screen::Height(), row.wantH) << row.w << " " << row.scale;
+  }
+  EXPECT_EQ(log.Count(host::LogType::Warning, "pixel scale"), 2u);
+  UICanves::Canvaswidth = UICanves::Canvasheight = 0;
 }
 
 }  // namespace
