@@ -1,5 +1,8 @@
 // The classes of the global table, and the delegate constructors of its class tables.
+#include "bindings/core/Wraps.h"
+#include "bindings/delegates/DelegateTypes.h"
 #include "bindings/registry/LuaBinder.h"
+#include "host/lua/Members.h"
 
 using host::lua::Registrar;
 
@@ -51,9 +54,9 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"UIPersonalSettingWnd", nullptr},
                  {"UICopyToClipboard", nullptr},
                  {"UIMailEditorWnd", nullptr},
-                 {"IRE", nullptr},
-                 {"RStack", nullptr},
-                 {"RFrame", nullptr},
+                 {"IRE", &IREWrap::Register},
+                 {"RStack", &RStackWrap::Register},
+                 {"RFrame", &RFrameWrap::Register},
                  {"MyLineDrawer", nullptr},
                  {"SprintP", nullptr},
                  {"SpriteWorldSequence", nullptr},
@@ -70,35 +73,35 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"DragItemMove", nullptr},
                  {"Contentsizefitter", nullptr},
                  {"MailContentsizefitter", nullptr},
-                 {"PublicFunction", nullptr},
+                 {"PublicFunction", &PublicFunctionWrap::Register},
                  {"SceneUseList", nullptr},
                  {"SetTerrain", nullptr},
                  {"MonsterLookTo", nullptr},
                  {"SpriteSequence", nullptr},
                  {"CanvasGroupChange", nullptr},
                  {"InputEventLook", nullptr},
-                 {"AppUpdater", nullptr},
+                 {"AppUpdater", &AppUpdaterWrap::Register},
                  {"HostUIImageAnimation", nullptr},
-                 {"VersionInfo", nullptr},
+                 {"VersionInfo", &VersionInfoWrap::Register},
                  {"ScrollViewItemClickListener", nullptr},
-                 {"SDKProxy", nullptr},
+                 {"SDKProxy", &SDKProxyWrap::Register},
                  {"MoveItemClick", nullptr},
                  {"ButtonSize", nullptr},
                  {"LabelEff", nullptr},
-                 {"IRL", nullptr},
-                 {"RL", nullptr},
-                 {"NoticeInfo", nullptr},
+                 {"IRL", &IRLWrap::Register},
+                 {"RL", &RLWrap::Register},
+                 {"NoticeInfo", &NoticeInfoWrap::Register},
                  {"TweenerImageColorMove", nullptr},
                  {"TweenerImagePosMove", nullptr},
                  {"KVLScrollRect", nullptr},
-                 {"RM", nullptr},
-                 {"MonitorProxy", nullptr},
-                 {"HTTP", nullptr},
+                 {"RM", &RMWrap::Register},
+                 {"MonitorProxy", &MonitorProxyWrap::Register},
+                 {"HTTP", &HTTPWrap::Register},
                  {"LocalizationText", nullptr},
                  {"ShowCard", nullptr},
                  {"[crash-report client]", nullptr},
                  {"[crash-report log severity]", nullptr},
-                 {"ABM", nullptr},
+                 {"ABM", &ABMWrap::Register},
                  {"InputCall", nullptr},
                  {"Map2DCamera", nullptr},
                  {"MyLineDrawer3D", nullptr},
@@ -112,13 +115,15 @@ void LuaBinder::GlobalDelegates(Registrar& r) {
   // Each class table is reopened; the constructors replace the class bindings' own.
   r.BeginModule("PScrollView");
   Delegates(r, {
-                   {"DelegateDate", nullptr},
+                   {"DelegateDate",
+                    &host::lua::DelegateCtorHandler<ScriptDelegates::PScrollView_DelegateDate>},
                });
   r.EndModule();
   r.BeginModule("BattleCamera");
-  Delegates(r, {
-                   {"Callback", nullptr},
-               });
+  Delegates(
+      r, {
+             {"Callback", &host::lua::DelegateCtorHandler<ScriptDelegates::BattleCamera_Callback>},
+         });
   r.EndModule();
   r.BeginModule("EventTriggerListener");
   Delegates(r, {
@@ -133,77 +138,110 @@ void LuaBinder::GlobalDelegates(Registrar& r) {
                });
   r.EndModule();
   r.BeginModule("DragItem");
-  Delegates(r, {
-                   {"DelegateEndDrag", nullptr},
-                   {"DelegateOnClick", nullptr},
-                   {"DelegatePointerClick", nullptr},
-                   {"DelegateUnHero", nullptr},
-                   {"DelegatePointerDown", nullptr},
-                   {"DelegateContinuedPointer", nullptr},
-                   {"DragBack", nullptr},
-               });
+  Delegates(
+      r, {
+             {"DelegateEndDrag",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DelegateEndDrag>},
+             {"DelegateOnClick",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DelegateOnClick>},
+             {"DelegatePointerClick",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DelegatePointerClick>},
+             {"DelegateUnHero",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DelegateUnHero>},
+             {"DelegatePointerDown",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DelegatePointerDown>},
+             {"DelegateContinuedPointer",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DelegateContinuedPointer>},
+             {"DragBack", &host::lua::DelegateCtorHandler<ScriptDelegates::DragItem_DragBack>},
+         });
   r.EndModule();
   r.BeginModule("DragItemClickListener");
-  Delegates(r, {
-                   {"DelegateEndDrag", nullptr},
-                   {"DelegatePointerClick", nullptr},
-                   {"DelegatePointerDown", nullptr},
-                   {"DelegateContinuedPointer", nullptr},
-                   {"DragBack", nullptr},
-                   {"VoidDelegate", nullptr},
-               });
+  Delegates(
+      r,
+      {
+          {"DelegateEndDrag",
+           &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemClickListener_DelegateEndDrag>},
+          {"DelegatePointerClick",
+           &host::lua::DelegateCtorHandler<
+               ScriptDelegates::DragItemClickListener_DelegatePointerClick>},
+          {"DelegatePointerDown", &host::lua::DelegateCtorHandler<
+                                      ScriptDelegates::DragItemClickListener_DelegatePointerDown>},
+          {"DelegateContinuedPointer",
+           &host::lua::DelegateCtorHandler<
+               ScriptDelegates::DragItemClickListener_DelegateContinuedPointer>},
+          {"DragBack",
+           &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemClickListener_DragBack>},
+          {"VoidDelegate", nullptr},
+      });
   r.EndModule();
   r.BeginModule("SliderDrag");
-  Delegates(r, {
-                   {"IPointerUpDelegata", nullptr},
-                   {"IPoniteDownDelegate", nullptr},
-               });
+  Delegates(r,
+            {
+                {"IPointerUpDelegata",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::SliderDrag_IPointerUpDelegata>},
+                {"IPoniteDownDelegate",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::SliderDrag_IPoniteDownDelegate>},
+            });
   r.EndModule();
   r.BeginModule("DragItemMove");
-  Delegates(r, {
-                   {"DelegateEndDrag", nullptr},
-                   {"DelegatePonterClick", nullptr},
-                   {"DelegateStartDrag", nullptr},
-                   {"DelegateRemove", nullptr},
-                   {"movedelegate", nullptr},
-               });
+  Delegates(
+      r, {
+             {"DelegateEndDrag",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemMove_DelegateEndDrag>},
+             {"DelegatePonterClick",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemMove_DelegatePonterClick>},
+             {"DelegateStartDrag",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemMove_DelegateStartDrag>},
+             {"DelegateRemove",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemMove_DelegateRemove>},
+             {"movedelegate",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::DragItemMove_movedelegate>},
+         });
   r.EndModule();
   r.BeginModule("ScrollViewItemClickListener");
   Delegates(r, {
-                   {"DelegatePointerClick", nullptr},
+                   {"DelegatePointerClick",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::ScrollViewItemClickListener_DelegatePointerClick>},
                });
   r.EndModule();
   r.BeginModule("MoveItemClick");
-  Delegates(r, {
-                   {"DelegateEndDrag", nullptr},
-                   {"DelegatePonterClick", nullptr},
-               });
+  Delegates(
+      r, {
+             {"DelegateEndDrag",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::MoveItemClick_DelegateEndDrag>},
+             {"DelegatePonterClick",
+              &host::lua::DelegateCtorHandler<ScriptDelegates::MoveItemClick_DelegatePonterClick>},
+         });
   r.EndModule();
   r.BeginModule("IRL");
   Delegates(r, {
-                   {"init_cb_t", nullptr},
-                   {"load_cb_t", nullptr},
+                   {"init_cb_t", &host::lua::DelegateCtorHandler<ScriptDelegates::IRL_init_cb_t>},
+                   {"load_cb_t", &host::lua::DelegateCtorHandler<ScriptDelegates::IRL_load_cb_t>},
                });
   r.EndModule();
   r.BeginModule("NoticeInfo");
   Delegates(r, {
-                   {"luacallback", nullptr},
+                   {"luacallback",
+                    &host::lua::DelegateCtorHandler<ScriptDelegates::NoticeInfo_luacallback>},
                });
   r.EndModule();
   r.BeginModule("KVLScrollRect");
-  Delegates(r, {
-                   {"callb", nullptr},
-                   {"stopcb", nullptr},
-               });
+  Delegates(r,
+            {
+                {"callb", nullptr},
+                {"stopcb", &host::lua::DelegateCtorHandler<ScriptDelegates::KVLScrollRect_stopcb>},
+            });
   r.EndModule();
   r.BeginModule("HTTP");
   Delegates(r, {
-                   {"http_cb_t", nullptr},
+                   {"http_cb_t", &host::lua::DelegateCtorHandler<ScriptDelegates::HTTP_http_cb_t>},
                });
   r.EndModule();
   r.BeginModule("ShowCard");
   Delegates(r, {
-                   {"luacallback", nullptr},
+                   {"luacallback",
+                    &host::lua::DelegateCtorHandler<ScriptDelegates::ShowCard_luacallback>},
                });
   r.EndModule();
   r.BeginModule("CrashReporter");

@@ -1,39 +1,45 @@
 // The system's own modules, the class tables reopened to receive inner classes, and the
 // preloaded engine types.
+#include "bindings/core/Wraps.h"
+#include "bindings/delegates/DelegateTypes.h"
 #include "bindings/registry/LuaBinder.h"
+#include "host/lua/Members.h"
 
 using host::lua::Registrar;
 
 void LuaBinder::KvlModule(Registrar& r) {
   r.BeginModule("KVL");
   Classes(r, {
-                 {"GameMain", nullptr},
-                 {"UIFormLuaLogic", nullptr},
+                 {"GameMain", &KVL_GameMainWrap::Register},
+                 {"UIFormLuaLogic", &KVL_UIFormLuaLogicWrap::Register},
                  {"[outline component]", nullptr},
                  {"Outline1", nullptr},
              });
   r.BeginModule("Network");
-  Classes(r, {
-                 {"WebRequestCompProxy", nullptr},
-                 {"LobbyNetworkChannelHelper", nullptr},
-                 {"GameNetworkChannelHelper", nullptr},
-                 {"PacketHandler", nullptr},
-                 {"PacketBody", nullptr},
-                 {"PacketHeader", nullptr},
-             });
+  Classes(r,
+          {
+              {"WebRequestCompProxy", &KVL_Network_WebRequestCompProxyWrap::Register},
+              {"LobbyNetworkChannelHelper", &KVL_Network_LobbyNetworkChannelHelperWrap::Register},
+              {"GameNetworkChannelHelper", &KVL_Network_GameNetworkChannelHelperWrap::Register},
+              {"PacketHandler", &KVL_Network_PacketHandlerWrap::Register},
+              {"PacketBody", &KVL_Network_PacketBodyWrap::Register},
+              {"PacketHeader", &KVL_Network_PacketHeaderWrap::Register},
+          });
   r.EndModule();
   r.BeginModule("Proxy");
   Classes(r, {
-                 {"SceneCompProxy", nullptr},
-                 {"ResManCompProxy", nullptr},
-                 {"PreManCompProxy", nullptr},
-                 {"RechargeManCompProxy", nullptr},
-                 {"SoundManCompProxy", nullptr},
-                 {"LocalizationManCompProxy", nullptr},
-                 {"IStaticClear", nullptr},
+                 {"SceneCompProxy", &KVL_Proxy_SceneCompProxyWrap::Register},
+                 {"ResManCompProxy", &KVL_Proxy_ResManCompProxyWrap::Register},
+                 {"PreManCompProxy", &KVL_Proxy_PreManCompProxyWrap::Register},
+                 {"RechargeManCompProxy", &KVL_Proxy_RechargeManCompProxyWrap::Register},
+                 {"SoundManCompProxy", &KVL_Proxy_SoundManCompProxyWrap::Register},
+                 {"LocalizationManCompProxy", &KVL_Proxy_LocalizationManCompProxyWrap::Register},
+                 {"IStaticClear", &KVL_Proxy_IStaticClearWrap::Register},
              });
   r.BeginModule("LocalizationManCompProxy");
-  Delegates(r, {{"GameRefreshDelegate", nullptr}});
+  Delegates(r, {{"GameRefreshDelegate",
+                 &host::lua::DelegateCtorHandler<
+                     ScriptDelegates::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate>}});
   r.EndModule();
   r.EndModule();
   r.BeginModule("RecycleList");
@@ -63,17 +69,20 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
   r.BeginModule("HostQuarnFramework");
   r.BeginModule("Runtime");
   Classes(r, {
-                 {"UIComponent", nullptr},
-                 {"LuaComponent", nullptr},
-                 {"ResourceComponent", nullptr},
-                 {"NetworkComponent", nullptr},
-                 {"WebRequestSuccessEventArgs", nullptr},
-                 {"WebRequestFailureEventArgs", nullptr},
-                 {"UIForm", nullptr},
-                 {"SettingComponent", nullptr},
+                 {"UIComponent", &HostQuarnFramework_Runtime_UIComponentWrap::Register},
+                 {"LuaComponent", &HostQuarnFramework_Runtime_LuaComponentWrap::Register},
+                 {"ResourceComponent", &HostQuarnFramework_Runtime_ResourceComponentWrap::Register},
+                 {"NetworkComponent", &HostQuarnFramework_Runtime_NetworkComponentWrap::Register},
+                 {"WebRequestSuccessEventArgs",
+                  &HostQuarnFramework_Runtime_WebRequestSuccessEventArgsWrap::Register},
+                 {"WebRequestFailureEventArgs",
+                  &HostQuarnFramework_Runtime_WebRequestFailureEventArgsWrap::Register},
+                 {"UIForm", &HostQuarnFramework_Runtime_UIFormWrap::Register},
+                 {"SettingComponent", &HostQuarnFramework_Runtime_SettingComponentWrap::Register},
                  {"EntityComponent", nullptr},
-                 {"QuarnFrameworkComponent", nullptr},
-                 {"UIFormLogic", nullptr},
+                 {"QuarnFrameworkComponent",
+                  &HostQuarnFramework_Runtime_QuarnFrameworkComponentWrap::Register},
+                 {"UIFormLogic", &HostQuarnFramework_Runtime_UIFormLogicWrap::Register},
              });
   r.EndModule();
   r.EndModule();
@@ -82,21 +91,29 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
 void LuaBinder::FrameworkModule(Registrar& r) {
   r.BeginModule("QuarnFramework");
   Classes(r, {
-                 {"BaseEventArgs", nullptr},
-                 {"QuarnFrameworkEventArgs", nullptr},
+                 {"BaseEventArgs", &QuarnFramework_BaseEventArgsWrap::Register},
+                 {"QuarnFrameworkEventArgs", &QuarnFramework_QuarnFrameworkEventArgsWrap::Register},
              });
   r.BeginModule("Network");
-  Classes(r, {{"Packet", nullptr}});
+  Classes(r, {{"Packet", &QuarnFramework_Network_PacketWrap::Register}});
   r.EndModule();
   r.BeginModule("Event");
-  Classes(r, {{"QuarnEventArgs", nullptr}});
+  Classes(r, {{"QuarnEventArgs", &QuarnFramework_Event_QuarnEventArgsWrap::Register}});
   r.EndModule();
   r.BeginModule("Resource");  // a module of constructors only; no class of that name exists
   Delegates(r, {
-                   {"DecryptResourceCallback", nullptr},
-                   {"InitResourcesCompleteCallback", nullptr},
-                   {"CheckResourcesCompleteCallback", nullptr},
-                   {"UpdateResourcesCompleteCallback", nullptr},
+                   {"DecryptResourceCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_DecryptResourceCallback>},
+                   {"InitResourcesCompleteCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_InitResourcesCompleteCallback>},
+                   {"CheckResourcesCompleteCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_CheckResourcesCompleteCallback>},
+                   {"UpdateResourcesCompleteCallback",
+                    &host::lua::DelegateCtorHandler<
+                        ScriptDelegates::QuarnFramework_Resource_UpdateResourcesCompleteCallback>},
                });
   r.EndModule();
   r.EndModule();

@@ -71,6 +71,18 @@ ArrayBox* ArrayAt(lua_State* L, int idx, const TypeInfo& arrayType);
 void InstallInt64(lua_State* L);
 void InstallValueMetatables(lua_State* L);
 
+namespace detail {
+// Arrays of objects held by shared pointer are named after the object class.
+template <class E>
+struct ElementName {
+  static std::string Get() { return TypeOf<E>().Name(); }
+};
+template <class T>
+struct ElementName<std::shared_ptr<T>> {
+  static std::string Get() { return TypeOf<std::remove_const_t<T>>().Name(); }
+};
+}  // namespace detail
+
 template <class E>
 struct TypeDecl<Array<E>> {
   using Base = void;
@@ -79,7 +91,7 @@ struct TypeDecl<Array<E>> {
     if constexpr (std::is_same_v<E, uint8_t>) {
       return "bytes";
     } else {
-      return TypeOf<E>().Name() + "[]";
+      return detail::ElementName<E>::Get() + "[]";
     }
   }
   static void Init(TypeInfo&) {}

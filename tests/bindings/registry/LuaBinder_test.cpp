@@ -67,6 +67,7 @@ TEST(LuaBinder, CountsEveryEntryOfTheOrder) {
   EXPECT_EQ(c.classSlots, 283);
   EXPECT_EQ(c.delegateSlots, 124);
   EXPECT_EQ(c.preloadSlots, 13);
+  EXPECT_EQ(c.delegatesRegistered, 35) << "every own delegate type whose classes exist";
 }
 
 TEST(LuaBinder, ARestartYieldsTheSameTreeAndAnotherTimingLine) {
@@ -95,11 +96,61 @@ TEST(LuaBinder, RegistrationErrorSurfacesAsAnException) {
   s.Run("x = 1");  // the process and the state go on
 }
 
-TEST(LuaBinder, DelegateFactoryStartsEmptyEveryTime) {
+TEST(LuaBinder, DelegateFactoryIsRefilledEveryTime) {
   Bound b;
-  EXPECT_EQ(DelegateFactory::Count(), 0u);
+  size_t n = DelegateFactory::Count();
+  EXPECT_GT(n, 0u);
   DelegateFactory::Init();
-  EXPECT_EQ(DelegateFactory::Count(), 0u);
+  EXPECT_EQ(DelegateFactory::Count(), n);
+}
+
+TEST(LuaBinder, DelegateConstructorsSitInTheirOwnersTables) {
+  Bound b;
+  EXPECT_EQ(b.Eval("type(HTTP.http_cb_t)"), "function");
+  EXPECT_EQ(b.Eval("type(KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate)"), "function");
+  EXPECT_EQ(b.Eval("HTTP.http_cb_t(nil)"), "HTTP.http_cb_t") << "the shared no-op";
+}
+
+// Bounded, fixed-seed: random argument lists against handlers with several forms only ever
+// raise script errors and leave the stack as it was.
+TEST(LuaBinder, RandomArgumentsOnlyRaise) {
+  Bound b;
+  lua_State* L = b.state.Lua();
+  b.state.Run(R"(
+    pool = {nil, 0, 2.9, -1, 'x', '', true, {}, function() end, vec3.New(1, 2, 3),
+            HTTP.http_cb_t(function() end), KVL.Network.PacketHeader.New(), typeof(RFrame)}
+    targets = {
+      function(...) return RStack.Instance:push(...) end,
+      function(...) return KVL.Network.PacketBody.New(...) end,
+      function(...) return KVL.Network.PacketHandler.New(...) end,
+      function(...) return VersionInfo.New(...) end,
+      function(...) return HostQuarnFramework.Runtime.SettingComponent.GetInt(...) end,
+      function(...) return HostQuarnFramework.Runtime.UIComponent.CloseUIForm(...) end,
+      function(...) return PublicFunction.Clone(...) end,
+      function(...) return PublicFunction.GetDistance(...) end,
+      function(...) return KVL.UIFormLuaLogic.GameObjectIsNull(...) end,
+      function(...) return DragItem.DelegateEndDrag(...) end,
+      function(...) return MonitorProxy.New():SetGameData(...) end,
+      function(...) return KVL.Proxy.SceneCompProxy.New():LoadScene(...) end,
+    }
+    seed = 12345
+    function rnd(n) seed = (seed * 1103515245 + 12345) % 2147483648 return seed % n + 1 end
+    function trial()
+      local f = targets[rnd(#targets)]
+      local args, n = {}, rnd(5) - 1
+      for i = 1, n do args[i] = pool[rnd(13)] end
+      local ok, err = pcall(f, unpack(args, 1, n))
+      return ok or type(err) == 'string'
+    end
+  )");
+  int top = lua_gettop(L);
+  for (int i = 0; i < 400; ++i) {
+    lua_getglobal(L, "trial");
+    ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0) << lua_tostring(L, -1);
+    EXPECT_TRUE(lua_toboolean(L, -1)) << "trial " << i;
+    lua_pop(L, 1);
+  }
+  EXPECT_EQ(lua_gettop(L), top);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Vectors, array objects, type objects and native pointers.
 #include "LuaCase.h"
+#include "TestClasses.h"
+#include "host/lua/ArgObjects.h"
 
 namespace tl {
 namespace {
@@ -54,6 +56,18 @@ TEST_F(Values, ArrayObjects) {
         {"table", "6"}},
       C{"string of non-bytes", "return T.Kinds.Ints({5}):string()", {}, "bytes expected"},
   });
+}
+
+TEST_F(Values, ArraysOfSharedObjects) {
+  auto a = std::make_shared<Other>();
+  host::lua::Arg<host::lua::Array<std::shared_ptr<Other>>>::Push(
+      L(), host::lua::Array<std::shared_ptr<Other>>::Of({a, nullptr}));
+  lua_setglobal(L(), "objs");
+  host::lua::Arg<std::shared_ptr<Other>>::Push(L(), a);
+  lua_setglobal(L(), "a");
+  Run({C{"elements are the objects' handles",
+         "return #objs, rawequal(objs[1], a), objs[2]",
+         {"2", "true", "nil"}}});
 }
 
 TEST_F(Values, TypeObjectsAndPointers) {

@@ -1,0 +1,180 @@
+// Script surfaces of the framework components' base, the settings component, the UI form and the
+// window logic base.
+#include "bindings/core/CoreScriptTypes.h"
+#include "bindings/core/WrapSupport.h"
+#include "bindings/core/Wraps.h"
+#include "bindings/delegates/DelegateTypes.h"
+#include "host/lua/ClassBuilder.h"
+
+namespace {
+
+using namespace HostQuarnFramework::Runtime;
+
+bool GetBool1(SettingComponent& s, const std::string& k) {
+  return s.GetBool(k);
+}
+bool GetBool2(SettingComponent& s, const std::string& k, bool d) {
+  return s.GetBool(k, d);
+}
+int GetInt1(SettingComponent& s, const std::string& k) {
+  return s.GetInt(k);
+}
+int GetInt2(SettingComponent& s, const std::string& k, int d) {
+  return s.GetInt(k, d);
+}
+float GetFloat1(SettingComponent& s, const std::string& k) {
+  return s.GetFloat(k);
+}
+float GetFloat2(SettingComponent& s, const std::string& k, float d) {
+  return s.GetFloat(k, d);
+}
+std::string GetString1(SettingComponent& s, const std::string& k) {
+  return s.GetString(k);
+}
+std::string GetString2(SettingComponent& s, const std::string& k, const std::string& d) {
+  return s.GetString(k, d);
+}
+void Save(SettingComponent& s) {
+  s.Save();
+}
+
+std::shared_ptr<RFrame> FormScope(const UIForm& f) {
+  return f.rf;
+}
+void SetFormScope(UIForm& f, std::shared_ptr<RFrame> rf) {
+  f.rf = std::move(rf);
+}
+const std::string& LogicName(const UIFormLogic& l) {
+  return l.Name();
+}
+
+}  // namespace
+
+void HostQuarnFramework_Runtime_QuarnFrameworkComponentWrap::Register(host::lua::Registrar& r) {
+  r.Class<QuarnFrameworkComponent>("QuarnFrameworkComponent").End();
+}
+
+void HostQuarnFramework_Runtime_SettingComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using S = SettingComponent;
+  r.Class<S>("SettingComponent")
+      .Fn<&Save>("Save")
+      .Fn<&S::HasKey>("HasKey")
+      .Fn<&S::RemoveKey>("RemoveKey")
+      .Fn<&S::RemoveAllKeys>("RemoveAllKeys")
+      .Fn("GetBool", Form<&GetBool1>, Form<&GetBool2>)
+      .Fn<&S::SetBool>("SetBool")
+      .Fn("GetInt", Form<&GetInt1>, Form<&GetInt2>)
+      .Fn<&S::SetInt>("SetInt")
+      .Fn("GetFloat", Form<&GetFloat1>, Form<&GetFloat2>)
+      .Fn<&S::SetFloat>("SetFloat")
+      .Fn("GetString", Form<&GetString1>, Form<&GetString2>)
+      .Fn<&S::SetString>("SetString")
+      .End();
+}
+
+void HostQuarnFramework_Runtime_UIFormWrap::Register(host::lua::Registrar& r) {
+  using F = UIForm;
+  r.Class<F>("UIForm")
+      .Property<&FormScope, &SetFormScope>("m_rf")
+      .FieldReadOnly<&F::UILayer>("UILayer")
+      .Property<&FormScope>("rf")
+      .FieldReadOnly<&F::SerialId>("SerialId")
+      .FieldReadOnly<&F::UIFormAssetName>("UIFormAssetName")
+      .Property<&F::Handle>("Handle")
+      .FieldReadOnly<&F::DepthInUIGroup>("DepthInUIGroup")
+      .FieldReadOnly<&F::PauseCoveredUIForm>("PauseCoveredUIForm")
+      .Property<&F::Logic>("Logic")
+      .End();
+}
+
+void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& r) {
+  using L = UIFormLogic;
+  r.Class<L>("UIFormLogic")
+      .Property<&L::GetUIForm>("UIForm")
+      .Property<&LogicName>("Name")
+      .Property<&L::IsAvailable>("IsAvailable")
+      .Property<&L::CachedTransform>("CachedTransform")
+      .End();
+}
+
+namespace {
+
+using Data = host::lua::Any;
+
+void AddGroup1(UIComponent& c, const std::string& name) {
+  c.AddUIGroup(name, 0);
+}
+void AddGroup2(UIComponent& c, const std::string& name, int depth) {
+  c.AddUIGroup(name, depth);
+}
+int Open2(UIComponent& c, const std::string& a, const std::string& g) {
+  return c.OpenUIForm(a, g);
+}
+int OpenPause(UIComponent& c, const std::string& a, const std::string& g, bool pause) {
+  return c.OpenUIForm(a, g, pause);
+}
+int OpenData(UIComponent& c, const std::string& a, const std::string& g, Data ud) {
+  return c.OpenUIForm(a, g, false, ud);
+}
+int OpenBoth(UIComponent& c, const std::string& a, const std::string& g, bool pause, Data ud) {
+  return c.OpenUIForm(a, g, pause, ud);
+}
+void CloseId(UIComponent& c, int id) {
+  c.CloseUIForm(id);
+}
+void CloseForm(UIComponent& c, const std::shared_ptr<UIForm>& f) {
+  c.CloseUIForm(f);
+}
+void CloseName(UIComponent& c, const std::string& n) {
+  c.CloseUIForm(n);
+}
+void CloseIdData(UIComponent& c, int id, Data ud) {
+  c.CloseUIForm(id, ud);
+}
+void CloseFormData(UIComponent& c, const std::shared_ptr<UIForm>& f, Data ud) {
+  c.CloseUIForm(f, ud);
+}
+void CloseNameData(UIComponent& c, const std::string& n, Data ud) {
+  c.CloseUIForm(n, ud);
+}
+void CloseGroup(UIComponent& c, const std::string& g) {
+  c.CloseAllUIFormsByGroupName(g);
+}
+// The group's windows take no user data on closing here.
+void CloseGroupData(UIComponent& c, const std::string& g, Data) {
+  c.CloseAllUIFormsByGroupName(g);
+}
+
+void InitResources(ResourceComponent& c,
+                   ScriptDelegates::QuarnFramework_Resource_InitResourcesCompleteCallback cb) {
+  c.InitResources(Wraps::ToFunction(cb));
+}
+
+}  // namespace
+
+void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using C = UIComponent;
+  r.Class<C>("UIComponent")
+      .Fn<&C::HasUIGroup>("HasUIGroup")
+      .Fn("AddUIGroup", Form<&AddGroup1>, Form<&AddGroup2>)
+      .Fn<&C::GetUIForm>("GetUIForm")
+      .Fn<&C::IsLoadingUIForm>("IsLoadingUIForm")
+      .Fn("OpenUIForm", Form<&Open2>, Form<&OpenPause>, Form<&OpenData>, Form<&OpenBoth>)
+      .Fn("CloseUIForm", Form<&CloseId>, Form<&CloseForm>, Form<&CloseName>, Form<&CloseIdData>,
+          Form<&CloseFormData>, Form<&CloseNameData>)
+      .Fn("CloseAllUIFormsByGroupName", Form<&CloseGroup>, Form<&CloseGroupData>)
+      .End();
+}
+
+void HostQuarnFramework_Runtime_ResourceComponentWrap::Register(host::lua::Registrar& r) {
+  using C = ResourceComponent;
+  r.Class<C>("ResourceComponent")
+      .Fn<&C::SetResourceMode>("SetResourceMode")
+      .Fn<&InitResources>("InitResources")
+      .Fn<&C::ForceUnloadUnusedAssets>("ForceUnloadUnusedAssets")
+      .Property<&C::ResourceMode>("ResourceMode")
+      .Property<&C::InternalResourceVersion>("InternalResourceVersion")
+      .End();
+}

@@ -1,0 +1,100 @@
+// Script surfaces of the platform SDK bridge and of the payment proxy.
+#include "bindings/core/CoreScriptTypes.h"
+#include "bindings/core/Wraps.h"
+#include "host/lua/ClassBuilder.h"
+
+namespace {
+
+using KVL::Proxy::RechargeManCompProxy;
+
+// The SDK's static calls go to the shared bridge.
+template <auto M, class... A>
+void Shared(A... a) {
+  (SDKProxy::Instance().*M)(a...);
+}
+int NetworkStatus() {
+  return SDKProxy::Instance().Game_CallBack_NetworkStatus();
+}
+std::string LoginType(const SDKProxy& s) {
+  return s.LoginType;
+}
+void SetLoginType(SDKProxy& s, std::string v) {
+  s.LoginType = std::move(v);
+}
+bool NoQuickLoginSign() {
+  return SDKProxy::NoQuickLoginSign;
+}
+void SetNoQuickLoginSign(bool v) {
+  SDKProxy::NoQuickLoginSign = v;
+}
+
+void ClearProxy(RechargeManCompProxy& p) {
+  p.Clear();
+}
+
+}  // namespace
+
+void SDKProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using S = SDKProxy;
+  r.Class<S>("SDKProxy")
+      .Fn<&Shared<&S::Game_SDK_Start>>("Game_SDK_Start")
+      .Fn<&Shared<&S::Game_SDK_Init>>("Game_SDK_Init")
+      .Fn<&Shared<&S::Game_SDK_Login, const std::string&>>("Game_SDK_Login")
+      .Fn<&Shared<&S::Game_SDK_Logout>>("Game_SDK_Logout")
+      .Fn<&Shared<&S::Game_HideSplashScreen>>("Game_HideSplashScreen")
+      .Fn<&Shared<&S::Game_SDK_PayWithAmount>>("Game_SDK_PayWithAmount")
+      .Fn<&NetworkStatus>("Game_CallBack_NetworkStatus")
+      .Fn<&Shared<&S::QXSDK_SelectLoginTypeSetlogintype, int>>("QXSDK_SelectLoginTypeSetlogintype")
+      .Fn<&Shared<&S::QXSDK_SelectLoginType, int>>("QXSDK_SelectLoginType")
+      .Fn<&Shared<&S::Monitor_UpLoad, const std::string&>>("Monitor_UpLoad")
+      .Fn<&Shared<&S::QXSDK_Createorder, const std::string&>>("QXSDK_Createorder")
+      .Fn<&Shared<&S::QXSDK_VerifyOrderResult, const std::string&>>("QXSDK_VerifyOrderResult")
+      .Fn<&Shared<&S::QXSDK_VerifyOrderPolling>>("QXSDK_VerifyOrderPolling")
+      .Fn<&Shared<&S::QXSDK_VerifyPayItemID, const std::string&>>("QXSDK_VerifyPayItemID")
+      .Fn<&Shared<&S::QXSDK_AppleStoreTicket, const std::string&>>("QXSDK_AppleStoreTicket")
+      .Fn<&Shared<&S::Game_OtherLogin>>("Game_OtherLogin")
+      .Fn<&Shared<&S::Game_PayItemConsume, const std::string&>>("Game_PayItemConsume")
+      .Fn<&Shared<&S::Game_ServerOrder, const std::string&>>("Game_ServerOrder")
+      .Fn<&Shared<&S::Game_SendData, const std::string&>>("Game_SendData")
+      .Fn<&S::AntiAddiction>("AntiAddiction")
+      .Fn<&Shared<&S::SystemCopyBuffer, const std::string&>>("SystemCopyBuffer")
+      .Fn<&S::SDKLoginToken>("SDKLoginToken")
+      .Fn<&S::SDKIDFAUpLoad>("SDKIDFAUpLoad")
+      .Fn<&S::textsetprice>("textsetprice")
+      .Fn<&S::SDKCallBack>("SDKCallBack")
+      .Fn<&S::LoginSuccessCallBack>("LoginSuccessCallBack")
+      .Fn<&S::LoginFailCallBack>("LoginFailCallBack")
+      .Fn<&S::LogoutCallBack>("LogoutCallBack")
+      .Fn<&S::ReachablitCallBack>("ReachablitCallBack")
+      .Fn<&S::LoginSwitchCallBack>("LoginSwitchCallBack")
+      .Fn<&S::sendgamedata>("sendgamedata")
+      .Fn<&S::InitProxy>("InitProxy")
+      .Fn<&S::Init>("Init")
+      .Fn<&S::Login>("Login")
+      .Fn<&S::Logout>("Logout")
+      .Fn<&S::PayWithAmount>("PayWithAmount")
+      .Fn<&S::HideSplashScreen>("HideSplashScreen")
+      .Ctor(New<>)
+      .StaticProperty<&NoQuickLoginSign, &SetNoQuickLoginSign>("NoQuickLoginSign")
+      .Field<&S::nickname>("nickname")
+      .Property<&LoginType, &SetLoginType>("LoginType")
+      .Property<&S::PayType>("PayType")
+      .Field<&S::LastLoginType>("LastLoginType")
+      .StaticProperty<&S::Instance>("Instance")
+      .End();
+}
+
+void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
+  using P = RechargeManCompProxy;
+  r.Class<P>("RechargeManCompProxy")
+      .Fn<&ClearProxy>("Clear")
+      .Fn<&P::Closeurlwnd>("Closeurlwnd")
+      .Fn<&P::SendAppStoreTicket>("SendAppStoreTicket")
+      .Fn<&P::SendCreateOrder>("SendCreateOrder")
+      .Fn<&P::SendCreatOrderType>("SendCreatOrderType")
+      .Ctor(New<>)
+      .StaticProperty<&P::Instance>("Instance")
+      .End();
+}

@@ -1,0 +1,42 @@
+// The SDK bridge and the payment proxy as scripts reach them.
+#include "BoundLua.h"
+#include "platform/SDKProxy.h"
+
+namespace {
+
+class PlatformWrapsTest : public bt::BoundLua {};
+
+TEST_F(PlatformWrapsTest, SdkBridgeStaticsAndInstanceMembers) {
+  Results({
+      {"return SDKProxy.Game_CallBack_NetworkStatus()", "0"},
+      {"return SDKProxy.Instance == SDKProxy.Instance, rawequal(SDKProxy.New(), "
+       "SDKProxy.Instance)",
+       "true,false"},
+      {"local s = SDKProxy.New() s.nickname = 'n' s.LoginType = '3' s:LoginFailCallBack('x') "
+       "return s.nickname, s.LoginType, s.PayType",
+       "n,3,2"},
+      {"SDKProxy.NoQuickLoginSign = true return SDKProxy.NoQuickLoginSign", "true"},
+  });
+  SDKProxy::NoQuickLoginSign = false;
+  Errors({
+      {"SDKProxy.New():LoginFailCallBack()", "no overload for method takes '1' arguments"},
+      {"SDKProxy.Game_SDK_Login()", "no overload for method takes '0' arguments"},
+      {"SDKProxy.New(1)", "invalid arguments to ctor method: SDKProxy.New"},
+      {"SDKProxy.New().PayType = 1", "property 'PayType' of SDKProxy is read-only"},
+  });
+}
+
+TEST_F(PlatformWrapsTest, PaymentProxyIsAStaticClearService) {
+  Results({
+      {"local P = KVL.Proxy.RechargeManCompProxy return P.Instance == P.Instance, "
+       "rawequal(P.New(), P.Instance)",
+       "true,false"},
+      {"local p = KVL.Proxy.RechargeManCompProxy.New() p:Clear() "
+       "KVL.Proxy.IStaticClear.Clear(p) return 1",
+       "1"},
+  });
+  Errors({{"KVL.Proxy.RechargeManCompProxy.New(1)",
+           "invalid arguments to ctor method: KVL.Proxy.RechargeManCompProxy.New"}});
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The version file, the content proxies and the static-clear list as scripts reach them.
+#include "BoundLua.h"
+#include "content/ProxyScript.h"
+
+namespace {
+
+class ServiceWrapsTest : public bt::BoundLua {
+ protected:
+  // The proxies reach their script modules through this state's require.
+  ServiceWrapsTest() {
+    Run("package.loaded['Man.LanMan'] = {RefreshUILan = function() refreshed = true end}");
+    lua_getglobal(L(), "require");
+    auto require = host::lua::Function::FromStack(L(), -1);
+    lua_pop(L(), 1);
+    KVL::Proxy::ProxyScript::SetRequireSource(
+        [require] { return HostQuarnFramework::Runtime::LuaFunctionRef(require); });
+  }
+  ~ServiceWrapsTest() override { KVL::Proxy::ProxyScript::SetRequireSource({}); }
+};
+
+TEST_F(ServiceWrapsTest, VersionInfoDefaultsAndForm) {
+  Results({
+      {"local v = VersionInfo.New() return v.versionnow, v.payshield, v.route_smart_time, "
+       "v.route_gate_time, v.route_game_port, v.route_lobby_port",
+       ",false,500,1000,0,0"},
+      {"local v = VersionInfo.New() v.route_server = 'r' v.smartroute = true "
+       "return v.route_server, v.smartroute",
+       "r,true"},
+      {"local f = VersionInfo.form() return type(f), #f > 0", "userdata,true"},
+  });
+  Errors({{"VersionInfo.New(1)", "invalid arguments to ctor method: VersionInfo.New"}});
+}
+
+TEST_F(ServiceWrapsTest, ProxiesAreSingletonsWithSeparateNew) {
+  for (const char* p : {"SceneCompProxy", "ResManCompProxy", "PreManCompProxy", "SoundManCompProxy",
+                        "LocalizationManCompProxy"}) {
+    std::string cls = std::string("KVL.Proxy.") + p;
+    EXPECT_EQ(Eval("local P = " + cls +
+                   " return P.Instance == P.Instance, rawequal(P.New(), "
+                   "P.Instance)"),
+              "true,false")
+        << p;
+    EXPECT_EQ(Error(cls + ".New(1)"), "invalid arguments to ctor method: " + cls + ".New");
+  }
+  Errors({
+      {"KVL.Proxy.ResManCompProxy.Instance:LoadAsset('a', 1, 2, 3)",
+       "invalid arguments to method: KVL.Proxy.ResManCompProxy.LoadAsset"},
+      {"KVL.Proxy.SceneCompProxy.Instance:LoadScene('a', 1, 2)",
+       "invalid arguments to method: KVL.Proxy.SceneCompProxy.LoadScene"},
+      {"KVL.Proxy.SceneCompProxy.Instance:UnloadScene()",
+       "invalid arguments to method: KVL.Proxy.SceneCompProxy.UnloadScene"},
+  });
+  Results(
+      {{"KVL.Proxy.IStaticClear.ClearData() "
+        "KVL.Proxy.SoundManCompProxy.New():Clear() return 1",
+        "1"}});
+}
+
+TEST_F(ServiceWrapsTest, LocalizeDelegatesAddRunAndRemove) {
+  Results({
+      {"local p = KVL.Proxy.LocalizationManCompProxy.New() n = 0 "
+       "local f = function() n = n + 1 end "
+       "p:AddLocalizeDelegate(f) p:PlayLocalizeDelegate() "
+       "p:RemoveLocalizeDelegate(f) p:PlayLocalizeDelegate() return n, refreshed",
+       "1,true"},
+      {"local p = KVL.Proxy.LocalizationManCompProxy.New() local t = {} "
+       "p:AddLocalizeDelegate(KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate("
+       "function(self) seen = self == t end, t)) p:PlayLocalizeDelegate() return seen",
+       "true"},
+      {"local p = KVL.Proxy.LocalizationManCompProxy.New() p:SetLanguageDic({hi = 'hello'}) "
+       "return p:GetLanguageKeyToValue('hi')",
+       "hello"},
+  });
+  Errors({{"KVL.Proxy.LocalizationManCompProxy.New().GetCurrentLanguage = 1",
+           "property 'GetCurrentLanguage' of KVL.Proxy.LocalizationManCompProxy is read-only"}});
+}
+
+}  // namespace
