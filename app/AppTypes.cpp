@@ -13,6 +13,7 @@
 #include "host/render/Renderer.h"
 #include "host/scene/SceneManager.h"
 #include "host/ui/UiTypes.h"
+#include "maps/MapTypes.h"
 #include "net/NetworkTypes.h"
 #include "net/WebRequestComponent.h"
 #include "script/LuaComponent.h"
@@ -48,6 +49,7 @@ void RegisterAppTypes() {
     host::RegisterRenderTypes();
     host::RegisterUiTypes();
     RegisterUIFormLuaLogic();
+    RegisterMapTypes();
     Network::RegisterNetworkTypes();
     HostQuarnFramework::Runtime::RegisterWebRequestTypes();
     InstallHostServices();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bindings/maps/MapWraps.h"
 #include "host/lua/State.h"
 
 using host::lua::Registrar;
@@ -39,7 +40,7 @@ void LuaBinder::Bind(Registrar& r) {
   FrameworkRuntimeModule(r);
   FrameworkModule(r);
   r.BeginModule("WorldMapNPC");  // the class table from the global table, reopened
-  Classes(r, {{"ScornersData", nullptr}});
+  Classes(r, {{"ScornersData", &WorldMapNPC_ScornersDataWrap::Register}});
   r.EndModule();
   StdModule(r);
   BattleModules(r);
