@@ -38,5 +38,16 @@ KVL_MAP_WRAP_(PracticeMapWnd)
 KVL_MAP_WRAP_(PracticeMapScene)
 KVL_MAP_WRAP_(KVL_WorldMap_WarMapResManager)
 KVL_MAP_WRAP_(KVL_WorldMap_PracticeMapResManager)
+KVL_MAP_WRAP_(WorldMap_NewMapMain)
+KVL_MAP_WRAP_(WorldMap_HexScene)
+KVL_MAP_WRAP_(WorldMap_HexCell)
+KVL_MAP_WRAP_(WorldMap_HexCell_GridInfo)
+KVL_MAP_WRAP_(WorldMap_CubeCoord)
 
 #undef KVL_MAP_WRAP_
+
+struct lua_State;
+namespace MapWraps {
+// The constructor of the hex coordinate's walk callback, for the registry's own entry.
+int CubeCoord_process_t_New(lua_State* L);
+}  // namespace MapWraps

@@ -152,18 +152,18 @@ void LuaBinder::MapModules(Registrar& r) {
   r.EndModule();
   r.BeginModule("WorldMap");
   Classes(r, {
-                 {"NewMapMain", nullptr},
-                 {"HexScene", nullptr},
-                 {"HexCell", nullptr},
-                 {"CubeCoord", nullptr},
+                 {"NewMapMain", &WorldMap_NewMapMainWrap::Register},
+                 {"HexScene", &WorldMap_HexSceneWrap::Register},
+                 {"HexCell", &WorldMap_HexCellWrap::Register},
+                 {"CubeCoord", &WorldMap_CubeCoordWrap::Register},
                  {"WidgetRender", nullptr},
                  {"WidgetRender1", nullptr},
              });
   r.BeginModule("HexCell");
-  Classes(r, {{"GridInfo", nullptr}});
+  Classes(r, {{"GridInfo", &WorldMap_HexCell_GridInfoWrap::Register}});
   r.EndModule();
   r.BeginModule("CubeCoord");
-  Delegates(r, {{"process_t", nullptr}});
+  Delegates(r, {{"process_t", &MapWraps::CubeCoord_process_t_New}});
   r.EndModule();
   r.EndModule();
   r.BeginModule("zprotobuf");

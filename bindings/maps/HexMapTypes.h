@@ -1,0 +1,23 @@
+// Script names of the hex map's classes and its coordinate walk callback.
+#pragma once
+
+#include "bindings/maps/MapScriptTypes.h"
+#include "host/lua/Bridge.h"
+#include "host/lua/Delegate.h"
+#include "maps/hex/CubeCoord.h"
+#include "maps/hex/HexCell.h"
+#include "maps/hex/HexScene.h"
+#include "maps/hex/HexScriptTypes.h"
+#include "maps/hex/NewMapMain.h"
+
+namespace MapWraps {
+struct CubeCoord_process_t_Tag;
+// The visitor of a ring or spiral walk; false stops the walk.
+using CubeCoord_process_t =
+    host::lua::Delegate<CubeCoord_process_t_Tag, bool(WorldMap::CubeCoord c)>;
+}  // namespace MapWraps
+
+HOST_LUA_DELEGATE(MapWraps::CubeCoord_process_t, "WorldMap.CubeCoord.process_t")
+HOST_LUA_CLASS(WorldMap::HexScene, "WorldMap.HexScene", void)
+HOST_LUA_CLASS(WorldMap::HexCell, "WorldMap.HexCell", void)
+HOST_LUA_CLASS(WorldMap::NewMapMain, "WorldMap.NewMapMain", host::ScriptComponent)
