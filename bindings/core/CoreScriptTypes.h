@@ -167,3 +167,10 @@ HOST_LUA_CLASS(KVL::PublicFunction, "PublicFunction", host::ScriptComponent)
 
 // Handed to scripts without a class table of its own: it arrives as a script component.
 HOST_LUA_CLASS(WebURLWnd, "WebURLWnd", host::ScriptComponent)
+
+#include "host/system/Application.h"
+#include "host/system/Log.h"
+
+// Enumerations scripts receive and hand back; they have no class table.
+HOST_LUA_ENUM(host::LogType, "HostEngine.LogType")
+HOST_LUA_ENUM(host::SystemLanguage, "HostEngine.SystemLanguage")

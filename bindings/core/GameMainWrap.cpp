@@ -28,6 +28,16 @@ void Post4(GameMain& g, Str url, Str func, Str k1, Str v1, Str k2, Str v2, Str k
 const std::string& BundleId(const GameMain&) {
   return GameMain::GetGameBundleID();
 }
+// The log type is an enumeration object; a plain number is refused by its read.
+void CrashReportLog(GameMain&, Str log, Str stackTrace, host::LogType type) {
+  GameMain::CrashReportLog(log, stackTrace, static_cast<int>(type));
+}
+host::SystemLanguage Language(const GameMain& g) {
+  return static_cast<host::SystemLanguage>(g.current);
+}
+void SetLanguage(GameMain& g, host::SystemLanguage l) {
+  g.current = static_cast<int>(l);
+}
 std::shared_ptr<GameMain> CurrentRoot() {
   return GameMain::Instance.lock();
 }
@@ -51,6 +61,7 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .Fn<&G::ToggleTokenOnInit>("ToggleTokenOnInit")
       .Fn<&G::Subscribe>("Subscribe")
       .Fn<&G::Unsubscribe>("Unsubscribe")
+      .Fn<&CrashReportLog>("CrashReportLog")
       .Fn<&G::ReachablitCallBack>("ReachablitCallBack")
       .Fn<&Login>("LoginSuccessCallBack")
       .Fn<&QuickLogin>("QuickLogin")
@@ -67,6 +78,7 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .Field<&G::UpdaterSetActive>("UpdaterSetActive")
       .Field<&G::testUpdate>("testUpdate")
       .Field<&G::appInfoURL>("appInfoURL")
+      .Property<&Language, &SetLanguage>("current")
       .Field<&G::weburlwnd>("weburlwnd")
       .StaticField<&G::SelfToken>("SelfToken")
       .StaticField<&G::pushchannel>("pushchannel")

@@ -121,6 +121,8 @@ TEST_F(GameMainWrapTest, ClassWideReferencesBeforeStart) {
   KVL::GameMain::BRAND.clear();
   Errors({
       {"KVL.GameMain.Event = 1", "property 'Event' of KVL.GameMain is read-only"},
+      {"KVL.GameMain.CrashReportLog(nil, 'a', 'b', 1)",
+       "attempt to call KVL.GameMain.CrashReportLog on a nil object"},
       {"KVL.GameMain.HTTPPOST(nil, 1, 2, 3, 4, 5, 6, 7)",
        "invalid arguments to method: KVL.GameMain.HTTPPOST"},
   });
