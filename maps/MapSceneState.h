@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
 #include "host/ui/Dropdown.h"
@@ -56,6 +57,22 @@ class WarMapScene : public host::ScriptComponent {
   std::map<int64_t, ObjPtr> NPCListDic, NPCUIListDic, SynchroListDic, SynchroUIListDic;
   float MouseSpeedX = 0.8f, MouseSpeedY = 0.9f;
 
+  std::shared_ptr<host::RectTransform> MapUITran;
+  float MapUIMovIndex = 0;
+  bool IsMoveIng = false;
+  // The number of the latest troop tween of each moving object.
+  std::map<ObjPtr, int32_t> objindexUp;
+
+  // Flies the camera rig from one point to another behind the clouds.
+  void GetFromAndTo(host::Vector3 from, host::Vector3 to);
+  // Moves a troop to another object; only the latest move of a troop reports to scripts.
+  void SetTweener(const ObjPtr& moveobj, const ObjPtr& toobj, host::Vector3 from, host::Vector3 to,
+                  float time, const std::string& callback);
+  void SetSendWatch();
+  void ClearWarMapPoint();
+  // The whole per-frame step; the engine's Update runs it.
+  void DoFrame();
+
   // Makes this scene the live war map scene: finds its scene objects and readies the pools.
   void InitData(const std::shared_ptr<KVL::WorldMap::WarMapResManager>& man);
   // Registers a unit (its "Mod" child when it has one) and its label under key.
@@ -90,6 +107,19 @@ class WarMapScene : public host::ScriptComponent {
 
  private:
   std::shared_ptr<host::Transform> Rig() const;
+  void Follow(bool& endFrame);
+  void MinimapFrame(bool released);
+  void Press();
+  void Drag();
+  void Release();
+  void TerrainClick();
+
+  bool mMouseDown = false, mMouseDownTrue = false;
+  host::Vector3 mMouseDownPosition, mMouseDownPositionMore;
+  float xVelocity = 0, yVelocity = 0;
+
+ protected:
+  void Update() override { DoFrame(); }
 };
 
 // The war map window's side: it creates the war map scene and feeds its time dropdown.
