@@ -9,6 +9,7 @@
 #include "host/ui/EventSystem.h"
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/InputField.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
     r.RegisterComponent<ScrollRect, ScriptComponent>();
     RegisterSliderType();
     r.RegisterComponent<Dropdown, Behaviour>();
+    r.RegisterComponent<InputField, Behaviour>();
     return true;
   }();
   (void)done;

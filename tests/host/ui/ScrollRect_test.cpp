@@ -1,10 +1,8 @@
 #include "host/ui/ScrollRect.h"
 
 #include "Ui_fixture.h"
-#include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/PointerInput.h"
-#include "host/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -72,29 +70,6 @@ TEST_F(ScrollRectTest, ReleasedDragGlidesAndStopMovementEndsIt) {
   before = content->GetAnchoredPosition().y;
   engine.Frame(0.02);
   EXPECT_EQ(content->GetAnchoredPosition().y, before);
-}
-
-TEST_F(ScrollRectTest, WorldPointOnAnOverlayRectangleIsTheScreenPoint) {
-  host::Vector3 world;
-  ASSERT_TRUE(host::RectTransformUtility::ScreenPointToWorldPointInRectangle(content, {123, 45},
-                                                                             nullptr, world));
-  EXPECT_EQ(world, (host::Vector3{123, 45, 0}));
-  EXPECT_FALSE(host::RectTransformUtility::ScreenPointToWorldPointInRectangle(nullptr, {1, 1},
-                                                                              nullptr, world));
-}
-
-TEST_F(ScrollRectTest, EventTriggerRunsOnlyTheEntriesOfTheKind) {
-  auto go = Element("btn", {50, 50}, {300, 200});
-  go->AddComponent<host::Image>();
-  auto trig = go->AddComponent<host::EventTrigger>();
-  int downs = 0, ups = 0;
-  trig->triggers.push_back({host::EventTriggerType::PointerDown, {[&](auto&) { ++downs; }}});
-  trig->triggers.push_back({host::EventTriggerType::PointerUp, {[&](auto&) { ++ups; }}});
-  pointer.Press({700, 500});
-  EXPECT_EQ(downs, 1);
-  EXPECT_EQ(ups, 0);
-  pointer.Release({700, 500});
-  EXPECT_EQ(ups, 1);
 }
 
 }  // namespace

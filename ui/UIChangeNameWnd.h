@@ -1,0 +1,86 @@
+// Form windows of mail, name change, personal settings and hero dismantling: input, slider
+// and dropdown forwarders, the name window's move and fade-in, and the dropdown click.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/lua/Reference.h"
+#include "host/object/ScriptComponent.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/EventHandlers.h"
+#include "host/ui/InputField.h"
+#include "host/ui/Slider.h"
+
+class UIMailEditorWnd : public host::ScriptComponent {
+  KVL_HOST_TYPE("UIMailEditorWnd")
+
+ public:
+  void InitData(std::shared_ptr<host::InputField> input);
+};
+
+class UIPersonalSettingWnd : public host::ScriptComponent {
+  KVL_HOST_TYPE("UIPersonalSettingWnd")
+
+ public:
+  void InitData(std::shared_ptr<host::InputField> input);
+};
+
+class UIChangeNameWnd : public host::ScriptComponent {
+  KVL_HOST_TYPE("UIChangeNameWnd")
+
+ public:
+  void InitData(std::shared_ptr<host::InputField> input);
+  void Move(std::shared_ptr<host::Transform> obj, std::shared_ptr<host::GameObject> obj2);
+  void ShowCreate();
+
+ private:
+  host::Routine ShowCreateRun();
+  std::shared_ptr<host::GameObject> createObj;
+};
+
+class UISliderBack : public host::ScriptComponent {
+  KVL_HOST_TYPE("UISliderBack")
+
+ public:
+  std::shared_ptr<host::Slider> mSlider;
+  std::string MainLua;
+  std::string MainCall;
+  void OnMoveType();
+};
+
+class UIDismantlingWnd : public host::ScriptComponent {
+  KVL_HOST_TYPE("UIDismantlingWnd")
+
+ public:
+  void InitDrop(std::shared_ptr<host::GameObject> obj, int index);
+  void SetDropdown(std::shared_ptr<host::GameObject> obj, int index, const std::string& str);
+  // An empty list appends nothing and keeps the caption; the listener is still added.
+  void SetDropDownList(std::shared_ptr<host::GameObject> obj, int index,
+                       const std::vector<std::string>& strList);
+  void SetDropdownValue(std::shared_ptr<host::GameObject> obj, int value);
+  void Choose(int index);
+  std::shared_ptr<host::Dropdown> DropdownAt(int index) const;
+
+ private:
+  void ListenChoose(const std::shared_ptr<host::Dropdown>& dd);
+  std::map<int, std::shared_ptr<host::Dropdown>> mDropdown;
+};
+
+// Opens the dropdown on its object and then calls the dismantling window's click function.
+class DropdownClick : public host::ScriptComponent, public host::IPointerClickHandler {
+  KVL_HOST_TYPE("DropdownClick")
+
+ public:
+  void OnPointerClick(const host::PointerEventDataPtr& e) override;
+  bool HasScriptFunction() const { return m_fn.IsAlive(); }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  host::lua::Function m_fn;
+};

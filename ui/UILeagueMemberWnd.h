@@ -1,0 +1,59 @@
+// Form windows of the league pages: dropdown helpers, input and slider forwarders, the
+// member page's flash and grouping tick.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/object/ScriptComponent.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/InputField.h"
+#include "host/ui/Slider.h"
+
+// The dropdown operations the league pages share.
+class UILeagueDropdowns : public host::ScriptComponent {
+ public:
+  void initDrop(std::shared_ptr<host::GameObject> obj, int index);
+  void SetDropdown(std::shared_ptr<host::GameObject> obj, int index, const std::string& str);
+  void SetDropdownValue(std::shared_ptr<host::GameObject> obj, int value);
+  std::shared_ptr<host::Dropdown> DropdownAt(int index) const;
+
+ protected:
+  std::map<int, std::shared_ptr<host::Dropdown>> mDropdown;
+};
+
+class UILeagueFoundStateWnd : public UILeagueDropdowns {
+  KVL_HOST_TYPE("UILeagueFoundStateWnd")
+
+ public:
+  void InitInputFieldData(std::shared_ptr<host::InputField> input);
+};
+
+class UILeagueMainWnd : public host::ScriptComponent {
+  KVL_HOST_TYPE("UILeagueMainWnd")
+
+ public:
+  void InitDonate(std::shared_ptr<host::Slider> slider);
+  void InitInputFieldData(std::shared_ptr<host::InputField> input);
+};
+
+class UILeagueMemberWnd : public UILeagueDropdowns {
+  KVL_HOST_TYPE("UILeagueMemberWnd")
+
+ public:
+  UILeagueMemberWnd();
+  void Choose1();
+  void Choose2();
+  // A 2 s flash of obj's image, ending visible; count does not change it.
+  void Playflashing(std::shared_ptr<host::GameObject> obj, int count);
+  void InitInputFieldData1(std::shared_ptr<host::InputField> input);
+  // Starts the 0.1 s grouping tick unless it runs already.
+  void InitSecondRun();
+
+ private:
+  void Choose(const char* func);
+};
+
+// Adds a value-changed listener to input that calls module.UpdateInputField.
+void ForwardInputChanges(const std::shared_ptr<host::InputField>& input, const char* module);
