@@ -160,3 +160,30 @@ void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
       .Field<&W::sMajorDoorplateOffsetsSelf>("sMajorDoorplateOffsetsSelf")
       .End();
 }
+
+void InputCallWrap::Register(host::lua::Registrar& r) {
+  using I = InputCall;
+  r.Class<I>("InputCall")
+      .Fn<&I::HitCallOneNew>("HitCallOneNew")
+      .Fn<&I::HitCallOne>("HitCallOne")
+      .Field<&I::MouseScrollCall>("MouseScrollCall")
+      .Field<&I::MouseScrollVoid>("MouseScrollVoid")
+      .Field<&I::RaycastHitCall>("RaycastHitCall")
+      .Field<&I::RaycastHitVoid>("RaycastHitVoid")
+      .Field<&I::HitCallOneStr>("HitCallOneStr")
+      .End();
+}
+
+void InputEventLookWrap::Register(host::lua::Registrar& r) {
+  using I = InputEventLook;
+  r.Class<I>("InputEventLook")
+      .Fn<&I::SetmLineRenderer>("SetmLineRenderer")
+      .Fn<&I::SetmLineRendererfrom>("SetmLineRendererfrom")
+      .Fn<&I::SetmLineRendererto>("SetmLineRendererto")
+      .Fn<&I::SetPosition>("SetPosition")
+      .Field<&I::fromat>("fromat")
+      .Field<&I::lookat>("lookat")
+      .Field<&I::doingfrom>("doingfrom")
+      .Field<&I::doingto>("doingto")
+      .End();
+}

@@ -77,11 +77,16 @@ HOST_LUA_CLASS(UIExploreCardPackageWnd, "UIExploreCardPackageWnd", host::ScriptC
 
 // The war and practice map scenes.
 #include "maps/MapSceneState.h"
+#include "maps/war/InputCall.h"
+#include "maps/war/InputEventLook.h"
 #include "maps/world/IMapCellData.h"
 #include "maps/world/WarMapResManager.h"
 
 HOST_LUA_CLASS(IMapCellData, "IMapCellData", host::ScriptComponent)
 HOST_LUA_CLASS(WarMapScene, "WarMapScene", host::ScriptComponent)
+HOST_LUA_CLASS(WarMapWnd, "WarMapWnd", host::ScriptComponent)
+HOST_LUA_CLASS(InputCall, "InputCall", host::ScriptComponent)
+HOST_LUA_CLASS(InputEventLook, "InputEventLook", host::ScriptComponent)
 HOST_LUA_CLASS(PracticeMapWnd, "PracticeMapWnd", host::ScriptComponent)
 HOST_LUA_CLASS(PracticeMapScene, "PracticeMapScene", host::ScriptComponent)
 HOST_LUA_CLASS(KVL::WorldMap::WarMapResManager, "KVL.WorldMap.WarMapResManager",

@@ -36,6 +36,14 @@ void Failure(M& m, const std::string& assetName,
              host::lua::Any userData) {
   m.LoadAssetFailureCallback(assetName, status, errorMessage, MapWraps::UserData(userData));
 }
+// Scripts pass and receive number arrays; a missing array is an empty one.
+host::lua::Array<float> GetMinXY(WarMapScene&, float x, float y, host::lua::Array<int32_t> lx,
+                                 host::lua::Array<int32_t> ly) {
+  const std::vector<int32_t> none;
+  return host::lua::Array<float>::Of(
+      WarMapScene::GetMinXY(x, y, lx.Data() ? *lx : none, ly.Data() ? *ly : none));
+}
+
 template <class M>
 int32_t MapWidth(M& m) {
   return m.GetmapWidth();
@@ -46,15 +54,71 @@ int32_t MapWidth(M& m) {
 void WarMapSceneWrap::Register(host::lua::Registrar& r) {
   using S = WarMapScene;
   r.Class<S>("WarMapScene")
+      .Fn<&S::GetFromAndTo>("GetFromAndTo")
+      .Fn<&S::ClearWarMapPoint>("ClearWarMapPoint")
+      .Fn<&S::InitData>("InitData")
+      .Fn<&S::AddPointDataList>("AddPointDataList")
       .Fn<&S::RemovePointDataList>("RemovePointDataList")
+      .Fn<&S::BuildSynchro>("BuildSynchro")
+      .Fn<&S::RemoveSynchro>("RemoveSynchro")
+      .Fn<&S::BuildNPC>("BuildNPC")
+      .Fn<&S::RemoveNPC>("RemoveNPC")
+      .Fn<&S::SetTweener>("SetTweener")
+      .Fn<&S::SetSendWatch>("SetSendWatch")
+      .Fn<&GetMinXY>("GetMinXY")
+      .Fn<&S::SetmFlyVector3>("SetmFlyVector3")
+      .Fn<&S::SetLookNPC>("SetLookNPC")
+      .Fn<&S::ReMoveLookNPCObj>("ReMoveLookNPCObj")
+      .Fn<&S::GetPointXYToId>("GetPointXYToId")
+      .Fn<&S::GetIdToPointXY>("GetIdToPointXY")
       .StaticProperty<&GetLive<S>, &SetLive<S>>("pBuildPackage")
+      .Field<&S::MouseSpeed>("MouseSpeed")
+      .Field<&S::DampingSpeed>("DampingSpeed")
+      .Field<&S::min_xy>("min_xy")
+      .Field<&S::max_xy>("max_xy")
+      .Field<&S::line>("line")
+      .Field<&S::columns>("columns")
+      .Field<&S::majorDoorplateOffsetsSelf>("majorDoorplateOffsetsSelf")
       .Field<&S::DefendMain>("DefendMain")
       .Field<&S::Defend>("Defend")
       .Field<&S::Safe>("Safe")
       .Field<&S::FortMain>("FortMain")
       .Field<&S::Fort>("Fort")
       .Field<&S::Battle>("Battle")
+      .Field<&S::CityMainBuild>("CityMainBuild")
+      .Field<&S::ScenesCamera>("ScenesCamera")
+      .Field<&S::mPoint>("mPoint")
+      .Field<&S::NowChoose>("NowChoose")
+      .Field<&S::mFlyMove>("mFlyMove")
+      .Field<&S::mFlyVector3>("mFlyVector3")
+      .Field<&S::Model>("Model")
+      .Field<&S::ModelY>("ModelY")
+      .Field<&S::ModelD>("ModelD")
+      .Field<&S::ModelSphere>("ModelSphere")
+      .Field<&S::WarMainFlag>("WarMainFlag")
+      .Field<&S::WarSign>("WarSign")
+      .Field<&S::MapUITran>("MapUITran")
+      .Field<&S::MapUIMovIndex>("MapUIMovIndex")
+      .Field<&S::LookNPC>("LookNPC")
+      .Field<&S::LookNpcInterval>("LookNpcInterval")
+      .Field<&S::CloudFrom>("CloudFrom")
+      .Field<&S::CloudTo>("CloudTo")
+      .Field<&S::MouseSpeedX>("MouseSpeedX")
+      .Field<&S::MouseSpeedY>("MouseSpeedY")
       .FieldReadOnly<&S::PWarMapResManager>("PWarMapResManager")
+      .Property<&S::mapWidth>("mapWidth")
+      .Property<&S::mapHeight>("mapHeight")
+      .End();
+}
+
+void WarMapWndWrap::Register(host::lua::Registrar& r) {
+  using W = WarMapWnd;
+  r.Class<W>("WarMapWnd")
+      .Fn<&W::DoInit>("DoInit")
+      .Fn<&W::Choose>("Choose")
+      .Fn<&W::ClearOptions>("ClearOptions")
+      .Fn<&W::SetDropdown>("SetDropdown")
+      .Field<&W::NowChoose>("NowChoose")
       .End();
 }
 

@@ -62,3 +62,42 @@ TEST_F(WarMapWrapsTest, ClassWideMembersCountOnlyTheirOwnArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+class WarMapSceneWrapsTest : public bt::BoundLua {
+ protected:
+  void SetUp() override {
+    m_go = host::GameObject::Create("WarMap");
+    auto wnd = m_go->AddComponent<WarMapWnd>();
+    m_man = m_go->AddComponent<KVL::WorldMap::WarMapResManager>();
+    host::lua::Arg<std::shared_ptr<WarMapWnd>>::Push(L(), wnd);
+    lua_setglobal(L(), "wnd");
+    host::lua::Arg<std::shared_ptr<KVL::WorldMap::WarMapResManager>>::Push(L(), m_man);
+    lua_setglobal(L(), "man");
+  }
+  void TearDown() override { WarMapScene::pBuildPackage.reset(); }
+  std::shared_ptr<host::GameObject> m_go;
+  std::shared_ptr<KVL::WorldMap::WarMapResManager> m_man;
+};
+
+TEST_F(WarMapSceneWrapsTest, ScriptsBuildAndDriveTheWarMap) {
+  Results({
+      {"return WarMapScene.pBuildPackage", "nil"},
+      {"scene = wnd:DoInit(man) return rawequal(scene, WarMapScene.pBuildPackage), "
+       "rawequal(scene.PWarMapResManager, man)",
+       "true,true"},
+      {"local v = scene.mFlyVector3 v.x = 7 return scene.mFlyVector3.x", "0"},
+      {"scene.line = 20 scene.columns = 30 return scene.line, scene.columns", "20,30"},
+      {"local r = scene:GetMinXY(0, 0, {5, 1}, {5, 1}) return r[1], r[2]", "1,1"},
+      {"return scene:GetPointXYToId(2, 3) == scene:GetPointXYToId(2, 3)", "true"},
+  });
+  Errors({
+      {"scene:AddPointDataList(nil)", "no overload for method takes '2' arguments"},
+      {"scene:BuildNPC(1, nil, nil, 'red')",
+       "bad argument #5 to 'WarMapScene.BuildNPC' (number expected, got string)"},
+      {"KVL.WorldMap.WarMapResManager.RemoveCity(1)", "no overload for method takes '1' arguments"},
+  });
+}
+
+}  // namespace
