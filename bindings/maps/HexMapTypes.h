@@ -9,6 +9,7 @@
 #include "maps/hex/HexScene.h"
 #include "maps/hex/HexScriptTypes.h"
 #include "maps/hex/NewMapMain.h"
+#include "maps/hex/WidgetRender.h"
 
 namespace MapWraps {
 struct CubeCoord_process_t_Tag;
@@ -21,3 +22,5 @@ HOST_LUA_DELEGATE(MapWraps::CubeCoord_process_t, "WorldMap.CubeCoord.process_t")
 HOST_LUA_CLASS(WorldMap::HexScene, "WorldMap.HexScene", void)
 HOST_LUA_CLASS(WorldMap::HexCell, "WorldMap.HexCell", void)
 HOST_LUA_CLASS(WorldMap::NewMapMain, "WorldMap.NewMapMain", host::ScriptComponent)
+HOST_LUA_CLASS(WorldMap::WidgetRender, "WorldMap.WidgetRender", host::ScriptComponent)
+HOST_LUA_CLASS(WorldMap::WidgetRender1, "WorldMap.WidgetRender1", host::ScriptComponent)

@@ -182,3 +182,49 @@ void WorldMap_CubeCoordWrap::Register(host::lua::Registrar& r) {
       .DelegateCtor<MapWraps::CubeCoord_process_t>("process_t")
       .End();
 }
+
+namespace {
+
+template <class W>
+void WidgetDoUpdate(W& w, int32_t x, int32_t z) {
+  w.DoUpdate(static_cast<float>(x), static_cast<float>(z));
+}
+// The renderer keeps its main component weakly; scripts see a plain reference.
+template <class W>
+std::shared_ptr<Main> WidgetMain(W& w) {
+  return w.mNewMapMain.lock();
+}
+template <class W>
+void SetWidgetMain(W& w, std::shared_ptr<Main> m) {
+  w.mNewMapMain = m;
+}
+
+}  // namespace
+
+void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
+  using W = WorldMap::WidgetRender1;
+  r.Class<W>("WidgetRender1")
+      .Fn<&W::DoStart>("DoStart")
+      .Fn<&WidgetDoUpdate<W>>("DoUpdate")
+      .Field<&W::load_asset_async_Name>("load_asset_async_Name")
+      .Property<&WidgetMain<W>, &SetWidgetMain<W>>("mNewMapMain")
+      .Field<&W::cam>("cam")
+      .Field<&W::cam_bounds>("cam_bounds")
+      .Field<&W::Cloneobj>("Cloneobj")
+      .End();
+}
+
+void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
+  using W = WorldMap::WidgetRender;
+  r.Class<W>("WidgetRender")
+      .Fn<&W::DoStart>("DoStart")
+      .Fn<&WidgetDoUpdate<W>>("DoUpdate")
+      .Field<&W::load_asset_async_Name>("load_asset_async_Name")
+      .Property<&WidgetMain<W>, &SetWidgetMain<W>>("mNewMapMain")
+      .Field<&W::MinDepth>("MinDepth")
+      .Field<&W::MaxDepth>("MaxDepth")
+      .Field<&W::cam>("cam")
+      .Field<&W::cam_bounds>("cam_bounds")
+      .Field<&W::Cloneobj>("Cloneobj")
+      .End();
+}

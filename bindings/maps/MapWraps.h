@@ -46,6 +46,8 @@ KVL_MAP_WRAP_(WorldMap_HexScene)
 KVL_MAP_WRAP_(WorldMap_HexCell)
 KVL_MAP_WRAP_(WorldMap_HexCell_GridInfo)
 KVL_MAP_WRAP_(WorldMap_CubeCoord)
+KVL_MAP_WRAP_(WorldMap_WidgetRender)
+KVL_MAP_WRAP_(WorldMap_WidgetRender1)
 
 #undef KVL_MAP_WRAP_
 

@@ -156,8 +156,8 @@ void LuaBinder::MapModules(Registrar& r) {
                  {"HexScene", &WorldMap_HexSceneWrap::Register},
                  {"HexCell", &WorldMap_HexCellWrap::Register},
                  {"CubeCoord", &WorldMap_CubeCoordWrap::Register},
-                 {"WidgetRender", nullptr},
-                 {"WidgetRender1", nullptr},
+                 {"WidgetRender", &WorldMap_WidgetRenderWrap::Register},
+                 {"WidgetRender1", &WorldMap_WidgetRender1Wrap::Register},
              });
   r.BeginModule("HexCell");
   Classes(r, {{"GridInfo", &WorldMap_HexCell_GridInfoWrap::Register}});

@@ -95,4 +95,23 @@ TEST_F(HexMapWrapsTest, TweenSettersTakeTwoOrThreeNumbers) {
   WorldMap::NewMapMain::mNewMapMain.reset();
 }
 
+TEST_F(HexMapWrapsTest, WidgetRenderersHoldTheirOwnMainComponent) {
+  auto go = host::GameObject::Create("Widgets");
+  auto main = go->AddComponent<WorldMap::NewMapMain>();
+  auto lakes = go->AddComponent<WorldMap::WidgetRender1>();
+  host::lua::Arg<std::shared_ptr<WorldMap::NewMapMain>>::Push(L(), main);
+  lua_setglobal(L(), "main");
+  host::lua::Arg<std::shared_ptr<WorldMap::WidgetRender1>>::Push(L(), lakes);
+  lua_setglobal(L(), "lakes");
+  WorldMap::NewMapMain::mNewMapMain.reset();
+  Results({
+      {"lakes.mNewMapMain = main return rawequal(lakes.mNewMapMain, main), "
+       "WorldMap.NewMapMain.mNewMapMain",
+       "true,nil"},
+      {"lakes.load_asset_async_Name = 'lake' return lakes.load_asset_async_Name", "lake"},
+  });
+  EXPECT_EQ(lakes->mNewMapMain.lock(), main);
+  Errors({{"lakes:DoUpdate(1)", "no overload for method takes '2' arguments"}});
+}
+
 }  // namespace
