@@ -4,6 +4,7 @@
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/Bridge.h"
 #include "host/lua/Delegate.h"
+#include "host/render/Material.h"
 #include "maps/hex/CubeCoord.h"
 #include "maps/hex/HexCell.h"
 #include "maps/hex/HexScene.h"
@@ -19,6 +20,8 @@ using CubeCoord_process_t =
 }  // namespace MapWraps
 
 HOST_LUA_DELEGATE(MapWraps::CubeCoord_process_t, "WorldMap.CubeCoord.process_t")
+HOST_LUA_CLASS(host::Material, "HostEngine.Material", host::Object)
+HOST_LUA_CLASS(host::RenderTexture, "HostEngine.RenderTexture", host::Object)
 HOST_LUA_CLASS(WorldMap::HexScene, "WorldMap.HexScene", void)
 HOST_LUA_CLASS(WorldMap::HexCell, "WorldMap.HexCell", void)
 HOST_LUA_CLASS(WorldMap::NewMapMain, "WorldMap.NewMapMain", host::ScriptComponent)
