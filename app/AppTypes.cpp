@@ -68,6 +68,7 @@ void RegisterAppTypes() {
     host::RegisterRenderTypes();
     host::RegisterUiTypes();
     RegisterUIFormLuaLogic();
+    RegisterMapTypes();
     Network::RegisterNetworkTypes();
     HostQuarnFramework::Runtime::RegisterWebRequestTypes();
     RegisterBattleSceneTypes();

@@ -5,13 +5,23 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
 #include "host/ui/Dropdown.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/SceneUseList.h"
+#include "maps/tile/PointData.h"
 #include "maps/world/WarMapResManager.h"
+
+namespace KVL::WorldMap {
+class DynamicBuildWarMap;
+}
+namespace host {
+class SpriteRenderer;
+}
 
 // The scene parts the resource managers reach: the live instance, its manager and its point
 // registry. The scenes' own behaviour lives with their builders.
@@ -24,11 +34,108 @@ class WarMapScene : public host::ScriptComponent {
   // Marker templates the map points copy.
   std::shared_ptr<host::Transform> DefendMain, Defend, Safe, FortMain, Fort, Battle;
 
+  using ObjPtr = std::shared_ptr<host::GameObject>;
+  float MouseSpeed = 0.1f;
+  float DampingSpeed = 1;
+  host::Vector2 min_xy{10, -5}, max_xy{990, -495};
+  int32_t line = 100, columns = 100;
+  host::Vector3 majorDoorplateOffsetsSelf;
+  std::shared_ptr<host::Transform> CityMainBuild, NowChoose;
+  std::shared_ptr<host::Camera> ScenesCamera;
+  std::shared_ptr<host::SpriteRenderer> mPoint;
+  std::shared_ptr<host::Transform> Model, ModelY, ModelD, ModelSphere, WarMainFlag;
+  std::shared_ptr<host::Transform> CloudFrom, CloudTo;
+  std::shared_ptr<KVL::WorldMap::DynamicBuildWarMap> mDynamicBuildWarMap;
+  bool mFlyMove = false;
+  host::Vector3 mFlyVector3;
+  // The look marker placed on the followed unit, with children "green", "blue" and "red".
+  std::shared_ptr<host::Transform> WarSign;
+  ObjPtr LookNPC;
+  int32_t LookNpcInterval = 3;
+  std::map<ObjPtr, std::shared_ptr<PointData>> PointDataDic;
+  std::map<ObjPtr, int32_t> ColorLine;
+  std::map<int64_t, ObjPtr> NPCListDic, NPCUIListDic, SynchroListDic, SynchroUIListDic;
+  float MouseSpeedX = 0.8f, MouseSpeedY = 0.9f;
+
+  std::shared_ptr<host::RectTransform> MapUITran;
+  float MapUIMovIndex = 0;
+  bool IsMoveIng = false;
+  // The number of the latest troop tween of each moving object.
+  std::map<ObjPtr, int32_t> objindexUp;
+
+  // Flies the camera rig from one point to another behind the clouds.
+  void GetFromAndTo(host::Vector3 from, host::Vector3 to);
+  // Moves a troop to another object; only the latest move of a troop reports to scripts.
+  void SetTweener(const ObjPtr& moveobj, const ObjPtr& toobj, host::Vector3 from, host::Vector3 to,
+                  float time, const std::string& callback);
+  void SetSendWatch();
+  void ClearWarMapPoint();
+  // The whole per-frame step; the engine's Update runs it.
+  void DoFrame();
+
+  // Makes this scene the live war map scene: finds its scene objects and readies the pools.
+  void InitData(const std::shared_ptr<KVL::WorldMap::WarMapResManager>& man);
+  // Registers a unit (its "Mod" child when it has one) and its label under key.
+  void BuildNPC(int64_t key, const ObjPtr& obj, const ObjPtr& ui, int32_t colortype);
+  // Forgets a unit; takes the look marker off it when the marker sits there.
+  void RemoveNPC(int64_t key);
+  void BuildSynchro(int64_t key, const ObjPtr& obj, const ObjPtr& ui);
+  void RemoveSynchro(int64_t key);
+  // Follows a registered unit with the camera and puts the look marker on it.
+  void SetLookNPC(int64_t key, bool isback, bool isself, bool isour);
+  void ReMoveLookNPCObj();
+  // Jumps the rig to (x, 0, -y), clamped, unless a unit is followed.
+  void SetmFlyVector3(float x, float y);
+  // The rig position kept inside the map bounds, on the ground.
+  host::Vector3 Clamp(host::Vector3 p) const;
+
+  int32_t mapWidth() const;
+  int32_t mapHeight() const;
+  int32_t GetPointXYToId(float x, float y) const;
+  host::Vector2 GetIdToPointXY(int32_t id) const;
+  // The candidate (lx[i], ly[i]) nearest to (x, y) when nearer than 1000; (0, 0) otherwise.
+  static std::vector<float> GetMinXY(float x, float y, const std::vector<int32_t>& lx,
+                                     const std::vector<int32_t>& ly);
+
+  // Registers the object's point data with the live scene; warns when no scene is live.
+  static void AddPointDataList(const ObjPtr& sPointData);
   // Forgets the object's point data in the live scene; warns when no scene is live.
   static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);
 
  protected:
-  virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
+  virtual void RemovePointData(const std::shared_ptr<host::GameObject>& obj);
+
+ private:
+  std::shared_ptr<host::Transform> Rig() const;
+  void Follow(bool& endFrame);
+  void MinimapFrame(bool released);
+  void Press();
+  void Drag();
+  void Release();
+  void TerrainClick();
+
+  bool mMouseDown = false, mMouseDownTrue = false;
+  host::Vector3 mMouseDownPosition, mMouseDownPositionMore;
+  float xVelocity = 0, yVelocity = 0;
+
+ protected:
+  void Update() override { DoFrame(); }
+};
+
+// The war map window's side: it creates the war map scene and feeds its time dropdown.
+class WarMapWnd : public host::ScriptComponent {
+  KVL_HOST_TYPE("WarMapWnd")
+
+ public:
+  std::shared_ptr<host::GameObject> NowChoose;
+  // The new live war map scene; null when the component cannot be added.
+  std::shared_ptr<WarMapScene> DoInit(const std::shared_ptr<KVL::WorldMap::WarMapResManager>& man);
+  void Choose();
+  void ClearOptions(const std::shared_ptr<host::GameObject>& obj);
+  void SetDropdown(const std::shared_ptr<host::GameObject>& obj, const std::string& str);
+
+ private:
+  std::shared_ptr<host::Dropdown> mDropdown;
 };
 
 class PracticeMapScene : public host::ScriptComponent {

@@ -40,7 +40,6 @@ struct TweenCallbackTag;
 using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
 }  // namespace BattleScriptTypes
 
-HOST_LUA_CLASS(host::Camera, "HostEngine.Camera", host::Behaviour)
 HOST_LUA_CLASS(BattleSceneSys, "BattleSceneSys", host::ScriptComponent)
 HOST_LUA_CLASS(BattleCamera, "BattleCamera", host::ScriptComponent)
 HOST_LUA_CLASS(UIBattleWnd, "UIBattleWnd", host::ScriptComponent)

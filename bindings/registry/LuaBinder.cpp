@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bindings/battle/BattleWraps.h"
+#include "bindings/maps/MapWraps.h"
 #include "host/lua/State.h"
 
 using host::lua::Registrar;
@@ -42,7 +43,7 @@ void LuaBinder::Bind(Registrar& r) {
   FrameworkRuntimeModule(r);
   FrameworkModule(r);
   r.BeginModule("WorldMapNPC");  // the class table from the global table, reopened
-  Classes(r, {{"ScornersData", nullptr}});
+  Classes(r, {{"ScornersData", &WorldMapNPC_ScornersDataWrap::Register}});
   r.EndModule();
   StdModule(r);
   BattleModules(r);

@@ -4,6 +4,7 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
+#include "bindings/maps/MapWraps.h"
 #include "bindings/registry/LuaBinder.h"
 #include "host/lua/Members.h"
 
@@ -15,7 +16,7 @@ void LuaBinder::KvlModule(Registrar& r) {
                  {"GameMain", &KVL_GameMainWrap::Register},
                  {"UIFormLuaLogic", &KVL_UIFormLuaLogicWrap::Register},
                  {"[outline component]", nullptr},
-                 {"Outline1", nullptr},
+                 {"Outline1", &KVL_Outline1Wrap::Register},
              });
   r.BeginModule("Network");
   Classes(r,
@@ -53,9 +54,9 @@ void LuaBinder::KvlModule(Registrar& r) {
   r.EndModule();
   r.BeginModule("WorldMap");
   Classes(r, {
-                 {"WorldMapResManager", nullptr},
-                 {"WarMapResManager", nullptr},
-                 {"PracticeMapResManager", nullptr},
+                 {"WorldMapResManager", &KVL_WorldMap_WorldMapResManagerWrap::Register},
+                 {"WarMapResManager", &KVL_WorldMap_WarMapResManagerWrap::Register},
+                 {"PracticeMapResManager", &KVL_WorldMap_PracticeMapResManagerWrap::Register},
              });
   r.EndModule();
   r.BeginModule("UI");
@@ -146,7 +147,7 @@ void LuaBinder::BattleModules(Registrar& r) {
 
 void LuaBinder::MapModules(Registrar& r) {
   r.BeginModule("MapCellData");  // a module: the tile-map class itself is not bound
-  Classes(r, {{"PointPicData", nullptr}});
+  Classes(r, {{"PointPicData", &MapCellData_PointPicDataWrap::Register}});
   r.EndModule();
   r.BeginModule("HostUIGradient");
   Classes(r, {{"[gradient colour effect]", nullptr}});

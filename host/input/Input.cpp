@@ -19,6 +19,7 @@ struct State {
   std::array<Button, 3> buttons;
   Vector3 position;
   std::map<std::string, float, std::less<>> axes;
+  std::map<int, Button> keys;
   bool desktop = true;
 };
 
@@ -59,6 +60,23 @@ float Input::GetAxis(std::string_view name) {
 
 bool Input::IsDesktop() {
   return S().desktop;
+}
+
+bool Input::GetKey(int keyCode) {
+  auto it = S().keys.find(keyCode);
+  return it != S().keys.end() && it->second.held;
+}
+
+bool Input::GetKeyDown(int keyCode) {
+  auto it = S().keys.find(keyCode);
+  return it != S().keys.end() && it->second.downFrame == Time::FrameCount();
+}
+
+void Input::SetKey(int keyCode, bool down) {
+  Button& b = S().keys[keyCode];
+  if (b.held == down) return;
+  b.held = down;
+  (down ? b.downFrame : b.upFrame) = Time::FrameCount() + 1;
 }
 
 void Input::SetMouseButton(int button, bool down) {

@@ -1,5 +1,5 @@
 // The pointer as the scenes read it: mouse buttons with their frame of change, position, the
-// "Mouse X", "Mouse Y" and "Mouse ScrollWheel" axes, and whether the device is a desktop.
+// "Mouse X", "Mouse Y" and "Mouse ScrollWheel" axes, keys, and whether the device is a desktop.
 #pragma once
 
 #include <map>
@@ -17,6 +17,9 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
+  // Keys by the engine's key code; true in the one frame after the key went down.
+  static bool GetKey(int keyCode);
+  static bool GetKeyDown(int keyCode);
   // 0 for an axis nobody set.
   static float GetAxis(std::string_view name);
   // Desktop players and editors use the mouse wheel; other devices use touches.
@@ -25,6 +28,7 @@ class Input {
   // The device side (or a test) feeds these; a button change shows in the next frame.
   static void SetMouseButton(int button, bool down);
   static void SetMousePosition(Vector3 position);
+  static void SetKey(int keyCode, bool down);
   static void SetAxis(std::string name, float value);
   static void SetDesktop(bool desktop);
   static void Reset();

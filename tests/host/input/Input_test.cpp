@@ -29,4 +29,21 @@ TEST(Input, ButtonChangesShowInTheNextFrameOnly) {
   host::Input::Reset();
 }
 
+TEST(Input, KeyPressShowsInTheNextFrameOnly) {
+  host::Engine engine{std::make_shared<host::ManualClock>()};
+  host::Input::Reset();
+  engine.Frame(0.02);
+  host::Input::SetKey(27, true);
+  EXPECT_TRUE(host::Input::GetKey(27));
+  EXPECT_FALSE(host::Input::GetKeyDown(27));
+  engine.Frame(0.02);
+  EXPECT_TRUE(host::Input::GetKeyDown(27));
+  EXPECT_FALSE(host::Input::GetKeyDown(13));
+  engine.Frame(0.02);
+  EXPECT_FALSE(host::Input::GetKeyDown(27));
+  host::Input::SetKey(27, false);
+  EXPECT_FALSE(host::Input::GetKey(27));
+  host::Input::Reset();
+}
+
 }  // namespace

@@ -1,0 +1,179 @@
+// Script surface of the world map's windows, its resource manager, sprite cache, point markers
+// and county colours.
+#include "bindings/maps/MapScriptTypes.h"
+#include "bindings/maps/MapWrapSupport.h"
+#include "bindings/maps/MapWraps.h"
+#include "host/lua/Any.h"
+#include "host/lua/ClassBuilder.h"
+#include "host/lua/Values.h"
+
+namespace {
+
+using GameObjectPtr = std::shared_ptr<host::GameObject>;
+using host::lua::Form;
+
+void SetAxesVec(UIMainWorldMapWnd& w, host::Vector3 v) {
+  w.SetAxes(v);
+}
+void SetAxesText(UIMainWorldMapWnd& w, std::optional<std::string> s) {
+  w.SetAxes(s);
+}
+
+void MoveMap2(WorldBigMapUI& m, float x, float y) {
+  m.MoveMap(x, y, false);
+}
+void MoveMap3(WorldBigMapUI& m, float x, float y, bool bol) {
+  m.MoveMap(x, y, bol);
+}
+void AddTransForm(WorldBigMapUI& m, const GameObjectPtr& ui, uint32_t uid, int32_t team) {
+  m.AddTransForm(ui, uid, team);
+}
+// Scripts name the moving objects; the tween works on their transforms.
+void DOMove(WorldBigMapUI& m, const GameObjectPtr& obj, const GameObjectPtr& to, float time,
+            const std::string& callback) {
+  m.DOMove(obj ? obj->GetTransform() : nullptr, to ? to->GetTransform() : nullptr, time, callback);
+}
+
+using WRM = KVL::WorldMap::WorldMapResManager;
+void LoadAssetSuccessCallback(WRM& m, const std::string& assetName, host::lua::Any asset,
+                              float duration, host::lua::Any userData) {
+  m.LoadAssetSuccessCallback(assetName, MapWraps::UserData(asset), duration,
+                             MapWraps::UserData(userData));
+}
+void LoadAssetFailureCallback(WRM& m, const std::string& assetName,
+                              QuarnFramework::Resource::LoadResourceStatus status,
+                              const std::string& errorMessage, host::lua::Any userData) {
+  m.LoadAssetFailureCallback(assetName, status, errorMessage, MapWraps::UserData(userData));
+}
+
+using Colours = host::lua::Array<host::Vector4>;
+Colours GetColors(CountyColor& c) {
+  return Colours::Of(c.colors);
+}
+void SetColors(CountyColor& c, Colours list) {
+  c.colors = list.Data() ? *list : std::vector<host::Vector4>{};
+}
+
+}  // namespace
+
+void UIMainWorldMapWndWrap::Register(host::lua::Registrar& r) {
+  using W = UIMainWorldMapWnd;
+  r.Class<W>("UIMainWorldMapWnd")
+      .Fn("SetAxes", Form<&SetAxesVec>, Form<&SetAxesText>)
+      .Field<&W::ShowMapBattle>("ShowMapBattle")
+      .Field<&W::ShowCityBtn>("ShowCityBtn")
+      .End();
+}
+
+void WorldBigMapUIWrap::Register(host::lua::Registrar& r) {
+  using M = WorldBigMapUI;
+  r.Class<M>("WorldBigMapUI")
+      .Fn<&M::GetPositionFormUI>("GetPositionFormUI")
+      .Fn<&M::GetPositionFormMap>("GetPositionFormMap")
+      .Fn<&M::SetNowChooseRanks>("SetNowChooseRanks")
+      .Fn<&M::WantDoBtnOnWorldMap>("WantDoBtnOnWorldMap")
+      .Fn<&M::WantDoBtnOnCity>("WantDoBtnOnCity")
+      .Fn<&M::DoBtnOnWorldMap>("DoBtnOnWorldMap")
+      .Fn<&M::SetmFlyVector3>("SetmFlyVector3")
+      .Fn<&M::SetPathfinding>("SetPathfinding")
+      .Fn<&AddTransForm>("AddTransForm")
+      .Fn<&M::InitOpen>("InitOpen")
+      .Fn("MoveMap", Form<&MoveMap2>, Form<&MoveMap3>)
+      .Fn<&M::SetObjGo>("SetObjGo")
+      .Fn<&M::SetObjCity>("SetObjCity")
+      .Fn<&DOMove>("DOMove")
+      .Field<&M::mOutMapUIVector2>("mOutMapUIVector2")
+      .Field<&M::mMaxOutMap>("mMaxOutMap")
+      .Field<&M::mOutMapLine>("mOutMapLine")
+      .Field<&M::Coefficient>("Coefficient")
+      .Property<&M::GetRatioX>("GetRatioX")
+      .Property<&M::GetRatioY>("GetRatioY")
+      .End();
+}
+
+void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
+  r.Class<WRM>("WorldMapResManager")
+      .Fn<&WRM::Load>("Load")
+      .Fn<&WRM::LoadAssetSuccessCallbackX>("LoadAssetSuccessCallbackX")
+      .Fn<&LoadAssetSuccessCallback>("LoadAssetSuccessCallback")
+      .Fn<&LoadAssetFailureCallback>("LoadAssetFailureCallback")
+      .Fn<&WRM::LoadTiled>("LoadTiled")
+      .Fn<&WRM::GetRegionID>("GetRegionID")
+      .Fn<&WRM::SetRegionInfo>("SetRegionInfo")
+      .Fn<&WRM::SetRegionHaveLock>("SetRegionHaveLock")
+      .Fn<&WRM::DoNowUnLock>("DoNowUnLock")
+      .Fn<&WRM::OnClickMonster>("OnClickMonster")
+      .Fn<&WRM::OnClickPreciousAlone>("OnClickPreciousAlone")
+      .Fn<&WRM::GetListObj>("GetListObj")
+      .Fn<&WRM::AddpSaveMapData>("AddpSaveMapData")
+      .Fn<&WRM::CloseAndSaveMapObj>("CloseAndSaveMapObj")
+      .Field<&WRM::loadSuccess>("loadSuccess")
+      .End();
+}
+
+void SceneUseListWrap::Register(host::lua::Registrar& r) {
+  using L = SceneUseList;
+  r.Class<L>("SceneUseList")
+      .Fn<&L::Clear>("Clear")
+      .Fn<&L::LoadBack>("LoadBack")
+      .Fn<&L::LoadSpritePic>("LoadSpritePic")
+      .Field<&L::mMainMaterial>("mMainMaterial")
+      .StaticField<&L::pMainMaterial>("pMainMaterial")
+      .StaticField<&L::bol>("bol")
+      .End();
+}
+
+void PointDataWrap::Register(host::lua::Registrar& r) {
+  using P = PointData;
+  r.Class<P>("PointData")
+      .Fn<&P::Clear>("Clear")
+      .Fn<&P::SetData>("SetData")
+      .Fn<&P::DoUpdate>("DoUpdate")
+      .Field<&P::id>("id")
+      .Field<&P::colortype>("colortype")
+      .Field<&P::pointtype>("pointtype")
+      .Field<&P::SetColorGreen>("SetColorGreen")
+      .Field<&P::SetColorBlue>("SetColorBlue")
+      .Field<&P::SetColorRed>("SetColorRed")
+      .Field<&P::SetColorNo>("SetColorNo")
+      .Field<&P::Biubiubiu>("Biubiubiu")
+      .Field<&P::SetDefendMain>("SetDefendMain")
+      .Field<&P::SetDefend>("SetDefend")
+      .Field<&P::SetSafe>("SetSafe")
+      .Field<&P::SetFortMain>("SetFortMain")
+      .Field<&P::SetFort>("SetFort")
+      .Field<&P::SetBattle>("SetBattle")
+      .End();
+}
+
+void CountyColorWrap::Register(host::lua::Registrar& r) {
+  r.Class<CountyColor>("CountyColor")
+      .Fn<&CountyColor::Setcolors>("Setcolors")
+      .Fn<&CountyColor::DoOnValidate>("DoOnValidate")
+      .Property<&GetColors, &SetColors>("colors")
+      .End();
+}
+
+void UIQuickPositionWndWrap::Register(host::lua::Registrar& r) {
+  using W = UIQuickPositionWnd;
+  r.Class<W>("UIQuickPositionWnd")
+      .Fn<&W::GetVector3WithShow>("GetVector3WithShow")
+      .Fn<&W::setPos>("setPos")
+      .End();
+}
+
+void UIResPointAndProductionWndWrap::Register(host::lua::Registrar& r) {
+  r.Class<UIResourcePointAndProductionWnd>("UIResourcePointAndProductionWnd").End();
+}
+
+void UIResourcPointDetailsWndWrap::Register(host::lua::Registrar& r) {
+  using W = UIResourcPointDetailsWnd;
+  r.Class<W>("UIResourcPointDetailsWnd")
+      .Fn<&W::PlayArrow>("PlayArrow")
+      .Fn<&W::PlayBothSides>("PlayBothSides")
+      .End();
+}
+
+void UIWorldTrendWndWrap::Register(host::lua::Registrar& r) {
+  r.Class<UIWorldTrendWnd>("UIWorldTrendWnd").End();
+}

@@ -1,0 +1,42 @@
+// Keeps the two ends of a line on two UI rectangles, each end following while it is switched on.
+#pragma once
+
+#include <memory>
+
+#include "host/math/Vector2.h"
+#include "host/math/Vector3.h"
+#include "host/object/RectTransform.h"
+#include "host/object/ScriptComponent.h"
+
+// What the component needs of a line renderer: numbered points and an on/off switch. The
+// host's line renderer provides it; any component of the same object that does is taken.
+class LinePoints {
+ public:
+  virtual ~LinePoints() = default;
+  virtual void SetLinePoint(int index, host::Vector3 point) = 0;
+  virtual void SetLineEnabled(bool enabled) = 0;
+};
+
+class InputEventLook : public host::ScriptComponent {
+  KVL_HOST_TYPE("InputEventLook")
+
+ public:
+  std::shared_ptr<host::RectTransform> fromat, lookat;
+  std::shared_ptr<LinePoints> mLineRenderer;
+  bool doingfrom = false, doingto = false;
+
+  void SetPosition(int32_t indexer, host::Vector2 vec);
+  // Only with both lookat and a line: switches the line and both ends.
+  void SetmLineRenderer(bool bol);
+  void SetmLineRendererfrom(bool bol);
+  void SetmLineRendererto(bool bol);
+  // Moves each followed end onto its rectangle.
+  void Follow();
+
+ protected:
+  void Start() override;
+  void Update() override { Follow(); }
+
+ private:
+  void PlaceEnd(int index, const std::shared_ptr<host::RectTransform>& rect);
+};

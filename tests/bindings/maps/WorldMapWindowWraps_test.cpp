@@ -1,0 +1,104 @@
+// The world map's windows, resource manager, sprite cache, point markers and county colours as
+// scripts reach them.
+#include "bindings/core/BoundLua.h"
+#include "bindings/maps/MapScriptTypes.h"
+#include "host/lua/ArgObjects.h"
+#include "host/ui/Text.h"
+
+namespace {
+
+class WorldMapWindowWrapsTest : public bt::BoundLua {
+ protected:
+  template <class T>
+  std::shared_ptr<T> Put(const char* global, std::shared_ptr<host::GameObject> go = nullptr) {
+    if (!go) go = host::GameObject::Create(global);
+    auto c = go->AddComponent<T>();
+    m_keep.push_back(go);
+    host::lua::Arg<std::shared_ptr<T>>::Push(L(), c);
+    lua_setglobal(L(), global);
+    return c;
+  }
+  std::vector<std::shared_ptr<host::GameObject>> m_keep;
+};
+
+TEST_F(WorldMapWindowWrapsTest, SetAxesPicksItsFormByTheArgumentType) {
+  auto root = host::GameObject::Create("Wnd");
+  auto big = host::GameObject::Create("BigMap");
+  auto axes = host::GameObject::Create("axes");
+  big->GetTransform()->SetParent(root->GetTransform());
+  axes->GetTransform()->SetParent(big->GetTransform());
+  axes->AddComponent<host::Text>();
+  auto wnd = Put<UIMainWorldMapWnd>("wnd", root);
+  Run("wnd:SetAxes(vec3.New(12.7, 0, -40.2))");
+  EXPECT_EQ(wnd->AxesText(), "<b>12,40</b>");
+  Run("wnd:SetAxes('here')");
+  EXPECT_EQ(wnd->AxesText(), "here");
+  Run("wnd:SetAxes(nil)");
+  EXPECT_EQ(wnd->AxesText(), "");
+  Errors({
+      {"wnd:SetAxes(true)", "invalid arguments to method: UIMainWorldMapWnd.SetAxes"},
+      {"wnd:SetAxes('a', 'b')", "invalid arguments to method: UIMainWorldMapWnd.SetAxes"},
+  });
+}
+
+TEST_F(WorldMapWindowWrapsTest, MoveMapTakesTwoOrThreeValues) {
+  auto map = Put<WorldBigMapUI>("map");
+  Run("map:MoveMap(100, 50)");
+  EXPECT_FLOAT_EQ(map->pMainVector2.x, -map->GetRatioX() * 100);
+  EXPECT_FLOAT_EQ(map->pMainVector2.y, -map->GetRatioY() * 50);
+  Run("map:MoveMap(10, 5, true)");
+  EXPECT_FLOAT_EQ(map->pMainVector2.x, -map->GetRatioX() * 10);
+  Results({{"map.Coefficient = 2.5 return map.Coefficient, map.GetRatioX > 0", "2.5,true"}});
+  Errors({
+      {"map:MoveMap(1)", "invalid arguments to method: WorldBigMapUI.MoveMap"},
+      {"map:MoveMap(1, 2, true, 1)", "invalid arguments to method: WorldBigMapUI.MoveMap"},
+  });
+}
+
+TEST_F(WorldMapWindowWrapsTest, CountyColoursCrossAsAnArray) {
+  auto county = Put<CountyColor>("county");
+  Results({
+      {"county:Setcolors(1, 0xFF0000, 0.5) local c = county.colors return #c, c[2].w", "46,0.5"},
+      {"county.colors = {vec4.New(1, 2, 3, 4)} return #county.colors", "1"},
+  });
+  EXPECT_EQ(county->colors.size(), 1u);
+  Errors({{"county:Setcolors('x', 1, 1)",
+           "bad argument #2 to 'CountyColor.Setcolors' (number expected, got string)"}});
+}
+
+TEST_F(WorldMapWindowWrapsTest, MarkersAndCacheVariables) {
+  auto point = Put<PointData>("point");
+  Put<SceneUseList>("cache");
+  Results({
+      {"point.id = 7 point.SetFort = true point:SetData() return point.id, point.SetFort",
+       "7,false"},
+      {"SceneUseList.bol = true return SceneUseList.bol, SceneUseList.LoadSpritePic('none')",
+       "true,nil"},
+  });
+  EXPECT_EQ(point->id, 7);
+  SceneUseList::bol = false;
+}
+
+TEST_F(WorldMapWindowWrapsTest, MemberlessWindowsArriveUnderTheirOwnClass) {
+  auto go = host::GameObject::Create("Trend");
+  m_keep.push_back(go);
+  std::shared_ptr<host::Component> trend = go->AddComponent<UIWorldTrendWnd>();
+  host::lua::Arg<std::shared_ptr<host::Component>>::Push(L(), trend);
+  lua_setglobal(L(), "trend");
+  Results({
+      {"return getmetatable(trend) == getmetatable(UIWorldTrendWnd) or "
+       "tostring(trend):find('UIWorldTrendWnd') ~= nil",
+       "true"},
+      {"return trend == trend", "true"},
+  });
+}
+
+TEST_F(WorldMapWindowWrapsTest, TheManagerTakesAnyUserData) {
+  auto man = Put<KVL::WorldMap::WorldMapResManager>("man");
+  Results({
+      {"man:LoadAssetSuccessCallback('a', nil, 0.5, 3) return man.loadSuccess", "false"},
+      {"return man:LoadTiled(99, 99), man:GetRegionID(-1, -1)", "nil,0"},
+  });
+}
+
+}  // namespace
