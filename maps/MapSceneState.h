@@ -13,6 +13,7 @@
 #include "host/ui/Dropdown.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/SceneUseList.h"
+#include "maps/tile/MapCellData.h"
 #include "maps/tile/PointData.h"
 #include "maps/world/WarMapResManager.h"
 
@@ -89,6 +90,22 @@ class WarMapScene : public host::ScriptComponent {
   // The rig position kept inside the map bounds, on the ground.
   host::Vector3 Clamp(host::Vector3 p) const;
 
+  // The route line below obj: its two ends, or its start on another object.
+  static void SetLineRenderer(const ObjPtr& obj, host::Vector3 from, host::Vector3 to);
+  static void SetLineRendererUpdata(const ObjPtr& obj, const ObjPtr& from);
+  // Point state of the tile map, for the points built from now on.
+  void SetIsSetBirth(bool bol);
+  void SetColorDataDic(int32_t key, int32_t type);
+  void RemoveColorDataDic(int32_t key);
+  void SetBirthType(int32_t type);
+  void SetBirthLevelList(const std::vector<int32_t>& list);
+  // The picture record of the point at a cell; null outside the map.
+  std::shared_ptr<MapCellData::PointPicData> GetPointData(int32_t key) const;
+  // The picture record of that name; null (logged) when there is none.
+  std::shared_ptr<MapCellData::PointPicData> GetPointPicData(const std::string& name) const;
+  // The world point under the pointer on the 2D map canvas.
+  host::Vector3 MousePosition() const;
+
   int32_t mapWidth() const;
   int32_t mapHeight() const;
   int32_t GetPointXYToId(float x, float y) const;
@@ -107,6 +124,7 @@ class WarMapScene : public host::ScriptComponent {
 
  private:
   std::shared_ptr<host::Transform> Rig() const;
+  std::shared_ptr<MapCellData> Cells() const;
   void Follow(bool& endFrame);
   void MinimapFrame(bool released);
   void Press();
