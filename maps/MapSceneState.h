@@ -209,6 +209,30 @@ class PracticeMapScene : public host::ScriptComponent {
   // The whole per-frame step; the engine's Update runs it.
   void DoFrame();
 
+  // Point state, pictures and cell arithmetic of the practice tile map.
+  void SetIsSetBirth(bool bol);
+  void SetColorDataDic(int32_t key, int32_t type);
+  void RemoveColorDataDic(int32_t key);
+  void SetBirthType(int32_t type);
+  void SetBirthLevelList(const std::vector<int32_t>& list);
+  std::shared_ptr<MapCellData::PointPicData> GetPointData(int32_t key) const;
+  std::shared_ptr<MapCellData::PointPicData> GetPointPicData(const std::string& name) const;
+  int32_t GetPointXYToId(float x, float y) const;
+  host::Vector2 GetIdToPointXY(int32_t id) const;
+  static std::vector<float> GetMinXY(float x, float y, const std::vector<int32_t>& lx,
+                                     const std::vector<int32_t>& ly) {
+    return WarMapScene::GetMinXY(x, y, lx, ly);
+  }
+  static void SetLineRenderer(const ObjPtr& obj, host::Vector3 from, host::Vector3 to) {
+    WarMapScene::SetLineRenderer(obj, from, to);
+  }
+  static void SetLineRendererUpdata(const ObjPtr& obj, const ObjPtr& from) {
+    WarMapScene::SetLineRendererUpdata(obj, from);
+  }
+  host::Vector3 MousePosition() const;
+  int32_t mapWidth() const;
+  int32_t mapHeight() const;
+
   // Makes this scene the live practice map scene with its manager.
   void InitData(const std::shared_ptr<KVL::WorldMap::PracticeMapResManager>& man);
   // Flies the camera rig from one point to another behind the clouds.
@@ -226,6 +250,7 @@ class PracticeMapScene : public host::ScriptComponent {
 
  private:
   std::shared_ptr<host::Transform> Rig() const;
+  std::shared_ptr<MapCellData> Cells() const;
   void Follow();
   void MinimapFrame(bool released);
   void Press();

@@ -4,6 +4,7 @@
 #include "host/system/Log.h"
 #include "maps/MapSceneState.h"
 #include "maps/tile/MyLineDrawer.h"
+#include "maps/war/MapPointQueries.h"
 #include "util/Map2DCamera.h"
 
 using host::Vector3;
@@ -34,15 +35,7 @@ void WarMapScene::SetLineRendererUpdata(const ObjPtr& obj, const ObjPtr& from) {
 }
 
 void WarMapScene::SetIsSetBirth(bool bol) {
-  auto cells = Cells();
-  if (!cells) return;
-  if (cells->IsSetBirth && !bol) {
-    for (const auto& [id, point] : cells->BirthListDic) {
-      (void)id;
-      if (!host::Object::IsNull(point) && point->colortype == 1) point->SetColorNo = true;
-    }
-  }
-  cells->IsSetBirth = bol;
+  MapPointQueries::SetIsSetBirth(Cells(), bol);
 }
 
 void WarMapScene::SetColorDataDic(int32_t key, int32_t type) {
@@ -62,29 +55,11 @@ void WarMapScene::SetBirthLevelList(const std::vector<int32_t>& list) {
 }
 
 PicPtr WarMapScene::GetPointData(int32_t key) const {
-  auto cells = Cells();
-  if (!cells) return nullptr;
-  auto layer = cells->layerDataDic.find("Logic");
-  // A cell index from the scripts is checked against the layer before it is read.
-  if (layer == cells->layerDataDic.end() || key < 0 ||
-      static_cast<size_t>(key) >= layer->second.size()) {
-    host::Log::Error("GetPointData: cell " + std::to_string(key) + " is outside the map");
-    return nullptr;
-  }
-  const int16_t t = layer->second[static_cast<size_t>(key)];
-  if (t == 0) return std::make_shared<MapCellData::PointPicData>("", 7, 1);
-  auto name = cells->GetSpriteNameByIdx(t);
-  return GetPointPicData(name ? *name : std::string());
+  return MapPointQueries::PointData(Cells(), key);
 }
 
 PicPtr WarMapScene::GetPointPicData(const std::string& name) const {
-  if (auto cells = Cells()) {
-    auto it = cells->mPointPicDataDic.find(name);
-    if (it != cells->mPointPicDataDic.end())
-      return std::make_shared<MapCellData::PointPicData>(it->second);
-  }
-  host::Log::Error("没有录入该地图信息 name = " + name);
-  return nullptr;
+  return MapPointQueries::PointPicData(Cells(), name);
 }
 
 Vector3 WarMapScene::MousePosition() const {

@@ -124,3 +124,24 @@ TEST_F(PracticeMapSceneFrameTest, WithoutTheMarkerTheFollowStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PracticeMapSceneFrameTest, PointQueriesActOnThePracticeTileMap) {
+  auto man = GameObject::Create("practice")->AddComponent<KVL::WorldMap::PracticeMapResManager>();
+  auto cells = GameObject::Create("cells")->AddComponent<MapCellData>();
+  cells->mapWidth = 100;
+  cells->layerDataDic["Logic"] = {0};
+  man->mapCellData = cells;
+  scene->PPracticeMapResManager = man;
+  EXPECT_EQ(312, scene->GetPointXYToId(12.7f, 3.9f));
+  EXPECT_EQ(host::Vector2(50, 2), scene->GetIdToPointXY(250));
+  ASSERT_TRUE(scene->GetPointData(0));
+  EXPECT_EQ(7, scene->GetPointData(0)->type);
+  scene->SetBirthType(3);
+  EXPECT_EQ(3, cells->BirthType);
+  scene->SetColorDataDic(8, 1);
+  EXPECT_EQ(1, cells->mPointColorDataDic[8]);
+}
+
+}  // namespace
