@@ -9,8 +9,8 @@
 #include "maps/MapSceneState.h"
 #include "maps/tile/DynamicBuildWarMap.h"
 #include "maps/tile/MapCellData.h"
+#include "maps/war/BridgeReport.h"
 #include "maps/war/MapPointQueries.h"
-#include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
 #include "util/PublicFunction.h"
 
@@ -133,7 +133,7 @@ void WarMapScene::SetLookNPC(int64_t key, bool, bool isself, bool isour) {
   if (it == NPCListDic.end() || host::Object::IsNull(it->second)) return;
   LookNPC = it->second;
   const Vector3 p = LookNPC->GetTransform()->GetPosition();
-  LuaBridge::call("UI.WarMapWnd", "SendWatch", -p.z, p.x);
+  BridgeReport("UI.WarMapWnd", "SendWatch", -p.z, p.x);
   if (host::Object::IsNull(WarSign) || host::Object::IsNull(LookNPC)) return;
   host::Transform* parent = LookNPC->TransformPtr()->ParentPtr();
   auto where = parent ? parent->Find("EntWhere") : nullptr;

@@ -3,6 +3,7 @@
 #include "host/input/Input.h"
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
+#include "host/system/LogCapture.h"
 #include "host/tween/TweenManager.h"
 #include "host/ui/Screen.h"
 #include "maps/MapSceneState.h"
@@ -115,6 +116,21 @@ TEST_F(WarMapSceneFrameTest, OnlyTheLatestMoveOfATroopReports) {
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(Vector3(0, 0, 2), troop->GetTransform()->GetPosition());
   EXPECT_EQ(std::vector<std::string>{"UI.WarMapWnd.Arrived(obj)"}, Calls());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WarMapSceneFrameTest, AFailingScriptNeverStopsThePress) {
+  Answer("UI.WarMapWnd.StartMove", "\"error\"");
+  host::LogCapture log(true);
+  host::Input::SetMouseButton(0, true);
+  Frame();
+  host::Input::SetMouseButton(0, false);
+  Frame();
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "scripted failure"));
+  EXPECT_EQ("UI.WarMapWnd.OnClickTerrain(obj,500,-240.5)", Calls().back());
 }
 
 }  // namespace
