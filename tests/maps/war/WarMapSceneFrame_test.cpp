@@ -134,3 +134,43 @@ TEST_F(WarMapSceneFrameTest, AFailingScriptNeverStopsThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WarMapSceneFrameTest, TheWheelDuringAPressEndsItAsADrag) {
+  host::Input::SetMouseButton(0, true);
+  Frame();
+  host::Input::SetAxis("Mouse ScrollWheel", 1);
+  Frame();
+  EXPECT_EQ(
+      (std::vector<std::string>{"UI.WarMapWnd.StartMove()", "UI.WarMapWnd.OpenPointData(false)",
+                                "UI.WarMapWnd.OpenNPCData(false)"}),
+      Calls());
+}
+
+TEST_F(WarMapSceneFrameTest, MinimapFrameIsKeptInsideAndItsReleaseAsksForAFlight) {
+  auto parent = GameObject::Create("mini")->AddComponent<host::RectTransform>();
+  parent->SetSizeDelta({200, 100});
+  auto frame = GameObject::Create("frame")->AddComponent<host::RectTransform>();
+  frame->SetParent(parent, false);
+  frame->SetSizeDelta({20, 10});
+  scene->MapUITran = frame;
+  scene->MapUIMovIndex = 0.2f;
+  frame->SetAnchoredPosition({5, -50});  // too far left
+  Frame();
+  EXPECT_EQ(host::Vector2(10, -50), frame->GetAnchoredPosition());
+  EXPECT_FALSE(frame->GetGameObject()->ActiveSelf());
+  frame->SetAnchoredPosition({100, -50});
+  Frame();
+  EXPECT_TRUE(frame->GetGameObject()->ActiveSelf());
+  host::Input::SetMouseButton(0, true);
+  Frame();
+  host::Input::SetMouseButton(0, false);
+  Frame();
+  EXPECT_TRUE(scene->mFlyMove);
+  EXPECT_EQ(host::Vector3(500, 0, -250), scene->mFlyVector3);
+  auto calls = Calls();
+  EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "UI.WarMapMiniWnd.MapMoveOver()"));
+}
+
+}  // namespace
