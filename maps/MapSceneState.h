@@ -13,12 +13,14 @@
 #include "host/ui/Dropdown.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/SceneUseList.h"
+#include "maps/tile/MapCellData.h"
 #include "maps/tile/PointData.h"
 #include "maps/world/WarMapResManager.h"
 
 namespace KVL::WorldMap {
 class DynamicBuildWarMap;
-}
+class DynamicBuildPracticeMap;
+}  // namespace KVL::WorldMap
 namespace host {
 class SpriteRenderer;
 }
@@ -89,6 +91,22 @@ class WarMapScene : public host::ScriptComponent {
   // The rig position kept inside the map bounds, on the ground.
   host::Vector3 Clamp(host::Vector3 p) const;
 
+  // The route line below obj: its two ends, or its start on another object.
+  static void SetLineRenderer(const ObjPtr& obj, host::Vector3 from, host::Vector3 to);
+  static void SetLineRendererUpdata(const ObjPtr& obj, const ObjPtr& from);
+  // Point state of the tile map, for the points built from now on.
+  void SetIsSetBirth(bool bol);
+  void SetColorDataDic(int32_t key, int32_t type);
+  void RemoveColorDataDic(int32_t key);
+  void SetBirthType(int32_t type);
+  void SetBirthLevelList(const std::vector<int32_t>& list);
+  // The picture record of the point at a cell; null outside the map.
+  std::shared_ptr<MapCellData::PointPicData> GetPointData(int32_t key) const;
+  // The picture record of that name; null (logged) when there is none.
+  std::shared_ptr<MapCellData::PointPicData> GetPointPicData(const std::string& name) const;
+  // The world point under the pointer on the 2D map canvas.
+  host::Vector3 MousePosition() const;
+
   int32_t mapWidth() const;
   int32_t mapHeight() const;
   int32_t GetPointXYToId(float x, float y) const;
@@ -107,6 +125,7 @@ class WarMapScene : public host::ScriptComponent {
 
  private:
   std::shared_ptr<host::Transform> Rig() const;
+  std::shared_ptr<MapCellData> Cells() const;
   void Follow(bool& endFrame);
   void MinimapFrame(bool released);
   void Press();
@@ -151,6 +170,69 @@ class PracticeMapScene : public host::ScriptComponent {
   // The number of the latest troop tween of each moving object.
   std::map<std::shared_ptr<host::GameObject>, int32_t> objindexUp;
 
+  using ObjPtr = std::shared_ptr<host::GameObject>;
+  float MouseSpeed = 0.1f;
+  float DampingSpeed = 1;
+  host::Vector2 min_xy{10, -5}, max_xy{990, -495};
+  int32_t line = 100, columns = 100;
+  host::Vector3 majorDoorplateOffsetsSelf;
+  std::shared_ptr<host::Transform> DefendMain, Defend, Safe, FortMain, Fort, Battle;
+  std::shared_ptr<host::Transform> CityMainBuild, NowChoose, Model, ModelSphere, WarMainFlag;
+  std::shared_ptr<host::Transform> WarSign, PracticeGridList, PracticeGrid;
+  std::shared_ptr<host::SpriteRenderer> mPoint;
+  host::Vector3 mFlyVector3;
+  std::shared_ptr<host::RectTransform> MapUITran;
+  float MapUIMovIndex = 0;
+  ObjPtr LookNPC;
+  std::shared_ptr<KVL::WorldMap::DynamicBuildPracticeMap> mDynamicBuildPracticeMap;
+  std::map<ObjPtr, std::shared_ptr<PointData>> PointDataDic;
+  std::map<ObjPtr, int32_t> ColorLine;
+  std::map<int64_t, ObjPtr> NPCListDic, NPCUIListDic;
+  std::map<int32_t, host::Vector3> SynchroListDic;
+  std::map<int32_t, ObjPtr> SynchroUIListDic;
+  float MouseSpeedX = 0.8f, MouseSpeedY = 0.9f;
+
+  void BuildNPC(int64_t key, const ObjPtr& obj, const ObjPtr& ui, int32_t colortype);
+  // Forgets a unit; hides the look marker when it was the followed unit.
+  void RemoveNPC(int64_t key);
+  void BuildSynchro(int32_t key, host::Vector3 vec, const ObjPtr& ui);
+  void RemoveSynchro(int32_t key);
+  void SetLookNPC(int64_t key, bool isback, bool isself, bool isour);
+  void ReMoveLookNPCObj();
+  // Stops following and empties the unit and marker registries.
+  void ClearData();
+  void SetmFlyVector3(float x, float y);
+  void SetSendWatch();
+  void ClearPracticeMapPoint();
+  host::Vector3 Clamp(host::Vector3 p) const;
+  static void AddPointDataList(const ObjPtr& sPointData);
+  // The whole per-frame step; the engine's Update runs it.
+  void DoFrame();
+
+  // Point state, pictures and cell arithmetic of the practice tile map.
+  void SetIsSetBirth(bool bol);
+  void SetColorDataDic(int32_t key, int32_t type);
+  void RemoveColorDataDic(int32_t key);
+  void SetBirthType(int32_t type);
+  void SetBirthLevelList(const std::vector<int32_t>& list);
+  std::shared_ptr<MapCellData::PointPicData> GetPointData(int32_t key) const;
+  std::shared_ptr<MapCellData::PointPicData> GetPointPicData(const std::string& name) const;
+  int32_t GetPointXYToId(float x, float y) const;
+  host::Vector2 GetIdToPointXY(int32_t id) const;
+  static std::vector<float> GetMinXY(float x, float y, const std::vector<int32_t>& lx,
+                                     const std::vector<int32_t>& ly) {
+    return WarMapScene::GetMinXY(x, y, lx, ly);
+  }
+  static void SetLineRenderer(const ObjPtr& obj, host::Vector3 from, host::Vector3 to) {
+    WarMapScene::SetLineRenderer(obj, from, to);
+  }
+  static void SetLineRendererUpdata(const ObjPtr& obj, const ObjPtr& from) {
+    WarMapScene::SetLineRendererUpdata(obj, from);
+  }
+  host::Vector3 MousePosition() const;
+  int32_t mapWidth() const;
+  int32_t mapHeight() const;
+
   // Makes this scene the live practice map scene with its manager.
   void InitData(const std::shared_ptr<KVL::WorldMap::PracticeMapResManager>& man);
   // Flies the camera rig from one point to another behind the clouds.
@@ -163,7 +245,22 @@ class PracticeMapScene : public host::ScriptComponent {
   static void RemovePointDataList(const std::shared_ptr<host::GameObject>& obj);
 
  protected:
-  virtual void RemovePointData(const std::shared_ptr<host::GameObject>&) {}
+  virtual void RemovePointData(const std::shared_ptr<host::GameObject>& obj);
+  void Update() override { DoFrame(); }
+
+ private:
+  std::shared_ptr<host::Transform> Rig() const;
+  std::shared_ptr<MapCellData> Cells() const;
+  void Follow();
+  void MinimapFrame(bool released);
+  void Press();
+  void Drag();
+  void Release();
+  void TerrainClick();
+
+  bool mMouseDown = false, mMouseDownTrue = false;
+  host::Vector3 mMouseDownPosition, mMouseDownPositionMore;
+  float xVelocity = 0, yVelocity = 0;
 };
 
 // The practice map window's side: it creates the practice map scene.

@@ -19,11 +19,6 @@ void Show(const std::shared_ptr<host::Transform>& t, bool show) {
 
 }  // namespace
 
-void PracticeMapScene::InitData(const std::shared_ptr<KVL::WorldMap::PracticeMapResManager>& man) {
-  pBuildPackage = SharedAs<PracticeMapScene>();
-  PPracticeMapResManager = man;
-}
-
 void PracticeMapScene::GetFromAndTo(Vector3 from, Vector3 to) {
   host::Transform* cam =
       host::Object::IsNull(ScenesCamera) ? nullptr : ScenesCamera->TransformPtr();

@@ -9,7 +9,8 @@
 #include "maps/MapSceneState.h"
 #include "maps/tile/DynamicBuildWarMap.h"
 #include "maps/tile/MapCellData.h"
-#include "script/LuaBridge.h"
+#include "maps/war/BridgeReport.h"
+#include "maps/war/MapPointQueries.h"
 #include "script/LuaComponent.h"
 #include "util/PublicFunction.h"
 
@@ -132,7 +133,7 @@ void WarMapScene::SetLookNPC(int64_t key, bool, bool isself, bool isour) {
   if (it == NPCListDic.end() || host::Object::IsNull(it->second)) return;
   LookNPC = it->second;
   const Vector3 p = LookNPC->GetTransform()->GetPosition();
-  LuaBridge::call("UI.WarMapWnd", "SendWatch", -p.z, p.x);
+  BridgeReport("UI.WarMapWnd", "SendWatch", -p.z, p.x);
   if (host::Object::IsNull(WarSign) || host::Object::IsNull(LookNPC)) return;
   host::Transform* parent = LookNPC->TransformPtr()->ParentPtr();
   auto where = parent ? parent->Find("EntWhere") : nullptr;
@@ -180,20 +181,11 @@ int32_t WarMapScene::mapHeight() const {
 }
 
 int32_t WarMapScene::GetPointXYToId(float x, float y) const {
-  const int64_t id =
-      static_cast<int64_t>(host::SaturatingCast<int32_t>(std::trunc(x))) +
-      static_cast<int64_t>(mapWidth()) * host::SaturatingCast<int32_t>(std::trunc(y));
-  return static_cast<int32_t>(std::clamp<int64_t>(id, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return MapPointQueries::PointXYToId(mapWidth(), x, y);
 }
 
 Vector2 WarMapScene::GetIdToPointXY(int32_t id) const {
-  const int32_t w = mapWidth();
-  if (w <= 0) {
-    host::Log::Error("GetIdToPointXY: the map has no width");
-    return {0, 0};
-  }
-  return {static_cast<float>(id % w), static_cast<float>(id / w)};
+  return MapPointQueries::IdToPointXY(mapWidth(), id);
 }
 
 std::vector<float> WarMapScene::GetMinXY(float x, float y, const std::vector<int32_t>& lx,

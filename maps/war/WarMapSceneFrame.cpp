@@ -13,8 +13,8 @@
 #include "host/tween/TweenManager.h"
 #include "maps/MapSceneState.h"
 #include "maps/tile/DynamicBuildWarMap.h"
+#include "maps/war/BridgeReport.h"
 #include "maps/war/InputCall.h"
-#include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
 #include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
@@ -68,7 +68,7 @@ void WarMapScene::DoFrame() {
     auto it = SynchroListDic.find(key);
     if (it == SynchroListDic.end() || host::Object::IsNull(it->second)) gone.push_back(key);
   }
-  for (int64_t key : gone) LuaBridge::call("UI.WarMapWnd", "RemoveSynchro", key);
+  for (int64_t key : gone) BridgeReport("UI.WarMapWnd", "RemoveSynchro", key);
   const bool released = host::Input::GetMouseButtonUp(0);
   if (!host::Object::IsNull(MapUITran)) MinimapFrame(released);
   if (!host::Object::IsNull(mDynamicBuildWarMap)) mDynamicBuildWarMap->DoUpdate();
@@ -124,7 +124,7 @@ void WarMapScene::MinimapFrame(bool released) {
       mFlyMove = true;
       mFlyVector3 = {p.x / MapUIMovIndex, 0, p.y / MapUIMovIndex};
     }
-    LuaBridge::call("UI.WarMapMiniWnd", "MapMoveOver");
+    BridgeReport("UI.WarMapMiniWnd", "MapMoveOver");
     return;
   }
   const host::Vector2 h = size * 0.5f;
@@ -145,7 +145,7 @@ void WarMapScene::MinimapFrame(bool released) {
 }
 
 void WarMapScene::Press() {
-  LuaBridge::call("UI.WarMapWnd", "StartMove");
+  BridgeReport("UI.WarMapWnd", "StartMove");
   ReMoveLookNPCObj();
   mFlyMove = false;
   mMouseDownTrue = mMouseDown = true;
@@ -177,8 +177,8 @@ void WarMapScene::Release() {
     TerrainClick();
   } else {
     if (!host::Object::IsNull(mDynamicBuildWarMap)) mDynamicBuildWarMap->SendWatch = 1.0f;
-    LuaBridge::call("UI.WarMapWnd", "OpenPointData", false);
-    LuaBridge::call("UI.WarMapWnd", "OpenNPCData", false);
+    BridgeReport("UI.WarMapWnd", "OpenPointData", false);
+    BridgeReport("UI.WarMapWnd", "OpenNPCData", false);
   }
   mMouseDown = false;
   if (!click && (host::Input::GetAxis("Mouse X") != 0 || host::Input::GetAxis("Mouse Y") != 0))
@@ -191,7 +191,7 @@ void WarMapScene::TerrainClick() {
       host::Physics::ScreenPointToRay(*ScenesCamera, host::Input::mousePosition());
   for (const auto& hit : RaycastAllHits(ray)) {
     if (hit.gameObject && hit.gameObject->GetName() == "WarTerrain") {
-      LuaBridge::call("UI.WarMapWnd", "OnClickTerrain", AsArg(NowChoose), hit.point.x, hit.point.z);
+      BridgeReport("UI.WarMapWnd", "OnClickTerrain", AsArg(NowChoose), hit.point.x, hit.point.z);
       return;
     }
   }
@@ -244,7 +244,7 @@ void WarMapScene::GetFromAndTo(Vector3 from, Vector3 to) {
               Show(me->CloudFrom, false);
               Show(me->CloudTo, false);
               me->IsMoveIng = false;
-              LuaBridge::call("UI.WarMapMiniWnd", "MapMoveOver");
+              BridgeReport("UI.WarMapMiniWnd", "MapMoveOver");
               me->mFlyMove = false;
             });
       });
@@ -268,6 +268,6 @@ void WarMapScene::SetTweener(const ObjPtr& moveobj, const ObjPtr& toobj, Vector3
         auto it = me->objindexUp.find(obj);
         if (it == me->objindexUp.end() || it->second != number) return;
         me->objindexUp.erase(it);
-        LuaBridge::call("UI.WarMapWnd", callback, AsArg(obj));
+        BridgeReport("UI.WarMapWnd", callback, AsArg(obj));
       });
 }

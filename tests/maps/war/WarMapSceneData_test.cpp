@@ -143,3 +143,37 @@ TEST_F(WarMapSceneDataTest, TimeDropdown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WarMapSceneDataTest, PointPicturesAndState) {
+  cells->layerDataDic["Logic"] = {0, 3};
+  cells->mPointPicDataDic["Fort_1"] = {"Fort_1", 2, 4};
+  auto empty = scene->GetPointData(0);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(7, empty->type);
+  EXPECT_EQ(1, empty->level);
+  host::LogCapture log(true);
+  EXPECT_EQ(nullptr, scene->GetPointData(2));  // outside the layer
+  EXPECT_EQ(nullptr, scene->GetPointData(-1));
+  EXPECT_EQ(nullptr, scene->GetPointPicData("Nope"));
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "没有录入该地图信息 name = Nope"));
+  auto fort = scene->GetPointPicData("Fort_1");
+  ASSERT_TRUE(fort);
+  EXPECT_EQ(4, fort->level);
+  scene->SetColorDataDic(5, 2);
+  EXPECT_EQ(2, cells->mPointColorDataDic[5]);
+  scene->RemoveColorDataDic(5);
+  EXPECT_FALSE(cells->mPointColorDataDic.count(5));
+  auto green = GameObject::Create("g")->AddComponent<PointData>();
+  green->colortype = 1;
+  auto blue = GameObject::Create("b")->AddComponent<PointData>();
+  blue->colortype = 2;
+  cells->BirthListDic = {{1, green}, {2, blue}};
+  scene->SetIsSetBirth(true);
+  scene->SetIsSetBirth(false);
+  EXPECT_TRUE(green->SetColorNo);
+  EXPECT_FALSE(blue->SetColorNo);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "host/input/Input.h"
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
+#include "host/system/LogCapture.h"
 #include "host/tween/TweenManager.h"
 #include "host/ui/Screen.h"
 #include "maps/MapSceneState.h"
@@ -115,6 +116,61 @@ TEST_F(WarMapSceneFrameTest, OnlyTheLatestMoveOfATroopReports) {
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(Vector3(0, 0, 2), troop->GetTransform()->GetPosition());
   EXPECT_EQ(std::vector<std::string>{"UI.WarMapWnd.Arrived(obj)"}, Calls());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WarMapSceneFrameTest, AFailingScriptNeverStopsThePress) {
+  Answer("UI.WarMapWnd.StartMove", "\"error\"");
+  host::LogCapture log(true);
+  host::Input::SetMouseButton(0, true);
+  Frame();
+  host::Input::SetMouseButton(0, false);
+  Frame();
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "scripted failure"));
+  EXPECT_EQ("UI.WarMapWnd.OnClickTerrain(obj,500,-240.5)", Calls().back());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WarMapSceneFrameTest, TheWheelDuringAPressEndsItAsADrag) {
+  host::Input::SetMouseButton(0, true);
+  Frame();
+  host::Input::SetAxis("Mouse ScrollWheel", 1);
+  Frame();
+  EXPECT_EQ(
+      (std::vector<std::string>{"UI.WarMapWnd.StartMove()", "UI.WarMapWnd.OpenPointData(false)",
+                                "UI.WarMapWnd.OpenNPCData(false)"}),
+      Calls());
+}
+
+TEST_F(WarMapSceneFrameTest, MinimapFrameIsKeptInsideAndItsReleaseAsksForAFlight) {
+  auto parent = GameObject::Create("mini")->AddComponent<host::RectTransform>();
+  parent->SetSizeDelta({200, 100});
+  auto frame = GameObject::Create("frame")->AddComponent<host::RectTransform>();
+  frame->SetParent(parent, false);
+  frame->SetSizeDelta({20, 10});
+  scene->MapUITran = frame;
+  scene->MapUIMovIndex = 0.2f;
+  frame->SetAnchoredPosition({5, -50});  // too far left
+  Frame();
+  EXPECT_EQ(host::Vector2(10, -50), frame->GetAnchoredPosition());
+  EXPECT_FALSE(frame->GetGameObject()->ActiveSelf());
+  frame->SetAnchoredPosition({100, -50});
+  Frame();
+  EXPECT_TRUE(frame->GetGameObject()->ActiveSelf());
+  host::Input::SetMouseButton(0, true);
+  Frame();
+  host::Input::SetMouseButton(0, false);
+  Frame();
+  EXPECT_TRUE(scene->mFlyMove);
+  EXPECT_EQ(host::Vector3(500, 0, -250), scene->mFlyVector3);
+  auto calls = Calls();
+  EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "UI.WarMapMiniWnd.MapMoveOver()"));
 }
 
 }  // namespace
