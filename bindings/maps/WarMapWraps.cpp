@@ -167,6 +167,12 @@ void KVL_WorldMap_WarMapResManagerWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
+// The pool is the practice manager's second base: the call goes through the manager itself.
+static std::shared_ptr<host::GameObject> PracticeGetListObj(
+    PracticeMapResManager& m, const std::shared_ptr<host::Transform>& parent) {
+  return m.GetListObj(parent);
+}
+
 void KVL_WorldMap_PracticeMapResManagerWrap::Register(host::lua::Registrar& r) {
   using M = PracticeMapResManager;
   r.Class<M>("PracticeMapResManager")
@@ -178,7 +184,7 @@ void KVL_WorldMap_PracticeMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::LoadTiled>("LoadTiled")
       .Fn<&M::GetRegionID>("GetRegionID")
       .Fn<&M::SetRegionInfo>("SetRegionInfo")
-      .Fn<&M::GetListObj>("GetListObj")
+      .Fn<&PracticeGetListObj>("GetListObj")
       .Fn<&M::CloseAndSaveMapObj>("CloseAndSaveMapObj")
       .StaticField<&M::loadSuccess>("loadSuccess")
       .Field<&M::mapCellData>("mapCellData")

@@ -35,6 +35,11 @@ void DOMove(WorldBigMapUI& m, const GameObjectPtr& obj, const GameObjectPtr& to,
 }
 
 using WRM = KVL::WorldMap::WorldMapResManager;
+// The pool is the manager's second base: a member pointer into it would be called through a
+// punned pointer, so the call goes through the manager itself.
+GameObjectPtr GetListObj(WRM& m, const std::shared_ptr<host::Transform>& parent) {
+  return m.GetListObj(parent);
+}
 void LoadAssetSuccessCallback(WRM& m, const std::string& assetName, host::lua::Any asset,
                               float duration, host::lua::Any userData) {
   m.LoadAssetSuccessCallback(assetName, MapWraps::UserData(asset), duration,
@@ -104,7 +109,7 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&WRM::DoNowUnLock>("DoNowUnLock")
       .Fn<&WRM::OnClickMonster>("OnClickMonster")
       .Fn<&WRM::OnClickPreciousAlone>("OnClickPreciousAlone")
-      .Fn<&WRM::GetListObj>("GetListObj")
+      .Fn<&GetListObj>("GetListObj")
       .Fn<&WRM::AddpSaveMapData>("AddpSaveMapData")
       .Fn<&WRM::CloseAndSaveMapObj>("CloseAndSaveMapObj")
       .Field<&WRM::loadSuccess>("loadSuccess")
