@@ -41,7 +41,7 @@ void GameMain::DeclareFields(host::FieldBuilder<GameMain>& f) {
       .Field("current", &GameMain::current)
       .Field("restart", &GameMain::restart)
       .Field("NeedShowUIPrivacyBySDKList", &GameMain::NeedShowUIPrivacyBySDKList)
-      .Field("BattleLog", &GameMain::BattleLog)
+      .Property("BattleLog", &GameMain::GetBattleLog, &GameMain::SetBattleLog)
       .Field("BattleFile", &GameMain::BattleFile)
       .Field("TestURLSign", &GameMain::TestURLSign)
       .Field("CanFly", &GameMain::CanFly)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameSetting.h"
+#include "core/runtime/LogSwitches.h"
 #include "host/object/ScriptComponent.h"
 #include "host/object/TypeRegistry.h"
 #include "script/LuaFunctionRef.h"
@@ -84,17 +85,12 @@ class GameMain : public host::ScriptComponent {
   std::vector<std::string> NeedShowUIPrivacyBySDKList;
   std::shared_ptr<host::GameObject> UIPrivacyBySDK;
   bool HaveGuide = true;
-  bool BattleLog = false;
   bool BattleFile = false;
   bool TestURLSign = false;
   bool CanFly = false;
   bool CanCrusade = false;
   std::string TestServerListURL;
 
-  // Filled by SDK callbacks.
-  static inline std::string SelfToken, pushchannel, projectid, BRAND, MODEL;
-  static inline bool isGooglePlay = false;
-  static inline bool NETLog = false;
   static inline int ReStartGameindex = kFirstStart;
 
   // The framework components, fetched by InitComponents.
@@ -127,8 +123,10 @@ class GameMain : public host::ScriptComponent {
 
   // The running root object; null until the first DoStart.
   static inline std::weak_ptr<GameMain> Instance;
-  // The script function "require" of the current script state.
-  static inline HostQuarnFramework::Runtime::LuaFunctionRef LoadLuaSuccess;
+
+  // The simulator's log switch lives below the battle layer, which reads it.
+  bool GetBattleLog() const { return HostQuarnFramework::Runtime::LogSwitches::BattleLog; }
+  void SetBattleLog(bool on) { HostQuarnFramework::Runtime::LogSwitches::BattleLog = on; }
 
   const std::string& GetPlatform() const { return platform; }
   const std::string& GetLoginChannel() const { return gamesetting.GetLoginchannel(); }

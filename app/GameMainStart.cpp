@@ -3,7 +3,7 @@
 
 #include "app/GameMain.h"
 #include "app/GameMainHooks.h"
-#include "app/ServiceWiring.h"
+#include "app/RLBundleSource.h"
 #include "content/ContentProxies.h"
 #include "content/IStaticClear.h"
 #include "content/RL.h"
@@ -28,6 +28,7 @@
 #include "platform/RechargeManCompProxy.h"
 #include "platform/SDKProxy.h"
 #include "script/LuaComponent.h"
+#include "script/LuaEntry.h"
 
 namespace KVL {
 
@@ -134,7 +135,7 @@ void GameMain::InitComponents(bool useLuaAB) {
   SceneProxy = &Proxy::SceneCompProxy::Instance();
   ResManProxy = &Proxy::ResManCompProxy::Instance();
   PreManProxy = &Proxy::PreManCompProxy::Instance();
-  LoadLuaSuccess = Lua ? Lua->GetFunction("require") : LuaFunctionRef();
+  LuaEntry::LoadLuaSuccess = Lua ? Lua->GetFunction("require") : LuaFunctionRef();
   auto& hooks = GameMainHooks::Current();
   if (hooks.touchWebRequestProxy) hooks.touchWebRequestProxy();
   RechargeProcxy = &Proxy::RechargeManCompProxy::Instance();

@@ -2,6 +2,7 @@
 #include "app/RLBundleSource.h"
 
 #include "content/RL.h"
+#include "core/runtime/SoundComponent.h"
 #include "host/content/AssetBundle.h"
 #include "host/system/Log.h"
 
@@ -29,6 +30,27 @@ std::shared_ptr<host::AssetBundle> RLBundleSource::load_bundle(const std::string
   if (held) loader->unload_bundle(held);
   held = std::move(request);
   return bundle;
+}
+
+void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound) {
+  sound.SetSoundAssetLoader(
+      [](const std::string& name, std::function<void(std::any soundAsset)> done) {
+        IRL* loader = RL::Instance();
+        if (!loader) {
+          done({});
+          return;
+        }
+        loader->load_asset_async(
+            name, "AudioClip",
+            [done](host::ObjectPtr clip, const std::string&, int32_t) {
+              done(clip ? std::any(clip) : std::any());
+            },
+            0);
+      });
+}
+
+void InstallScriptBundleSource() {
+  LuaLoader::SetBundleSource(std::make_shared<RLBundleSource>());
 }
 
 }  // namespace KVL

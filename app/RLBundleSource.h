@@ -9,6 +9,10 @@
 #include "content/IRL.h"
 #include "script/LuaLoader.h"
 
+namespace HostQuarnFramework::Runtime {
+class SoundComponent;
+}
+
 namespace KVL {
 
 class RLBundleSource : public ILuaBundleSource {
@@ -23,5 +27,10 @@ class RLBundleSource : public ILuaBundleSource {
   std::map<std::string, IRL::BRPtr> m_requests;
   std::weak_ptr<IRL> m_loader;
 };
+
+// The script bundle through the active resource loader.
+void InstallScriptBundleSource();
+// Sound assets for the framework's sound module: audio clips from the active resource loader.
+void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound);
 
 }  // namespace KVL

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/GameMain.h"
+#include "core/runtime/LogSwitches.h"
 #include "host/battlelib/NativeModule.h"
 #include "host/system/Log.h"
 
@@ -30,8 +30,7 @@ F Entry(Bound<F>& slot, const char* entry, const char* method) {
 }
 
 bool LogSwitch() {
-  auto main = KVL::GameMain::Instance.lock();
-  return main && main->BattleLog;
+  return HostQuarnFramework::Runtime::LogSwitches::BattleLog;
 }
 
 // The simulator copies what it needs during the call, so the block lives only for it; an empty

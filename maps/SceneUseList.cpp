@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/GameMain.h"
+#include "core/runtime/LogSwitches.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 #include "net/NetLog.h"
@@ -62,8 +62,8 @@ SceneUseList::ObjectPtr SceneUseList::LoadSpritePic(const std::string& str) {
 }
 
 void SceneUseList::Update() {
-  if (!KVL::GameMain::NETLog) return;
-  KVL::GameMain::NETLog = false;
+  if (!HostQuarnFramework::Runtime::LogSwitches::NETLog) return;
+  HostQuarnFramework::Runtime::LogSwitches::NETLog = false;
   NetLog::dump();
 }
 

@@ -2,9 +2,9 @@
 #include <exception>
 #include <set>
 
-#include "app/GameMain.h"
 #include "host/system/Application.h"
 #include "host/system/Log.h"
+#include "platform/Account.h"
 #include "platform/PlatformRoot.h"
 #include "platform/PlatformStore.h"
 #include "platform/RechargeManCompProxy.h"
@@ -142,11 +142,11 @@ void SDKProxy::Dispatch(const std::string& type, const std::string& param) {
   }
   if (type == "PushInit") return OnPushInit(param);
   if (type == "SetToken") {
-    KVL::GameMain::SelfToken = Member(ParamObject(type, param), "Token");
+    KVL::Platform::Account::SelfToken = Member(ParamObject(type, param), "Token");
     return;
   }
   if (type == "Setprojectid") {
-    KVL::GameMain::projectid = Member(ParamObject(type, param), "projectid");
+    KVL::Platform::Account::projectid = Member(ParamObject(type, param), "projectid");
     return;
   }
 }
@@ -218,10 +218,12 @@ void SDKProxy::OnLocalizationtype(const std::string& locale) {
 
 void SDKProxy::OnPushInit(const std::string& param) {
   Json obj = ParamObject("PushInit", param);
-  KVL::GameMain::BRAND = Member(obj, "BRAND");
-  KVL::GameMain::MODEL = Member(obj, "MODEL");
-  KVL::GameMain::isGooglePlay = Member(obj, "isGooglePlay") == "0";
-  host::Log::Info("BRAND = " + KVL::GameMain::BRAND + "  MODEL = " + KVL::GameMain::MODEL +
-                  "  isGooglePlay = " + (KVL::GameMain::isGooglePlay ? "True" : "False"));
-  KVL::GameMain::pushchannel = KVL::GameMain::isGooglePlay ? "fcm" : Member(obj, "pushchannel");
+  KVL::Platform::Account::BRAND = Member(obj, "BRAND");
+  KVL::Platform::Account::MODEL = Member(obj, "MODEL");
+  KVL::Platform::Account::isGooglePlay = Member(obj, "isGooglePlay") == "0";
+  host::Log::Info("BRAND = " + KVL::Platform::Account::BRAND +
+                  "  MODEL = " + KVL::Platform::Account::MODEL +
+                  "  isGooglePlay = " + (KVL::Platform::Account::isGooglePlay ? "True" : "False"));
+  KVL::Platform::Account::pushchannel =
+      KVL::Platform::Account::isGooglePlay ? "fcm" : Member(obj, "pushchannel");
 }

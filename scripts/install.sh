@@ -12,6 +12,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   bsdiff
+  clang-format clang-tidy
 )
 
 missing=()

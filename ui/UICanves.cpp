@@ -5,7 +5,7 @@
 
 #include "host/object/Time.h"
 #include "host/render/ShaderGlobals.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 
 void UICanves::Awake() {
   mCanvasScaler = GetComponent<host::CanvasScaler>();

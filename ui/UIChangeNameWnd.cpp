@@ -3,7 +3,6 @@
 
 #include <lua.hpp>
 
-#include "app/GameMain.h"
 #include "host/lua/Bridge.h"
 #include "host/object/GameObject.h"
 #include "host/system/Log.h"
@@ -12,6 +11,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/UiTweens.h"
 #include "script/LuaComponent.h"
+#include "script/LuaEntry.h"
 #include "ui/UILeagueMemberWnd.h"
 
 namespace {
@@ -125,7 +125,7 @@ std::shared_ptr<host::Dropdown> UIDismantlingWnd::DropdownAt(int index) const {
 }
 
 void DropdownClick::Start() {
-  const auto& require = KVL::GameMain::LoadLuaSuccess;
+  const auto& require = HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess;
   lua_State* L = require.State();
   if (!L) {
     host::Log::Error("DropdownClick: no script state to load UI.HeroDisintegrationWnd");

@@ -8,8 +8,8 @@
 #include "host/render/Camera.h"
 #include "host/render/Renderer.h"
 #include "host/system/Log.h"
+#include "host/system/Screen.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Screen.h"
 #include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
 

@@ -14,7 +14,7 @@
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "script/LuaComponent.h"
 
 using HostQuarnFramework::Runtime::LuaComponent;

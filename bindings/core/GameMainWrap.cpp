@@ -2,7 +2,10 @@
 // references to the framework components and service singletons.
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
+#include "core/runtime/LogSwitches.h"
 #include "host/lua/ClassBuilder.h"
+#include "platform/Account.h"
+#include "script/LuaEntry.h"
 
 namespace {
 
@@ -42,8 +45,9 @@ std::shared_ptr<GameMain> CurrentRoot() {
   return GameMain::Instance.lock();
 }
 host::lua::Function LoadLuaSuccess() {
-  return GameMain::LoadLuaSuccess.IsValid() ? GameMain::LoadLuaSuccess.Function()
-                                            : host::lua::Function();
+  return HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess.IsValid()
+             ? HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess.Function()
+             : host::lua::Function();
 }
 
 }  // namespace
@@ -80,21 +84,21 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .Field<&G::appInfoURL>("appInfoURL")
       .Property<&Language, &SetLanguage>("current")
       .Field<&G::weburlwnd>("weburlwnd")
-      .StaticField<&G::SelfToken>("SelfToken")
-      .StaticField<&G::pushchannel>("pushchannel")
-      .StaticField<&G::projectid>("projectid")
-      .StaticField<&G::BRAND>("BRAND")
-      .StaticField<&G::MODEL>("MODEL")
-      .StaticField<&G::isGooglePlay>("isGooglePlay")
+      .StaticField<&KVL::Platform::Account::SelfToken>("SelfToken")
+      .StaticField<&KVL::Platform::Account::pushchannel>("pushchannel")
+      .StaticField<&KVL::Platform::Account::projectid>("projectid")
+      .StaticField<&KVL::Platform::Account::BRAND>("BRAND")
+      .StaticField<&KVL::Platform::Account::MODEL>("MODEL")
+      .StaticField<&KVL::Platform::Account::isGooglePlay>("isGooglePlay")
       .Field<&G::restart>("restart")
       .Field<&G::HaveGuide>("HaveGuide")
-      .Field<&G::BattleLog>("BattleLog")
+      .Property<&G::GetBattleLog, &G::SetBattleLog>("BattleLog")
       .Field<&G::BattleFile>("BattleFile")
       .Field<&G::TestURLSign>("TestURLSign")
       .Field<&G::TestServerListURL>("TestServerListURL")
       .Field<&G::CanFly>("CanFly")
       .Field<&G::CanCrusade>("CanCrusade")
-      .StaticField<&G::NETLog>("NETLog")
+      .StaticField<&HostQuarnFramework::Runtime::LogSwitches::NETLog>("NETLog")
       .Property<&G::GetPlatform>("GetPlatform")
       .Property<&BundleId>("GetGameBundleID")
       .Property<&G::GetLoginChannel>("GetLoginChannel")

@@ -11,7 +11,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/render/GL.h"
 #include "host/render/Renderer.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 
 namespace host {
 

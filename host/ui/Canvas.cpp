@@ -6,7 +6,7 @@
 
 #include "host/object/RectTransform.h"
 #include "host/object/TypeRegistry.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 
 namespace host {
 

@@ -5,9 +5,9 @@
 #include "host/math/Mathf.h"
 #include "host/render/RenderSettings.h"
 #include "host/system/Log.h"
+#include "host/system/Screen.h"
 #include "host/tween/TransformTweens.h"
 #include "host/ui/Graphic.h"
-#include "host/ui/Screen.h"
 #include "maps/hex/NewMapMain.h"
 #include "ui/UICanves.h"
 

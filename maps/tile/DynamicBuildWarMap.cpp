@@ -7,7 +7,7 @@
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Application.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "maps/MapSceneState.h"
 #include "maps/world/WarMapResManager.h"
 #include "script/LuaBridge.h"

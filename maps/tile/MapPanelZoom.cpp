@@ -8,8 +8,8 @@
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Application.h"
+#include "host/system/Screen.h"
 #include "host/ui/RectTransformUtility.h"
-#include "host/ui/Screen.h"
 #include "script/LuaComponent.h"
 
 void Move::DeclareFields(host::FieldBuilder<Move>& f) {

@@ -6,7 +6,7 @@
 #include "host/input/Input.h"
 #include "host/render/Camera.h"
 #include "host/system/Log.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "script/LuaComponent.h"
 
 using HostQuarnFramework::Runtime::LuaComponent;

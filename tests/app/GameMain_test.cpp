@@ -1,4 +1,5 @@
 #include "app/GameMain.h"
+#include "script/LuaEntry.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -151,7 +152,7 @@ TEST_F(GameMainTest, FirstFrameRunsTheStartWithoutTeardownOrPolling) {
   EXPECT_EQ((std::vector<std::string>{"InitSDK"}), SDKProxy::Instance().Calls());
   ASSERT_NE(nullptr, GameMain::Lua);
   EXPECT_TRUE(GameMain::Lua->useLuaAB);  // Android
-  EXPECT_TRUE(GameMain::LoadLuaSuccess.IsValid());
+  EXPECT_TRUE(HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess.IsValid());
   EXPECT_NE(nullptr, GameMain::Event);
   EXPECT_NE(nullptr, GameMain::Setting);
   EXPECT_EQ(nullptr, GameMain::Procedure);
@@ -169,7 +170,7 @@ TEST_F(GameMainTest, RestartCallsSceneManLastSceneFirstAndStartsAgain) {
   worldMap->GetTransform()->SetParent(root->GetTransform(), false);
   WorldMapMainScene::NowChoose = 5;
   KVL::WorldMap::WarMapResManager::loadSuccess = true;
-  auto oldRequire = GameMain::LoadLuaSuccess;
+  auto oldRequire = HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess;
 
   GameMain::SetReStartGame(false);
   EXPECT_TRUE(log.Contains("<color=#EED700>重新启动游戏</color>False"));
@@ -184,7 +185,7 @@ TEST_F(GameMainTest, RestartCallsSceneManLastSceneFirstAndStartsAgain) {
   EXPECT_EQ(0, WorldMapMainScene::NowChoose);
   EXPECT_FALSE(KVL::WorldMap::WarMapResManager::loadSuccess);
   EXPECT_FALSE(oldRequire.IsValid());  // the old script state is gone
-  EXPECT_TRUE(GameMain::LoadLuaSuccess.IsValid());
+  EXPECT_TRUE(HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess.IsValid());
   EXPECT_FALSE(GameMain::ReStartGame());
 }
 

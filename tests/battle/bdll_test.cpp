@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameMain.h"
+#include "core/runtime/LogSwitches.h"
 #include "host/battlelib/NativeModule.h"
 #include "host/system/LogCapture.h"
 
@@ -34,24 +34,20 @@ class BdllTest : public ::testing::Test {
   }
   void TearDown() override {
     host::battlelib::NativeModule::Restore("battle");
-    KVL::GameMain::Instance.reset();
+    HostQuarnFramework::Runtime::LogSwitches::BattleLog = false;
   }
 };
 
 }  // namespace
 
-TEST_F(BdllTest, LogCallbackIsPassedOnlyWhileTheRootObjectAsksForIt) {
+TEST_F(BdllTest, LogCallbackIsPassedOnlyWhileTheLogSwitchIsOn) {
   auto input = host::lua::Bytes::Of({1, 2, 3});
   EXPECT_EQ(battle::bdll::start(input), 77);
   EXPECT_EQ(g_seen.cb, nullptr);
   EXPECT_EQ(g_seen.bytes, *input);
   EXPECT_NE(g_seen.input, input->data());  // a block of its own
 
-  auto main = std::make_shared<KVL::GameMain>();
-  KVL::GameMain::Instance = main;
-  battle::bdll::start(input);
-  EXPECT_EQ(g_seen.cb, nullptr);
-  main->BattleLog = true;
+  HostQuarnFramework::Runtime::LogSwitches::BattleLog = true;
   battle::bdll::start(input);
   EXPECT_EQ(g_seen.cb, &battle::bdll::log);
 }

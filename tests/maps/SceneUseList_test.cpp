@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameMain.h"
+#include "core/runtime/LogSwitches.h"
 #include "host/system/LogCapture.h"
 #include "tests/maps/MapScriptFixture.h"
 
@@ -117,9 +117,9 @@ TEST_F(SceneUseListTest, SecondLoadBackReplacesTemplateAndListsSpritesTwiceClear
 TEST_F(SceneUseListTest, NetworkTraceFlagIsClearedByTheDump) {
   auto go = host::GameObject::Create("cache");
   go->AddComponent<SceneUseList>();
-  KVL::GameMain::NETLog = true;
+  HostQuarnFramework::Runtime::LogSwitches::NETLog = true;
   engine.Frame(0.02);
-  EXPECT_FALSE(KVL::GameMain::NETLog);
+  EXPECT_FALSE(HostQuarnFramework::Runtime::LogSwitches::NETLog);
 }
 
 }  // namespace

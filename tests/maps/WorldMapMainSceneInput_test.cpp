@@ -2,7 +2,7 @@
 
 #include "host/input/Input.h"
 #include "host/physics/Physics.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "maps/WorldMapMainScene.h"
 #include "maps/tile/MapOutline.h"
 #include "tests/maps/WorldSceneFixture.h"

@@ -1,8 +1,8 @@
 #include "platform/SDKProxy.h"
 
-#include "app/GameMain.h"
 #include "host/device/CrashReporter.h"
 #include "host/system/Application.h"
+#include "platform/Account.h"
 #include "platform/PlatformFixture.h"
 #include "platform/PlatformStore.h"
 #include "platform/WebURLWnd.h"
@@ -115,12 +115,12 @@ TEST_F(SDKProxyTest, EveryCallbackTypeReachesItsHandler) {
   sdk.SDKCallBack(Notice("SDKIDFAUpLoad", ""));
   sdk.SDKCallBack(Notice("PushInit", R"({"BRAND":"B","MODEL":"M","isGooglePlay":"1",)"
                                      R"("pushchannel":"hw"})"));
-  EXPECT_EQ("B", KVL::GameMain::BRAND);
-  EXPECT_EQ("hw", KVL::GameMain::pushchannel);
+  EXPECT_EQ("B", KVL::Platform::Account::BRAND);
+  EXPECT_EQ("hw", KVL::Platform::Account::pushchannel);
   sdk.SDKCallBack(Notice("SetToken", R"({"Token":"T"})"));
-  EXPECT_EQ("T", KVL::GameMain::SelfToken);
+  EXPECT_EQ("T", KVL::Platform::Account::SelfToken);
   sdk.SDKCallBack(Notice("Setprojectid", R"({"projectid":"P"})"));
-  EXPECT_EQ("P", KVL::GameMain::projectid);
+  EXPECT_EQ("P", KVL::Platform::Account::projectid);
   EXPECT_EQ((std::vector<std::string>{"attest", "setcurrentprice|$1"}), ScriptCalls());
   // LoginToken, LoginParams, PayCallBack and PayVerification are covered with their
   // services; no notice here reached a failure path.
@@ -163,8 +163,8 @@ TEST_F(SDKProxyTest, LocaleToLanguage) {
 TEST_F(SDKProxyTest, GooglePlayPushUsesFcm) {
   SDKProxy::Instance().SDKCallBack(
       Notice("PushInit", R"({"BRAND":"B","MODEL":"M","isGooglePlay":"0","pushchannel":"hw"})"));
-  EXPECT_TRUE(KVL::GameMain::isGooglePlay);
-  EXPECT_EQ("fcm", KVL::GameMain::pushchannel);
+  EXPECT_TRUE(KVL::Platform::Account::isGooglePlay);
+  EXPECT_EQ("fcm", KVL::Platform::Account::pushchannel);
 }
 
 TEST_F(SDKProxyTest, MalformedNoticesAreLoggedNeverThrown) {

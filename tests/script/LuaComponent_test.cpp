@@ -2,7 +2,6 @@
 
 #include "host/lua/Errors.h"
 #include "host/object/Time.h"
-#include "script/LuaBindingSetup.h"
 #include "script/LuaLooper.h"
 #include "tests/script/ScriptFixture.h"
 
@@ -120,14 +119,6 @@ TEST_F(LuaComponentTest, NewStateHasTheNativeModulesAndNoWorkingDirectorySearch)
     assert(package.path == "" and package.cpath == "")
     assert(not pcall(require, "no_such_module"))
   )lua");
-  EXPECT_EQ(0, lua_gettop(lua->GetStata()));
-}
-
-TEST_F(LuaComponentTest, TheBindingRegistryFillsEveryNewState) {
-  HostQuarnFramework::Runtime::UseBindingRegistry();
-  InitBundleState();
-  LuaComponent::Setup() = {};
-  Run("assert(type(KVL) == 'table')");
   EXPECT_EQ(0, lua_gettop(lua->GetStata()));
 }
 

@@ -1,8 +1,8 @@
 #include "ui/Contentsizefitter.h"
 
 #include "host/object/RectTransform.h"
+#include "host/system/Screen.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Screen.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiTypes.h"
 #include "tests/script/ScriptFixture.h"

@@ -1,9 +1,9 @@
 #include "ui/UIChangeNameWnd.h"
 
-#include "app/GameMain.h"
 #include "host/object/RectTransform.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/UiTypes.h"
+#include "script/LuaEntry.h"
 #include "tests/script/ScriptFixture.h"
 
 namespace {
@@ -31,11 +31,11 @@ class FormWindowsTest : public kvltest::ScriptFixture {
       Settings = { Volume = function(v) record("volume " .. v) end }
     )lua"));
     lua->InitStart();
-    KVL::GameMain::LoadLuaSuccess = lua->GetFunction("require");
+    HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess = lua->GetFunction("require");
     kvltest::Recorded().clear();
   }
   void TearDown() override {
-    KVL::GameMain::LoadLuaSuccess = {};
+    HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess = {};
     ScriptFixture::TearDown();
   }
   static std::shared_ptr<host::GameObject> Node(
@@ -83,7 +83,7 @@ TEST_F(FormWindowsTest, DropdownClickOpensTheListThenCallsTheKeptFunction) {
 }
 
 TEST_F(FormWindowsTest, DropdownClickWithoutTheModuleOnlyOpensTheList) {
-  KVL::GameMain::LoadLuaSuccess = {};
+  HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess = {};
   auto go = Node("drop");
   auto dd = go->AddComponent<host::Dropdown>();
   auto click = go->AddComponent<DropdownClick>();

@@ -9,10 +9,10 @@
 #include "host/object/Engine.h"
 #include "host/object/RectTransform.h"
 #include "host/system/Log.h"
+#include "host/system/Screen.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/PointerInput.h"
-#include "host/ui/Screen.h"
 #include "host/ui/UiTypes.h"
 
 namespace widgettest {

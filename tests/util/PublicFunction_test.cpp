@@ -4,11 +4,11 @@
 
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
+#include "host/system/Screen.h"
 #include "host/tween/TweenManager.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
-#include "host/ui/Screen.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiTypes.h"
 

@@ -5,7 +5,7 @@
 
 #include "battle/scene/BattleTestScene.h"
 #include "host/system/LogCapture.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 
 namespace {
 

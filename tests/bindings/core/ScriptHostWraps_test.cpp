@@ -2,8 +2,9 @@
 // script state.
 #include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
+#include "bindings/registry/BindingSetup.h"
 #include "host/lua/ArgObjects.h"
-#include "script/LuaBindingSetup.h"
+#include "platform/Account.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(GameMainWrapTest, ClassWideReferencesBeforeStart) {
       {"return KVL.GameMain.Instance, KVL.GameMain.UI, KVL.GameMain.LoadLuaSuccess", "nil,nil,nil"},
       {"KVL.GameMain.BRAND = 'b' return KVL.GameMain.BRAND", "b"},
   });
-  KVL::GameMain::BRAND.clear();
+  KVL::Platform::Account::BRAND.clear();
   Errors({
       {"KVL.GameMain.Event = 1", "property 'Event' of KVL.GameMain is read-only"},
       {"KVL.GameMain.CrashReportLog(nil, 'a', 'b', 1)",

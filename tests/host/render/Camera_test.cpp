@@ -5,7 +5,7 @@
 #include "host/object/GameObject.h"
 #include "host/object/Transform.h"
 #include "host/render/Renderer.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 
 namespace {
 

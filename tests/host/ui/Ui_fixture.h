@@ -5,8 +5,8 @@
 
 #include "host/object/Engine.h"
 #include "host/object/RectTransform.h"
+#include "host/system/Screen.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Screen.h"
 #include "host/ui/UiTypes.h"
 
 namespace uitest {

@@ -9,8 +9,8 @@
 #include "host/object/Engine.h"
 #include "host/render/RenderSettings.h"
 #include "host/system/LogCapture.h"
+#include "host/system/Screen.h"
 #include "host/ui/Graphic.h"
-#include "host/ui/Screen.h"
 #include "ui/UICanves.h"
 
 namespace {

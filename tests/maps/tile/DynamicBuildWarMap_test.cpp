@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/object/Transform.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "maps/tile/RigFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "host/input/TouchInput.h"
 #include "host/object/Transform.h"
 #include "host/system/Application.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "maps/tile/RigFixture.h"
 
 namespace {

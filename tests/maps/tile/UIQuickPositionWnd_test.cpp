@@ -7,7 +7,7 @@
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
 #include "host/object/Transform.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "host/input/Input.h"
 #include "host/render/Camera.h"
 #include "host/system/LogCapture.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "tests/maps/MapScriptFixture.h"
 
 namespace {

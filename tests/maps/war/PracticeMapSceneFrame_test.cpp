@@ -4,7 +4,7 @@
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
 #include "host/system/LogCapture.h"
-#include "host/ui/Screen.h"
+#include "host/system/Screen.h"
 #include "maps/MapSceneState.h"
 #include "tests/maps/MapScriptFixture.h"
 

@@ -4,8 +4,8 @@
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
 #include "host/system/LogCapture.h"
+#include "host/system/Screen.h"
 #include "host/tween/TweenManager.h"
-#include "host/ui/Screen.h"
 #include "maps/MapSceneState.h"
 #include "tests/maps/MapScriptFixture.h"
 

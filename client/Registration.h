@@ -1,0 +1,9 @@
+// The client's start-up registration: every layer's component types, lowest layer first.
+#pragma once
+
+namespace kvlclient {
+
+// Idempotent; the client calls it before loading the first scene.
+void RegisterClientTypes();
+
+}  // namespace kvlclient
