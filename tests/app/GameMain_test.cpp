@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "app/AppTypes.h"
+#include "tests/app/AppLayers.h"
 #include "app/GameMainHooks.h"
 #include "content/RL.h"
 #include "core/QuarnFrameworkEntry.h"
@@ -50,7 +50,7 @@ struct CountingLoader : IRL {
 class GameMainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KVL::RegisterAppTypes();
+    kvltest::RegisterAppLayers();
     g_scriptCalls.clear();
     SDKProxy::Instance().ClearCalls();
     host::Application::Set("packagedDataPath", data.Path().string());

@@ -1,7 +1,7 @@
 // A scene on the procedure start path: framework components, built-in templates and data.
 #pragma once
 
-#include "app/AppTypes.h"
+#include "tests/app/AppLayers.h"
 #include "app/GameMainHooks.h"
 #include "app/KVLConst.h"
 #include "app/Splash.h"
@@ -41,7 +41,7 @@ class StartupFixture : public FrameworkFixture {
  protected:
   void SetUp() override {
     FrameworkFixture::SetUp();
-    KVL::RegisterAppTypes();
+    kvltest::RegisterAppLayers();
     KVL::Startup::UpdateManager::Instance() = KVL::Startup::UpdateManager();
     dir.Write("builtin/AppSplash.template.json", kSplashTemplate);
     dir.Write("builtin/AppUpdate.template.json", R"({"name": "AppUpdate"})");
