@@ -1,17 +1,59 @@
-# Layers are static libraries linked whole-archive: a component type registers itself from its
-# own object file, which a plain static link would drop when nothing else refers to it. Every
-# link of a kvl_* library goes through kvl_link so that it carries the same link feature
-# everywhere (CMake refuses a library linked with two features).
+# Links layers (and anything else) as ordinary static libraries; executables made with
+# kvl_executable additionally take every layer they reach whole-archive (kvl_whole_archive_all).
 function(kvl_link target scope)
-  set(items "")
-  foreach(lib ${ARGN})
-    if(lib MATCHES "^kvl_")
-      list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
+# Marks an executable whose layers are linked whole-archive: a component type registers itself
+# from its own object file, which a plain static link would drop when nothing refers to it.
+function(kvl_executable target)
+  set_property(GLOBAL APPEND PROPERTY KVL_EXECUTABLES ${target})
+endfunction()
+
+function(kvl_layers_reached out target)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(deps ${t} LINK_LIBRARIES)
     else()
-      list(APPEND items ${lib})
+      get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+    endif()
+    foreach(d ${deps})
+      if(d MATCHES "^kvl_" AND TARGET ${d} AND NOT d IN_LIST seen)
+        list(APPEND seen ${d})
+        list(APPEND todo ${d})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Called once at the end of configuration, when every target exists. CMake repeats a static
+# library on the link line to keep the order, so marking each mention whole-archive would define
+# its symbols twice: the archives go in once, as a link option ahead of the objects, and their
+# later ordinary mention adds nothing.
+function(kvl_whole_archive_all)
+  get_property(exes GLOBAL PROPERTY KVL_EXECUTABLES)
+  foreach(exe ${exes})
+    kvl_layers_reached(libs ${exe})
+    set(files "")
+    foreach(lib ${libs})
+      get_target_property(type ${lib} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        list(APPEND files "$<TARGET_FILE:${lib}>")
+      endif()
+    endforeach()
+    if(files)
+      list(JOIN files " " joined)
+      target_link_options(${exe} PRIVATE "SHELL:-Wl,--whole-archive ${joined} -Wl,--no-whole-archive")
     endif()
   endforeach()
-  target_link_libraries(${target} ${scope} ${items})
 endfunction()
 
 # kvl_layer(<target> <folder> [RECURSE] DEPS ...): one static library per source folder; DEPS
@@ -93,6 +135,7 @@ function(kvl_test_folders)
       message(FATAL_ERROR "tests/${rel}: no layer owns this folder")
     endif()
     add_executable(${name} ${srcs})
+    kvl_executable(${name})
     kvl_link(${name} PRIVATE ${lib} kvl_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "KVL_SOURCE_DIR=${PROJECT_SOURCE_DIR};KVL_BINARY_DIR=${PROJECT_BINARY_DIR}"
