@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleSceneSysShared.h"
 #include "battle/report/wirep.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "host/lua/Any.h"
 #include "host/object/ScriptComponent.h"
 

@@ -11,24 +11,6 @@
 namespace battle {
 namespace {
 
-// One bound entry; each call site keeps its own, since several entries share a signature.
-template <class F>
-struct Bound {
-  F fn = nullptr;
-  unsigned generation = ~0u;
-};
-
-template <class F>
-F Entry(Bound<F>& slot, const char* entry, const char* method) {
-  // Bound again when a module is replaced, so tests can swap the library under the binding.
-  unsigned now = host::battlelib::NativeModule::Generation();
-  if (!slot.fn || slot.generation != now) {
-    slot.fn = host::battlelib::NativeModule::Get(bdll::DLLNAME).Bind<F>(entry, method);
-    slot.generation = now;
-  }
-  return slot.fn;
-}
-
 bool LogSwitch() {
   return HostQuarnFramework::Runtime::LogSwitches::BattleLog;
 }
@@ -58,40 +40,40 @@ intptr_t bdll::rewind(const host::lua::Bytes& report) {
 }
 
 intptr_t bdll::csstart(const uint8_t* input, int32_t size, log_cb_t cb) {
-  static Bound<decltype(&csbstart)> slot;
-  return Entry(slot, "csbstart", "csstart")(input, size, cb);
+  static host::battlelib::LazyEntry<decltype(&csbstart)> slot;
+  return slot.Get(bdll::DLLNAME, "csbstart", "csstart")(input, size, cb);
 }
 intptr_t bdll::csrewind(const uint8_t* report, int32_t size) {
-  static Bound<decltype(&csbrewind)> slot;
-  return Entry(slot, "csbrewind", "csrewind")(report, size);
+  static host::battlelib::LazyEntry<decltype(&csbrewind)> slot;
+  return slot.Get(bdll::DLLNAME, "csbrewind", "csrewind")(report, size);
 }
 void bdll::stop(intptr_t g) {
-  static Bound<decltype(&csbstop)> slot;
-  Entry(slot, "csbstop", "stop")(g);
+  static host::battlelib::LazyEntry<decltype(&csbstop)> slot;
+  slot.Get(bdll::DLLNAME, "csbstop", "stop")(g);
 }
 int32_t bdll::step(intptr_t g, revent* ev) {
-  static Bound<decltype(&csbstep)> slot;
-  return Entry(slot, "csbstep", "step")(g, ev);
+  static host::battlelib::LazyEntry<decltype(&csbstep)> slot;
+  return slot.Get(bdll::DLLNAME, "csbstep", "step")(g, ev);
 }
 int32_t bdll::report(intptr_t g, revent* ev) {
-  static Bound<decltype(&csbreport)> slot;
-  return Entry(slot, "csbreport", "report")(g, ev);
+  static host::battlelib::LazyEntry<decltype(&csbreport)> slot;
+  return slot.Get(bdll::DLLNAME, "csbreport", "report")(g, ev);
 }
 int32_t bdll::operation(intptr_t g, revent* ev) {
-  static Bound<decltype(&csboperation)> slot;
-  return Entry(slot, "csboperation", "operation")(g, ev);
+  static host::battlelib::LazyEntry<decltype(&csboperation)> slot;
+  return slot.Get(bdll::DLLNAME, "csboperation", "operation")(g, ev);
 }
 int32_t bdll::setskill(intptr_t g, int32_t skill) {
-  static Bound<decltype(&csbsetskill)> slot;
-  return Entry(slot, "csbsetskill", "setskill")(g, skill);
+  static host::battlelib::LazyEntry<decltype(&csbsetskill)> slot;
+  return slot.Get(bdll::DLLNAME, "csbsetskill", "setskill")(g, skill);
 }
 int32_t bdll::setmanual(intptr_t g, int32_t team0, int32_t team1) {
-  static Bound<decltype(&csbsetmanual)> slot;
-  return Entry(slot, "csbsetmanual", "setmanual")(g, team0, team1);
+  static host::battlelib::LazyEntry<decltype(&csbsetmanual)> slot;
+  return slot.Get(bdll::DLLNAME, "csbsetmanual", "setmanual")(g, team0, team1);
 }
 int32_t bdll::groundinfo(intptr_t g, revent* ev) {
-  static Bound<decltype(&csbinfo)> slot;
-  return Entry(slot, "csbinfo", "groundinfo")(g, ev);
+  static host::battlelib::LazyEntry<decltype(&csbinfo)> slot;
+  return slot.Get(bdll::DLLNAME, "csbinfo", "groundinfo")(g, ev);
 }
 
 void bdll::log(const char* text, int32_t size) {

@@ -1,19 +1,11 @@
 // Frame-by-frame sprite clip on a UI image, with ping-pong, restart and an interspersed clip.
 #include "battle/anim/HostUIImageAnimation.h"
 
-#include <cmath>
-
+#include "battle/anim/SpriteClip.h"
 #include "host/content/Assets.h"
 #include "host/object/RectTransform.h"
 #include "host/object/Time.h"
 #include "host/object/TypeRegistry.h"
-
-namespace {
-bool PeriodPassed(float delta, float fps) {
-  if (!(fps > 0) || !std::isfinite(fps)) return false;
-  return delta > 1.0f / fps;
-}
-}  // namespace
 
 void HostUIImageAnimation::Awake() {
   if (!ImageSource) ImageSource = GetComponent<host::Image>();
@@ -105,34 +97,38 @@ void HostUIImageAnimation::EndPass() {
 
 void HostUIImageAnimation::Step(float dt) {
   if (!IsPlaying || FrameCount() == 0) return;
-  mDelta += dt;
-  if (!PeriodPassed(mDelta, FPS)) return;
-  mDelta = 0;
-  mCurFrame += Foward ? 1 : -1;
   const int32_t count = FrameCount();
-  if (mCurFrame >= 0 && mCurFrame < count) {
-    SetSprite(mCurFrame);
-  } else if (mCurFrame < 0) {
-    if (PingPong) {
-      Foward = true;
-      mCurFrame = 0;
-      SetSprite(0);
-    } else if (Loop) {
-      mCurFrame = count - 1;
+  switch (SpriteClip::Advance(mCurFrame, mDelta, dt, FPS, Foward, count)) {
+    case SpriteClip::Landing::Waiting:
+      return;
+    case SpriteClip::Landing::OnFrame:
       SetSprite(mCurFrame);
-    } else {
-      EndPass();
-    }
-  } else if (PingPong) {
-    Foward = false;
-    mCurFrame = count - 1;
-    SetSprite(mCurFrame);
-  } else if (Loop) {
-    mCurFrame = 0;
-    CountInterspersed();
-    SetSprite(0);
-  } else {
-    EndPass();
+      return;
+    case SpriteClip::Landing::BeforeFirst:
+      if (PingPong) {
+        Foward = true;
+        mCurFrame = 0;
+        SetSprite(0);
+      } else if (Loop) {
+        mCurFrame = count - 1;
+        SetSprite(mCurFrame);
+      } else {
+        EndPass();
+      }
+      return;
+    case SpriteClip::Landing::PastLast:
+      if (PingPong) {
+        Foward = false;
+        mCurFrame = count - 1;
+        SetSprite(mCurFrame);
+      } else if (Loop) {
+        mCurFrame = 0;
+        CountInterspersed();
+        SetSprite(0);
+      } else {
+        EndPass();
+      }
+      return;
   }
 }
 

@@ -1,20 +1,11 @@
 // Frame-by-frame sprite clip on a sprite renderer, advanced on scaled frame time.
 #include "battle/anim/HostUISpriteAnimation.h"
 
-#include <cmath>
-
+#include "battle/anim/SpriteClip.h"
 #include "battle/anim/SpriteSequence.h"
 #include "host/math/Random.h"
 #include "host/object/Time.h"
 #include "host/object/TypeRegistry.h"
-
-namespace {
-// A rate that is not a positive number never reaches its frame period.
-bool PeriodPassed(float delta, float fps) {
-  if (!(fps > 0) || !std::isfinite(fps)) return false;
-  return delta > 1.0f / fps;
-}
-}  // namespace
 
 void HostUISpriteAnimation::Awake() {
   if (!ImageSource) ImageSource = GetComponent<host::SpriteRenderer>();
@@ -71,16 +62,14 @@ void HostUISpriteAnimation::Step(float dt) {
     mLoopInterval -= dt;
     return;
   }
-  mDelta += dt;
-  if (!PeriodPassed(mDelta, FPS)) return;
-  mDelta = 0;
-  mCurFrame += Foward ? 1 : -1;
-  if (mCurFrame >= 0 && mCurFrame < count) {
+  const auto landing = SpriteClip::Advance(mCurFrame, mDelta, dt, FPS, Foward, count);
+  if (landing == SpriteClip::Landing::Waiting) return;
+  if (landing == SpriteClip::Landing::OnFrame) {
     SetSprite(mCurFrame);
     return;
   }
   if (Loop) {
-    mCurFrame = mCurFrame >= count ? 0 : count - 1;
+    mCurFrame = landing == SpriteClip::Landing::PastLast ? 0 : count - 1;
     if (LoopInterval >= 1) {
       // The last frame of the pass stays up during the pause.
       mLoopInterval = static_cast<float>(LoopInterval);

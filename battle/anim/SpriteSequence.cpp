@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "battle/BattleSceneSysShared.h"
 #include "battle/anim/ExParabola.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "host/math/Random.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "battle/BattleSceneSysShared.h"
 #include "battle/anim/SpriteSequence.h"
 #include "battle/scene/BattleSceneSys.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "battle/scene/UIBattleHPWnd.h"
 #include "host/object/Time.h"
 #include "host/object/Transform.h"

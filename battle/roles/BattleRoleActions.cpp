@@ -1,12 +1,12 @@
 // A troop's part in an exchange: in-place attacks, reactions, charges, volleys and effects.
 #include <memory>
 
-#include "battle/BattleSceneSysShared.h"
 #include "battle/anim/ExParabola.h"
 #include "battle/anim/SpriteSequence.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleSceneSys.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "host/math/Random.h"
 #include "host/object/Transform.h"
 #include "host/system/Log.h"

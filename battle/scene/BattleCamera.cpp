@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleSceneSysShared.h"
 #include "battle/roles/BattleRole.h"
 #include "battle/scene/BattleSceneSys.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "host/math/Mathf.h"
 #include "host/math/Random.h"
 #include "host/object/Time.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleSceneSysShared.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"

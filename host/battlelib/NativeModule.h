@@ -45,6 +45,26 @@ class NativeModule {
   Entries m_entries;
 };
 
+// One entry of a named module, bound on its first call; each call site keeps its own, since
+// several entries share a signature.
+template <class F>
+class LazyEntry {
+ public:
+  // Bound again when a module is replaced, so tests can swap the library under the binding.
+  F Get(const std::string& module, const char* entry, const char* method) {
+    unsigned now = NativeModule::Generation();
+    if (!m_fn || m_generation != now) {
+      m_fn = NativeModule::Get(module).Bind<F>(entry, method);
+      m_generation = now;
+    }
+    return m_fn;
+  }
+
+ private:
+  F m_fn = nullptr;
+  unsigned m_generation = ~0u;
+};
+
 // The entries of the built-in battle library.
 NativeModule::Entries BattleEntries();
 

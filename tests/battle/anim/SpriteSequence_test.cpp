@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleSceneSysShared.h"
 #include "battle/anim/ExParabola.h"
+#include "battle/scene/BattleSceneSysShared.h"
 #include "host/math/Random.h"
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"

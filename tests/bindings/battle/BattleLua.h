@@ -1,79 +1,11 @@
-// A bound script state beside the battle driver on its scripted simulator, with helpers that run
-// chunks and read their results or error texts.
+// A bound script state beside the battle driver on its scripted simulator.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "bindings/delegates/DelegateFactory.h"
-#include "bindings/registry/LuaBinder.h"
-#include "host/lua/Errors.h"
-#include "host/lua/State.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/support/BoundLua.h"
 
 namespace bbt {
 
-class BattleLua : public battletest::DriverTest {
- protected:
-  BattleLua() {
-    m_state.SetLogSink([this](host::lua::LogLevel, const std::string& l) { m_logs.push_back(l); });
-    LuaBinder::Bind(m_state.Lua());
-    DelegateFactory::Init();
-  }
-  lua_State* L() { return m_state.Lua(); }
-  void Run(const std::string& code) { m_state.Run(code); }
-
-  // tostring of each value the chunk returns, comma-joined.
-  std::string Eval(const std::string& code) {
-    int top = lua_gettop(L());
-    EXPECT_EQ(luaL_loadstring(L(), code.c_str()), 0) << code;
-    if (lua_pcall(L(), 0, LUA_MULTRET, 0) != 0) {
-      std::string e = lua_tostring(L(), -1);
-      lua_settop(L(), top);
-      return "error: " + e;
-    }
-    std::string out;
-    for (int i = top + 1; i <= lua_gettop(L()); ++i) {
-      if (i > top + 1) out += ",";
-      lua_getglobal(L(), "tostring");
-      lua_pushvalue(L(), i);
-      lua_call(L(), 1, 1);
-      out += lua_tostring(L(), -1);
-      lua_pop(L(), 1);
-    }
-    lua_settop(L(), top);
-    return out;
-  }
-
-  // The error text of a failing chunk, without its position and stack trace.
-  std::string Error(const std::string& code) {
-    try {
-      Run(code);
-    } catch (const host::lua::LuaError& e) {
-      std::string msg = e.what();
-      msg = msg.substr(0, msg.find("\nstack traceback:"));
-      size_t colon = msg.find(": ");
-      if (msg.rfind("chunk:", 0) == 0 && colon != std::string::npos) msg = msg.substr(colon + 2);
-      return msg;
-    }
-    return "(no error)";
-  }
-
-  struct Row {
-    const char* code;
-    const char* expect;
-  };
-  void Results(const std::vector<Row>& rows) {
-    for (const Row& r : rows) EXPECT_EQ(Eval(r.code), r.expect) << r.code;
-  }
-  void Errors(const std::vector<Row>& rows) {
-    for (const Row& r : rows) EXPECT_EQ(Error(r.code), r.expect) << r.code;
-  }
-
-  host::lua::State m_state;
-  std::vector<std::string> m_logs;
-};
+class BattleLua : public kvltest::BoundLua<battletest::DriverTest> {};
 
 }  // namespace bbt

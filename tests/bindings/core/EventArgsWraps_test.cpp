@@ -1,7 +1,7 @@
 // The event-argument chain and the network packet as scripts reach them.
-#include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class ArgsOfTest : public QuarnFramework::Event::QuarnEventArgs {
   int cleared = 0;
 };
 
-class EventArgsWrapsTest : public bt::BoundLua {};
+class EventArgsWrapsTest : public kvltest::BoundLua<> {};
 
 TEST_F(EventArgsWrapsTest, PacketVariablesAndConstructor) {
   Results({

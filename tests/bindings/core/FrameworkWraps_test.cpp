@@ -1,13 +1,13 @@
 // The UI form, the window logic base and the settings component as scripts reach them.
-#include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
 using namespace HostQuarnFramework::Runtime;
 
-class FrameworkWrapsTest : public bt::BoundLua {
+class FrameworkWrapsTest : public kvltest::BoundLua<> {
  protected:
   FrameworkWrapsTest() {
     m_go = host::GameObject::Create("Window");

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include <httplib.h>
-#include "BoundLua.h"
 #include "host/web/WebClient.h"
 #include "net/HTTP.h"
+#include "tests/support/BoundLua.h"
 
 #include <thread>
 
 namespace {
 
-class HTTPWrapTest : public bt::BoundLua {
+class HTTPWrapTest : public kvltest::BoundLua<> {
  protected:
   HTTPWrapTest() {
     host::WebClient::Instance().SetNoProxy("*");

@@ -1,9 +1,9 @@
 // The loader holder, the loaders and the load scopes as scripts reach them.
-#include "BoundLua.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class LoaderClassWrapsTest : public bt::BoundLua {};
+class LoaderClassWrapsTest : public kvltest::BoundLua<> {};
 
 TEST_F(LoaderClassWrapsTest, HolderAndScopes) {
   Results({

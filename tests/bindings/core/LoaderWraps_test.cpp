@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class Scope : public IRE {
   void load(const IRL::ARPtr& ar) override { loads += ar != nullptr; }
 };
 
-class LoaderWrapsTest : public bt::BoundLua {
+class LoaderWrapsTest : public kvltest::BoundLua<> {
  protected:
   LoaderWrapsTest() {
     host::lua::Arg<std::shared_ptr<IRL>>::Push(L(), m_loader);

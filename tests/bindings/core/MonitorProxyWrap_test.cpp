@@ -1,9 +1,9 @@
 // The analytics bridge as scripts reach it.
-#include "BoundLua.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class MonitorProxyWrapTest : public bt::BoundLua {};
+class MonitorProxyWrapTest : public kvltest::BoundLua<> {};
 
 TEST_F(MonitorProxyWrapTest, NewIsASeparateObjectAndTheInstanceIsShared) {
   Results({

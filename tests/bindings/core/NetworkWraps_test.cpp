@@ -1,9 +1,9 @@
 // The channel helpers and the decoded message parts as scripts reach them.
-#include "BoundLua.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class NetworkWrapsTest : public bt::BoundLua {};
+class NetworkWrapsTest : public kvltest::BoundLua<> {};
 
 TEST_F(NetworkWrapsTest, MessagePartsAndTheirConstructors) {
   Results({

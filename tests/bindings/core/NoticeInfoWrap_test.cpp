@@ -1,10 +1,10 @@
 // The notice board as scripts reach it.
-#include "BoundLua.h"
+#include "tests/support/BoundLua.h"
 #include "update/NoticeInfo.h"
 
 namespace {
 
-class NoticeInfoWrapTest : public bt::BoundLua {};
+class NoticeInfoWrapTest : public kvltest::BoundLua<> {};
 
 TEST_F(NoticeInfoWrapTest, VariablesReadAndWriteTheBoard) {
   Results({

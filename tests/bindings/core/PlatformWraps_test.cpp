@@ -1,10 +1,10 @@
 // The SDK bridge and the payment proxy as scripts reach them.
-#include "BoundLua.h"
 #include "platform/SDKProxy.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class PlatformWrapsTest : public bt::BoundLua {};
+class PlatformWrapsTest : public kvltest::BoundLua<> {};
 
 TEST_F(PlatformWrapsTest, SdkBridgeStaticsAndInstanceMembers) {
   Results({

@@ -1,11 +1,11 @@
 // The static utility class as scripts reach it.
-#include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class PublicFunctionWrapTest : public bt::BoundLua {
+class PublicFunctionWrapTest : public kvltest::BoundLua<> {
  protected:
   PublicFunctionWrapTest() {
     m_go = host::GameObject::Create("Hero");

@@ -1,10 +1,10 @@
 // The script host component and the window logic as scripts reach them, in the host's own
 // script state.
-#include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/registry/BindingSetup.h"
 #include "host/lua/ArgObjects.h"
 #include "platform/Account.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(ScriptHostWrapsTest, ScriptCallingInitLuaKeepsRunningAndGetsANewState) {
   EXPECT_EQ(Global("type(KVL.GameMain)"), "table") << "the new state is bound";
 }
 
-class UIFormLuaLogicWrapTest : public bt::BoundLua {
+class UIFormLuaLogicWrapTest : public kvltest::BoundLua<> {
  protected:
   UIFormLuaLogicWrapTest() {
     m_go = host::GameObject::Create("Wnd");
@@ -112,7 +112,7 @@ TEST_F(UIFormLuaLogicWrapTest, WindowLogicFunctions) {
   });
 }
 
-class GameMainWrapTest : public bt::BoundLua {};
+class GameMainWrapTest : public kvltest::BoundLua<> {};
 
 TEST_F(GameMainWrapTest, ClassWideReferencesBeforeStart) {
   Results({

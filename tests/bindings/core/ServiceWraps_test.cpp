@@ -1,10 +1,10 @@
 // The version file, the content proxies and the static-clear list as scripts reach them.
-#include "BoundLua.h"
 #include "content/ProxyScript.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class ServiceWrapsTest : public bt::BoundLua {
+class ServiceWrapsTest : public kvltest::BoundLua<> {
  protected:
   // The proxies reach their script modules through this state's require.
   ServiceWrapsTest() {

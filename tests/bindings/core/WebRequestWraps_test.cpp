@@ -1,11 +1,11 @@
 // The web-request proxy and its result records as scripts reach them.
-#include "BoundLua.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class WebRequestWrapsTest : public bt::BoundLua {};
+class WebRequestWrapsTest : public kvltest::BoundLua<> {};
 
 TEST_F(WebRequestWrapsTest, RecordsReadTheirFieldsAndRefuseAMissingBody) {
   HostQuarnFramework::Runtime::WebRequestSuccessEventArgs filled;

@@ -1,9 +1,9 @@
 // Scripts walking hex coordinates: values, operators, write-back and the walk callback.
-#include "tests/bindings/core/BoundLua.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class CubeCoordWrapTest : public bt::BoundLua {};
+class CubeCoordWrapTest : public kvltest::BoundLua<> {};
 
 TEST_F(CubeCoordWrapTest, ConstructorsFieldsAndText) {
   Results({

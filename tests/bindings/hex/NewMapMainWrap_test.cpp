@@ -8,13 +8,13 @@
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
 #include "maps/hex/NewMapMain.h"
-#include "tests/bindings/core/BoundLua.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
 using WorldMap::NewMapMain;
 
-class NewMapMainWrapTest : public bt::BoundLua {
+class NewMapMainWrapTest : public kvltest::BoundLua<> {
  protected:
   NewMapMainWrapTest() {
     engine.MakeCurrent();

@@ -9,11 +9,11 @@
 #include "host/system/LogCapture.h"
 #include "maps/hex/NewMapMain.h"
 #include "maps/hex/WidgetRender.h"
-#include "tests/bindings/core/BoundLua.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class WidgetRenderWrapTest : public bt::BoundLua {
+class WidgetRenderWrapTest : public kvltest::BoundLua<> {
  protected:
   WidgetRenderWrapTest() {
     engine.MakeCurrent();

@@ -1,12 +1,12 @@
 // The small map components as scripts reach them: item callbacks, the 2D map camera, route
 // lines, outlines and point pictures.
-#include "bindings/core/BoundLua.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class MapHelperWrapsTest : public bt::BoundLua {
+class MapHelperWrapsTest : public kvltest::BoundLua<> {
  protected:
   template <class T>
   std::shared_ptr<T> Put(const char* global) {

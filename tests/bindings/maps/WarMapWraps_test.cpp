@@ -1,12 +1,12 @@
 // The war and practice map parts as scripts drive them: the practice window making its scene,
 // the class-wide live scenes and the managers' class-wide members.
-#include "bindings/core/BoundLua.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class WarMapWrapsTest : public bt::BoundLua {
+class WarMapWrapsTest : public kvltest::BoundLua<> {
  protected:
   void SetUp() override {
     m_go = host::GameObject::Create("PracticeMap");
@@ -65,7 +65,7 @@ TEST_F(WarMapWrapsTest, ClassWideMembersCountOnlyTheirOwnArguments) {
 
 namespace {
 
-class WarMapSceneWrapsTest : public bt::BoundLua {
+class WarMapSceneWrapsTest : public kvltest::BoundLua<> {
  protected:
   void SetUp() override {
     m_go = host::GameObject::Create("WarMap");

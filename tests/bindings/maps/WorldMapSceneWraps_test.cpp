@@ -1,11 +1,11 @@
 // The world map scene, its armies and their path corners as scripts drive them.
-#include "bindings/core/BoundLua.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class WorldMapSceneWrapsTest : public bt::BoundLua {
+class WorldMapSceneWrapsTest : public kvltest::BoundLua<> {
  protected:
   void SetUp() override {
     m_go = host::GameObject::Create("WorldMap");

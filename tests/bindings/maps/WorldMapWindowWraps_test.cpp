@@ -1,13 +1,13 @@
 // The world map's windows, resource manager, sprite cache, point markers and county colours as
 // scripts reach them.
-#include "bindings/core/BoundLua.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "host/ui/Text.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class WorldMapWindowWrapsTest : public bt::BoundLua {
+class WorldMapWindowWrapsTest : public kvltest::BoundLua<> {
  protected:
   template <class T>
   std::shared_ptr<T> Put(const char* global, std::shared_ptr<host::GameObject> go = nullptr) {

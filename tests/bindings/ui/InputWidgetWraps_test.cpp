@@ -1,11 +1,11 @@
 // The input widgets without callbacks as scripts reach them.
-#include "../core/BoundLua.h"
 #include "bindings/ui/UiScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class InputWidgetWrapsTest : public bt::BoundLua {
+class InputWidgetWrapsTest : public kvltest::BoundLua<> {
  protected:
   InputWidgetWrapsTest() { m_go = host::GameObject::Create("List"); }
   ~InputWidgetWrapsTest() override { host::Object::DestroyImmediate(m_go); }

@@ -1,13 +1,13 @@
 // The window companions, effects, localised text and clipboard as scripts drive them.
-#include "../core/BoundLua.h"
 #include "bindings/ui/UiScriptTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "host/system/Application.h"
 #include "host/ui/Dropdown.h"
+#include "tests/support/BoundLua.h"
 
 namespace {
 
-class UiWrapsTest : public bt::BoundLua {
+class UiWrapsTest : public kvltest::BoundLua<> {
  protected:
   UiWrapsTest() {
     m_go = host::GameObject::Create("Window");

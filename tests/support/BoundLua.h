@@ -1,5 +1,6 @@
 // A script state filled as the client fills it, with helpers to run chunks and read their
-// results or error texts.
+// results or error texts. Header-only: it reaches the bindings layer, which only the binding
+// tests link, while every test binary links this folder's library.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@
 #include "host/lua/Errors.h"
 #include "host/lua/State.h"
 
-namespace bt {
+namespace kvltest {
 
-class BoundLua : public ::testing::Test {
+// Fixture is the gtest fixture the state sits beside (a battle driver, say); its set-up runs
+// after the state is bound.
+template <class Fixture = ::testing::Test>
+class BoundLua : public Fixture {
  protected:
   BoundLua() {
     m_state.SetLogSink([this](host::lua::LogLevel, const std::string& l) { m_logs.push_back(l); });
@@ -24,7 +28,7 @@ class BoundLua : public ::testing::Test {
   lua_State* L() { return m_state.Lua(); }
   void Run(const std::string& code) { m_state.Run(code); }
 
-  // tostring of each value the chunk returns, comma-joined; the stack is checked to balance.
+  // tostring of each value the chunk returns, comma-joined; the stack is left as it was.
   std::string Eval(const std::string& code) {
     int top = lua_gettop(L());
     EXPECT_EQ(luaL_loadstring(L(), code.c_str()), 0) << code;
@@ -46,7 +50,7 @@ class BoundLua : public ::testing::Test {
     return out;
   }
 
-  // The error text of a failing chunk, without its stack trace.
+  // The error text of a failing chunk, without its position and stack trace.
   std::string Error(const std::string& code) {
     try {
       Run(code);
@@ -76,4 +80,4 @@ class BoundLua : public ::testing::Test {
   std::vector<std::string> m_logs;
 };
 
-}  // namespace bt
+}  // namespace kvltest

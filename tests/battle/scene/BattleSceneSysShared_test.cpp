@@ -1,5 +1,5 @@
 // The queued action record starts empty and the speed factor follows the last speed set.
-#include "battle/BattleSceneSysShared.h"
+#include "battle/scene/BattleSceneSysShared.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,154 @@
-// Action pacing: start with or without camera travel, end detection, deaths, re-ranking,
-// next action and settlement.
+// Entering a battle (the set-up record, loading behind the bar, troop creation and opening) and
+// the pacing of its actions: start with or without camera travel, end detection, deaths,
+// re-ranking, next action and settlement.
 #include <gtest/gtest.h>
 
 #include "battle/scene/BattleTestScene.h"
+#include "host/system/LogCapture.h"
+
+namespace {
+
+class BattleSceneSetup : public battletest::BattleTestScene {
+ protected:
+  void SetUp() override {
+    BattleTestScene::SetUp();
+    auto gi = std::make_shared<battle::report::groundinfo>();
+    gi->mround = 12;
+    gi->atk = host::lua::Array<std::shared_ptr<battle::report::heroinfo>>::Of(
+        {Hero(0, 10, 500), Hero(2, 12, 800)});
+    gi->def = host::lua::Array<std::shared_ptr<battle::report::heroinfo>>::Of({Hero(4, 14, 600)});
+    gi->skills = host::lua::Array<int32_t>::Of({301, 302});
+    gi->masterpoint0 = 33;
+    InterCmdCtrl::mBattleSaveGroundinfo = gi;
+    window = MakeWindow();
+  }
+  void TearDown() override {
+    InterCmdCtrl::mBattleSaveGroundinfo = std::make_shared<battle::report::groundinfo>();
+    BattleTestScene::TearDown();
+  }
+  std::shared_ptr<UIBattleWnd> window;
+};
+
+TEST_F(BattleSceneSetup, FirstEntryLoadsBehindTheBarAndOpensWhenEverythingArrived) {
+  scene->InitData(window, nullptr);
+  EXPECT_EQ(scene->MaxNum, 12);
+  EXPECT_FLOAT_EQ(scene->herohp[2], 800);
+  EXPECT_TRUE(scene->isInAction);
+  ClearCalls();
+  scene->DoInitData();
+  auto calls = Calls();
+  ASSERT_GE(calls.size(), 6u);
+  EXPECT_EQ(calls[0], "MainBattle.BuildEffect|301");
+  EXPECT_EQ(calls[2], "MainBattle.BuildRole|10|0|2");
+  EXPECT_EQ(calls[5].rfind("UIBattleWnd.SetBattleMap", 0), 0u);
+  EXPECT_TRUE(scene->BuildStartRole("10"));
+  EXPECT_FALSE(scene->BuildStartRole("10"));
+  EXPECT_FALSE(scene->BuildStartRole("0"));
+  EXPECT_FALSE(scene->BuildStartRole(""));
+  Run(1);
+  EXPECT_TRUE(scene->NPCDic.empty());  // nothing has arrived yet
+  scene->BGLoadOver();
+  Run(1);
+  EXPECT_TRUE(scene->NPCDic.empty());  // half the loads: the bar stops at half
+  EXPECT_NEAR(scene->mBattleLoading->mSlider->GetValue(), 0.5f, 1e-4);
+  auto model = host::GameObject::Create("model");
+  scene->BuildEndRole("10", model);
+  ASSERT_NE(scene->GetResourceRole("10"), nullptr);
+  EXPECT_EQ(scene->GetResourceRole("10")->GetName(), "10  :model");
+  Run(0.5);
+  EXPECT_EQ(scene->NPCDic.size(), 3u);
+}
+
+TEST_F(BattleSceneSetup, LoadingBarRunsOnRealTime) {
+  scene->InitData(window, nullptr);
+  scene->DoInitData();
+  scene->BGLoadOver();
+  engine->SetTimeScale(0);
+  Run(0.6);
+  EXPECT_EQ(scene->NPCDic.size(), 3u);
+  engine->SetTimeScale(1);
+}
+
+TEST_F(BattleSceneSetup, TroopsAreBuiltRearFirstAndListedFrontFirst) {
+  scene->InitData(window, nullptr);
+  ClearCalls();
+  scene->LoadOver();
+  ASSERT_EQ(scene->NPCSelfList.size(), 2u);
+  EXPECT_EQ(scene->NPCSelfList[0]->Playerid, 2);
+  EXPECT_EQ(scene->NPCSelfList[1]->Playerid, 0);
+  EXPECT_EQ(scene->NPCDic[2]->GetGameObject()->GetName(), "2");
+  EXPECT_EQ(scene->NPCDic[2]->TransformPtr()->ParentPtr(), scene->sSelf.get());
+  EXPECT_EQ(scene->NPCDic[4]->Hp, 600);
+  EXPECT_EQ(CountCalls("UIBattleWnd.CloneHeroIcon"), 3u);
+  EXPECT_EQ(CountCalls("UIBattleWnd.UpDataHPData"), 1u);
+  auto calls = Calls();
+  std::vector<std::string> plates;
+  for (auto& c : calls)
+    if (c.rfind("UIBattleWnd.CloneNPC", 0) == 0) plates.push_back(c);
+  EXPECT_EQ(plates, (std::vector<std::string>{"UIBattleWnd.CloneNPC|2", "UIBattleWnd.CloneNPC|0",
+                                              "UIBattleWnd.CloneNPC|4"}));
+  // Own heroes at 0 and 2: after the opening the one from 2 holds rank 2, the one from 0 rank 1.
+  scene->OpenBattle();
+  EXPECT_FALSE(window->GetGameObject()->FindChild("Loading")->ActiveSelf());
+  Run(3.2);
+  EXPECT_NEAR(scene->NPCDic[2]->TransformPtr()->GetPosition().x, scene->GetVector3byRanks(2).x,
+              1e-4);
+  EXPECT_NEAR(scene->NPCDic[0]->TransformPtr()->GetPosition().x, scene->GetVector3byRanks(1).x,
+              1e-4);
+  EXPECT_EQ(CountCalls("MainBattle.StartAction|true"), 1u);
+}
+
+TEST_F(BattleSceneSetup, LaterEntrySkipsLoadingAndKeepsTemplateObjects) {
+  window->GetGameObject()->FindChild("Loading")->SetActive(false);
+  auto kept = host::GameObject::Create("kept");
+  kept->TransformPtr()->SetParent(root->FindChild("RoleList")->TransformPtr());
+  scene->AddResourceRole("5", kept);
+  scene->InitData(window, nullptr);
+  EXPECT_TRUE(scene->ResourceRole.empty());
+  EXPECT_FALSE(host::Object::IsNull(kept));
+  scene->DoInitData();
+  EXPECT_EQ(scene->NPCDic.size(), 3u);
+}
+
+TEST_F(BattleSceneSetup, RefusedSetUpOpensAnEmptyBattle) {
+  host::LogCapture log(true);
+  auto bytes = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3});
+  scene->InitData(window, bytes);
+  ASSERT_NE(scene->sgroundinfo, nullptr);
+  window->GetGameObject()->FindChild("Loading")->SetActive(false);
+  scene->DoInitData();
+  EXPECT_TRUE(scene->NPCDic.empty());
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "Error!!! 没有创建角色"));
+}
+
+TEST_F(BattleSceneSetup, HeroLookupsAndTags) {
+  scene->InitData(window, nullptr);
+  EXPECT_EQ(scene->GetHeroId(2), 12);
+  EXPECT_EQ(scene->GetHeroId(5), 0);
+  EXPECT_EQ(BattleSceneSys::GetHeroIdByPos(4), 14);
+  EXPECT_EQ(scene->Getmonster(4), 1);
+  EXPECT_EQ(scene->Getmonster(5), 0);
+  EXPECT_TRUE(BattleSceneSys::TagIsMonster(3));
+  EXPECT_EQ(BattleSceneSys::TagIsAwake(1), 0);
+  EXPECT_EQ(BattleSceneSys::TagIsAwake(2), 1);
+}
+
+TEST_F(BattleSceneSetup, TemplateLookupsWarnForUnknownIds) {
+  host::LogCapture log(true);
+  EXPECT_EQ(scene->GetResourceEffect("9"), nullptr);
+  EXPECT_EQ(scene->BuildResourceEffect("9"), nullptr);
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "Id Error = 9"));
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "特效资源加载异常 id = 9"));
+  auto fx = host::GameObject::Create("fx");
+  fx->SetActive(false);
+  scene->AddResourceEffect("9", fx);
+  auto copy = scene->BuildResourceEffect("9");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->ActiveSelf());
+  EXPECT_FALSE(scene->BuildStartEffect("3"));  // no loading panel before a battle is entered
+}
+
+}  // namespace
 
 namespace {
 

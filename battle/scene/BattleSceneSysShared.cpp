@@ -1,5 +1,5 @@
 // Battle speed factor shared by the troops, animations and camera.
-#include "battle/BattleSceneSysShared.h"
+#include "battle/scene/BattleSceneSysShared.h"
 
 float UIBattleWndShared::GetNowSpeedFloat() {
   // A NaN or zero speed must not turn every wait into infinity.
