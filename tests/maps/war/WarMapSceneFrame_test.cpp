@@ -6,7 +6,7 @@
 #include "host/system/LogCapture.h"
 #include "host/tween/TweenManager.h"
 #include "host/ui/Screen.h"
-#include "maps/MapSceneState.h"
+#include "maps/war/WarMapScene.h"
 #include "tests/maps/MapScriptFixture.h"
 
 namespace {
