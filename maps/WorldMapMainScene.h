@@ -12,6 +12,7 @@
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
 #include "maps/UIMainWorldMapWnd.h"
+#include "maps/util/CloudFlight.h"
 #include "maps/world/WorldMapNPC.h"
 
 namespace KVL {
@@ -175,6 +176,12 @@ class WorldMapMainScene : public host::ScriptComponent {
 
   float GetNPCTime = 5;
   float xVelocity = 0, yVelocity = 0;
+  // The cloud flight raises and clears these two flags.
+  template <class Scene>
+  friend void KVL::WorldMap::CloudFlight(const std::shared_ptr<Scene>&,
+                                         const std::shared_ptr<host::Transform>&, host::Vector3,
+                                         host::Vector3, const std::function<void()>&,
+                                         std::function<void(Scene&)>);
   bool mFlyMove = false;
   bool IsMoveIng = false;
   float MaxMouseX = 4, MaxMouseY = 4;

@@ -75,10 +75,14 @@ HOST_LUA_CLASS(MapCellData::PointPicData, "MapCellData.PointPicData", void)
 HOST_LUA_CLASS(UIExploreCardPackageWnd, "UIExploreCardPackageWnd", host::ScriptComponent)
 
 // The war and practice map scenes.
-#include "maps/MapSceneState.h"
 #include "maps/war/InputCall.h"
 #include "maps/war/InputEventLook.h"
+#include "maps/war/PracticeMapScene.h"
+#include "maps/war/PracticeMapWnd.h"
+#include "maps/war/WarMapScene.h"
+#include "maps/war/WarMapWnd.h"
 #include "maps/world/IMapCellData.h"
+#include "maps/world/PracticeMapResManager.h"
 #include "maps/world/WarMapResManager.h"
 
 HOST_LUA_CLASS(IMapCellData, "IMapCellData", host::ScriptComponent)

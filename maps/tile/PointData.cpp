@@ -3,8 +3,8 @@
 
 #include "host/object/GameObject.h"
 #include "host/object/TypeRegistry.h"
-#include "maps/MapSceneState.h"
 #include "maps/tile/MapCellData.h"
+#include "maps/war/WarMapScene.h"
 #include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
 #include "util/PublicFunction.h"

@@ -1,10 +1,15 @@
-// Army path planning, timing, restore and the per-frame walk.
+// The world map's armies: path planning, timing and the per-frame walk, restore from server data,
+// arrival (the pending order of the chosen own army is carried out where it stops), and taps
+// (on the ground it marches, on a map object it takes an order, on a locked region's cloud it
+// marches there or reports the region).
 #include "maps/world/WorldMapNPC.h"
 
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <string>
 
+#include "host/input/Input.h"
 #include "host/nav/NavMesh.h"
 #include "host/object/Time.h"
 #include "host/object/Transform.h"
@@ -12,6 +17,7 @@
 #include "host/system/Log.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/world/WorldMapResManager.h"
 #include "script/LuaBridge.h"
 
 using host::Vector3;
@@ -323,4 +329,324 @@ void WorldMapNPC::SetTargetTransform(Vector3 v) {
 void WorldMapNPC::ChangePlayerState() {
   nextfind = 0;
   LuaBridge::call("UI.WorldMapWnd", "InitDataCardSignRanks", PlayerRanksId, isEndSign ? 1 : 0);
+}
+
+namespace {
+
+const std::string kNoName;
+
+// The number of "_"-separated parts of a name.
+size_t PartCount(const std::string& name) {
+  size_t n = 1;
+  for (char c : name) n += c == '_';
+  return n;
+}
+
+}  // namespace
+
+const std::string& WorldMapNPC::LastClickItemName() const {
+  auto scene = WorldMapMainScene::pBuildPackage.lock();
+  return host::Object::IsNull(scene) ? kNoName : scene->lastClickItemName;
+}
+
+void WorldMapNPC::SetLastClickItemName(std::string name) {
+  newhand = false;
+  auto scene = WorldMapMainScene::pBuildPackage.lock();
+  if (!host::Object::IsNull(scene)) scene->lastClickItemName = std::move(name);
+}
+
+void WorldMapNPC::SetLastClickItem(Vector3 target, int32_t Sign, int32_t id) {
+  SetTargetTransform(target);
+  static const struct {
+    const char* prefix;
+    Vector3 line;
+    bool scales;
+  } kSigns[] = {{"Monster_", {7, 3.5f, 1}, true},
+                {"Card_", {7, 3.5f, 1}, true},
+                {"Res_", {12, 6, 1}, true},
+                {"City_", {20, 10, 1}, true},
+                {"UnLock_", {}, false}};
+  if (Sign >= 1 && Sign <= 5) {
+    const auto& s = kSigns[Sign - 1];
+    SetLastClickItemName(s.prefix + std::to_string(id));
+    if (s.scales && !host::Object::IsNull(objLine)) objLine->GetTransform()->SetLocalScale(s.line);
+  }
+  newhand = true;
+}
+
+void WorldMapNPC::DealClickMonster() {
+  const std::string& name = LastClickItemName();
+  const int32_t monster = NamePart(name, 1);
+  const int32_t treasure = PartCount(name) == 3 ? NamePart(name, 2) : 0;
+  auto scene = WorldMapMainScene::pBuildPackage.lock();
+  if (!host::Object::IsNull(scene) && !host::Object::IsNull(scene->PWorldMapResManager))
+    scene->PWorldMapResManager->OnClickMonster(PlayerRanksId, monster, treasure);
+}
+
+void WorldMapNPC::DealClickPreciousAlone() {
+  const std::string& name = LastClickItemName();
+  const int32_t id = PartCount(name) == 2 ? NamePart(name, 1) : 0;
+  auto scene = WorldMapMainScene::pBuildPackage.lock();
+  if (!host::Object::IsNull(scene) && !host::Object::IsNull(scene->PWorldMapResManager))
+    scene->PWorldMapResManager->OnClickPreciousAlone(id);
+}
+
+void WorldMapNPC::End() {
+  nextfind = 0;
+  auto scene = WorldMapMainScene::pBuildPackage.lock();
+  if (!host::Object::IsNull(scene)) scene->ClearScornersDataDic(RanksKey());
+  if (newhand) {
+    newhand = false;
+    LuaBridge::call("UI.NewHandWnd", "RunHasRun");
+  }
+  if (!host::Object::IsNull(obj)) obj->SetActive(false);
+  isEndSign = false;
+  Log("END" + LastClickItemName());
+  while (scorners->size() > 1) scorners->pop_back();
+  if (islong) {
+    islong = false;
+    StartFind(Oldlong);
+    return;
+  }
+  const std::string name = LastClickItemName();
+  if (!name.empty() && scorners->size() <= 1 && IsSelf &&
+      RanksKey() == WorldMapMainScene::NowChoose) {
+    const int32_t id = NamePart(name, 1);
+    if (name.starts_with("Monster_")) {
+      Log(std::to_string(PlayerRanksId) + "抵达怪物附近");
+      DealClickMonster();
+    } else if (name.starts_with("Card_")) {
+      LuaBridge::call("UI.ExploreCardPackageWnd", "OnClick", id);
+    }
+    if (name.starts_with("PreciousAlone_")) DealClickPreciousAlone();
+    if (name.starts_with("City_")) {
+      Log(std::to_string(PlayerRanksId) + "抵达城池" + std::to_string(id));
+      LuaBridge::call("UI.WorldMapWnd", "OnClickCity", PlayerRanksId, id);
+    }
+    if (name.starts_with("Res_")) {
+      Log(std::to_string(PlayerRanksId) + "抵达资源点" + std::to_string(id));
+      LuaBridge::call("UI.ResourcPointDetailsWnd", "OnOpenWnd", PlayerRanksId, id, 3);
+    }
+    if (name.starts_with("UnLock_")) LuaBridge::call("UI.WorldMapWnd", "DoLockZone", id);
+    SetLastClickItemName({});
+  } else {
+    Log(std::to_string(PlayerRanksId) + "抵达目标点附近，没有选取指令");
+  }
+  ChangePlayerState();
+}
+
+void WorldMapNPC::InitDataPoint(double time, float dx, float dy) {
+  const Vector3 target = PlainSnap({dx, 0, -dy});
+  FindAgent();
+  auto* parent = GameObjectPtr() ? GameObjectPtr()->ParentObject() : nullptr;
+  const bool wake = parent && !parent->ActiveSelf();
+  if (wake) parent->SetActive(true);
+  host::NavMeshPath path;
+  if (!agent || !agent->CalculatePath(target, path) || path.corners.empty()) {
+    host::Log::Warning(std::to_string(PlayerId) + "当前角色坐标 = " + Text(Position()) +
+                       "  目标点不合法 " + Text(target));
+  } else if (!(agent->speed > 0) || !std::isfinite(agent->speed)) {
+    host::Log::Warning("WorldMapNPC: the agent's speed does not allow a march, key = " +
+                       std::to_string(RanksKey()));
+  } else {
+    SetTargetEnabled(true);
+    scorners = StampTimes(path.corners, time, agent->speed);
+    const float length = GetAllWay(scorners.get());
+    if (scorners->size() < 2 || length < 0.151f) {
+      agent->ResetPath();
+      agent->SetDestination(Position());
+      Log("寻路点在原点");
+      End();
+    } else {
+      Log("检索完成 拐点 = " + std::to_string(scorners->size()) + "  总距离 = " +
+          std::to_string(length) + "  总时间 = " + std::to_string(length / agent->speed) +
+          "当前目标点 = " + Text((*scorners)[1].scorners));
+      if (auto scene = LiveScene())
+        scene->ScornersDataDic[RanksKey()] = std::make_shared<CornerList>(*scorners);
+      ReSetOverPoint(scorners);
+      ChangePlayerState();
+    }
+  }
+  if (wake && parent) parent->SetActive(false);
+}
+
+void WorldMapNPC::ReSetOverPoint(const CornerListPtr& list) {
+  auto scene = LiveScene();
+  FindAgent();
+  if (!scene || !scene->ScornersDataDic.count(RanksKey()) || !agent || !list) return;
+  scorners = list;
+  CornerList& c = *scorners;
+  if (c.empty()) {
+    Log(GetName() + "待命中");
+    return;
+  }
+  Vector3 q = c.back().scorners;
+  const double now = scene->SeverTime;
+  bool fallback = false;
+  if (c.size() >= 2) {
+    for (size_t i = 0; i < c.size(); ++i)
+      if (c.size() >= 2 && now > c[1].time) c.erase(c.begin());
+    int i = -1;
+    for (size_t k = 0; k < c.size(); ++k)
+      if (c[k].time > now) {
+        i = static_cast<int>(k);
+        break;
+      }
+    if (i >= 0) {
+      Log("还原成功，在" + std::to_string(i) + "点路上");
+      const Vector3 at = GetNowVec3(c, i, now);
+      SetPosition(at);
+      WarpAgent(at);
+      RestartAgent();
+      Log(std::to_string(i) + "还原成功 当前时间 = " + std::to_string(now) +
+          " 抵达时间 = " + std::to_string(c[i].time));
+      StartFind(c.back().scorners);
+      return;
+    }
+    Log("还原坐标：位置异常  抵达");
+    q = c.back().scorners;
+    fallback = true;
+  } else {
+    Log("还原坐标：已经抵达目标点 ");
+    q = c[0].scorners;
+    fallback = true;
+  }
+  if (!fallback) return;
+  SetPosition(q);
+  RestartAgent();
+  agent->isStopped = false;
+  SetPosition(q);
+  agent->ResetPath();
+  agent->SetDestination(q);
+  Log("还原坐标失败,停留在原点");
+  End();
+  SeverIsGet = true;
+}
+
+void WorldMapNPC::DoStopPathfinding(const std::shared_ptr<host::GameObject>& self) {
+  if (host::Object::IsNull(self)) return;
+  const Vector3 p = PlainSnap(self->GetTransform()->GetPosition());
+  self->SetActive(false);
+  self->GetTransform()->SetPosition(p);
+  self->SetActive(true);
+  CanRun = true;
+  FindAgent();
+  if (agent) agent->isStopped = false;
+  scorners = std::make_shared<CornerList>(CornerList{{p, 0}});
+  if (auto scene = LiveScene()) scene->ScornersDataDic[RanksKey()] = scorners;
+}
+
+namespace {
+
+bool StartsWithAny(const std::string& name, std::initializer_list<const char*> prefixes) {
+  for (const char* p : prefixes)
+    if (name.starts_with(p)) return true;
+  return false;
+}
+
+std::string ParentName(const std::shared_ptr<host::GameObject>& go) {
+  host::GameObject* parent = go ? go->ParentObject() : nullptr;
+  return parent ? parent->GetName() : std::string();
+}
+
+}  // namespace
+
+bool WorldMapNPC::GetMouseButtonDown(const std::shared_ptr<host::Camera>& camera) {
+  const Vector3 pointer = host::Input::mousePosition();
+  if (std::fabs(pointer.x) > 1e7f || std::fabs(pointer.y) > 1e7f || std::fabs(pointer.z) > 1e7f)
+    return false;
+  if (host::Object::IsNull(camera)) return true;
+  // A tap that hits nothing must not act again on the previous tap's object.
+  hit = {};
+  std::vector<host::RaycastHit> hits(10);
+  const int n =
+      host::Physics::RaycastNonAlloc(host::Physics::ScreenPointToRay(*camera, pointer), hits);
+  float best = 999;
+  for (int k = 0; k < n; ++k) {
+    const host::RaycastHit& h = hits[k];
+    if (host::Object::IsNull(h.gameObject)) continue;
+    if (h.gameObject->GetName() == "RegionBtn") return RegionTap(h);
+    if (h.distance < best) {
+      best = h.distance;
+      hit = h;
+    }
+  }
+  if (host::Object::IsNull(hit.gameObject)) return true;
+  SetLastClickItemName({});
+  const std::string& name = hit.gameObject->GetName();
+  if (name == "Terrain") {
+    LuaBridge::call("WorldMap.MapData", "GetRegionID", hit.point.x, hit.point.z);
+    StartPathfinding(hit.point);
+    return true;
+  }
+  return MapObjectTap();
+}
+
+bool WorldMapNPC::MapObjectTap() {
+  auto target = hit.gameObject;
+  const std::string& own = target->GetName();
+  SetLastClickItemName(own.starts_with("World_City_") ? ParentName(target) : own);
+  Log("点击到建筑" + own);
+  const Vector3 at = target->GetTransform()->GetPosition();
+  const std::string name = LastClickItemName();
+  if (Vector3::Distance(at, Position()) < 2 &&
+      StartsWithAny(name, {"Monster_", "Card_", "Res_", "PreciousAlone_", "City_"})) {
+    DoStartPathfinding(Position());
+    if (!host::Object::IsNull(obj)) obj->GetTransform()->SetPosition(at);
+    const std::string now = LastClickItemName();
+    if (now.empty()) return false;
+    const int32_t id = NamePart(now, 1);
+    if (now.starts_with("Monster_")) {
+      DealClickMonster();
+    } else if (now.starts_with("Card_")) {
+      LuaBridge::call("UI.ExploreCardPackageWnd", "OnClick", id);
+    } else if (now.starts_with("Res_")) {
+      host::Log::Info(std::to_string(PlayerRanksId) + "点击到资源点" + std::to_string(id));
+      LuaBridge::call("UI.ResourcPointDetailsWnd", "OnOpenWnd", PlayerRanksId, id, 3);
+    } else if (now.starts_with("PreciousAlone_")) {
+      DealClickPreciousAlone();
+    } else if (now.starts_with("City_")) {
+      LuaBridge::call("UI.WorldMapWnd", "OnClickCity", PlayerRanksId, id);
+      host::Log::Info("点击到城池" + std::to_string(id));
+    }
+    SetLastClickItemName({});
+    return true;
+  }
+  StartPathfinding(hit.point);
+  const std::string now = LastClickItemName();
+  if (now.empty()) return true;
+  static const std::pair<const char*, Vector3> kLines[] = {{"Monster_", {7, 3.5f, 1}},
+                                                           {"Card_", {7, 3.5f, 1}},
+                                                           {"Res_", {12, 6, 1}},
+                                                           {"City_", {20, 10, 1}}};
+  for (const auto& [prefix, scale] : kLines) {
+    if (!now.starts_with(prefix)) continue;
+    if (!host::Object::IsNull(obj)) obj->GetTransform()->SetPosition(at);
+    if (!host::Object::IsNull(objLine)) objLine->GetTransform()->SetLocalScale(scale);
+    break;
+  }
+  return true;
+}
+
+bool WorldMapNPC::RegionTap(const host::RaycastHit& h) {
+  SetLastClickItemName({});
+  const std::string region = ParentName(h.gameObject);
+  if (Vector3::Distance(h.point, Position()) > 10) {
+    LuaBridge::call("WorldMap.MapData", "GetRegionID", h.point.x, h.point.z);
+    StartPathfinding(h.point);
+    SetLastClickItemName("UnLock_" + region);
+    return false;
+  }
+  const int32_t id = NamePart("_" + region, 1);
+  host::Log::Info("该区域未解锁！ id = " + std::to_string(id));
+  LuaBridge::call("UI.WorldMapWnd", "DoLockZone", id);
+  return false;
+}
+
+void WorldMapNPC::OnTriggerEnter(const std::shared_ptr<host::GameObject>& other) {
+  if (host::Object::IsNull(other) || other->GetName() != "RegionBtn" || IsSelf || isdie) return;
+  Log(std::to_string(RanksKey()) + "该角色进入云雾，移除此角色");
+  isdie = true;
+  LuaBridge::call("UI.WorldMapWnd", "RemoveOtherNPC", RanksKey());
+  SeverIsGet = false;
 }

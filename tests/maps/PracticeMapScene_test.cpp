@@ -2,8 +2,10 @@
 
 #include "host/object/Transform.h"
 #include "host/system/LogCapture.h"
-#include "maps/MapSceneState.h"
 #include "maps/MapTypes.h"
+#include "maps/war/PracticeMapScene.h"
+#include "maps/war/PracticeMapWnd.h"
+#include "maps/world/PracticeMapResManager.h"
 #include "tests/maps/MapScriptFixture.h"
 
 namespace {

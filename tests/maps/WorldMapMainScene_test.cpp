@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "maps/MapSceneState.h"
+#include "maps/Module_WorldMapProxy.h"
+#include "maps/SceneUseList.h"
+#include "maps/war/PracticeMapScene.h"
+#include "maps/war/WarMapScene.h"
+#include "maps/world/WarMapResManager.h"
 
 namespace {
 

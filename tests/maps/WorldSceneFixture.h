@@ -3,8 +3,9 @@
 
 #include "host/nav/NavMesh.h"
 #include "host/object/Transform.h"
-#include "maps/MapSceneState.h"
 #include "maps/MapTypes.h"
+#include "maps/Module_WorldMapProxy.h"
+#include "maps/SceneUseList.h"
 #include "maps/WorldMapMainScene.h"
 #include "tests/maps/MapScriptFixture.h"
 

@@ -7,7 +7,7 @@
 #include "host/object/Transform.h"
 #include "host/render/Renderer.h"
 #include "host/system/LogCapture.h"
-#include "maps/MapSceneState.h"
+#include "maps/SceneUseList.h"
 #include "maps/WorldMapMainScene.h"
 #include "maps/tile/MapAssetFixture.h"
 #include "maps/tile/MapBlockPools.h"

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "host/object/Transform.h"
-#include "maps/MapSceneState.h"
 #include "maps/tile/MapCellData.h"
 #include "maps/tile/RigFixture.h"
+#include "maps/war/WarMapScene.h"
+#include "maps/world/WarMapResManager.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "host/render/Camera.h"
 #include "host/system/LogCapture.h"
 #include "host/system/Screen.h"
-#include "maps/MapSceneState.h"
+#include "maps/war/PracticeMapScene.h"
+#include "maps/world/PracticeMapResManager.h"
 #include "tests/maps/MapScriptFixture.h"
 
 namespace {

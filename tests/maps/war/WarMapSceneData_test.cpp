@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "host/system/LogCapture.h"
-#include "maps/MapSceneState.h"
 #include "maps/tile/MapCellData.h"
 #include "maps/tile/PointData.h"
+#include "maps/war/WarMapScene.h"
+#include "maps/war/WarMapWnd.h"
+#include "maps/world/WarMapResManager.h"
 #include "tests/maps/MapScriptFixture.h"
 
 namespace {

@@ -1,10 +1,12 @@
 #include "maps/world/WarMapResManager.h"
+#include "maps/war/PracticeMapScene.h"
+#include "maps/war/WarMapScene.h"
+#include "maps/world/PracticeMapResManager.h"
 
 #include <gtest/gtest.h>
 
 #include "host/render/Renderer.h"
 #include "host/system/LogCapture.h"
-#include "maps/MapSceneState.h"
 #include "maps/WorldMapMainScene.h"
 #include "maps/world/WorldMapResManager.h"
 #include "tests/maps/MapScriptFixture.h"

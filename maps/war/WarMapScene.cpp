@@ -1,5 +1,8 @@
-// The war map scene's frame: camera follow and fly-to, the minimap frame, press, drag and
-// release on the map, labels, and tweened troop moves.
+// The war map scene's setup, its registries of units and followers, its frame (camera follow
+// and fly-to, the minimap frame, press, drag and release on the map, labels) and tweened troop
+// moves.
+#include "maps/war/WarMapScene.h"
+
 #include <cmath>
 
 #include "host/input/Input.h"
@@ -8,11 +11,13 @@
 #include "host/object/Time.h"
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
+#include "host/render/Renderer.h"
+#include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/Tween.h"
 #include "host/tween/TweenManager.h"
-#include "maps/MapSceneState.h"
 #include "maps/tile/DynamicBuildWarMap.h"
+#include "maps/util/CloudFlight.h"
 #include "maps/war/BridgeReport.h"
 #include "maps/war/InputCall.h"
 #include "script/LuaComponent.h"
@@ -25,6 +30,10 @@ namespace {
 
 void Show(const std::shared_ptr<host::Transform>& t, bool show) {
   if (!host::Object::IsNull(t)) t->GetGameObject()->SetActive(show);
+}
+
+std::shared_ptr<host::Transform> FindTran(const std::string& path) {
+  return KVL::PublicFunction::GetComponentByLocalPath<host::Transform>(nullptr, path);
 }
 
 // The wheel turning, or a pinch under way: neither starts nor continues a press.
@@ -49,6 +58,100 @@ Vector3 PointerOn2DMap() {
 
 }  // namespace
 
+void WarMapScene::InitData(const std::shared_ptr<KVL::WorldMap::WarMapResManager>& man) {
+  pBuildPackage = SharedAs<WarMapScene>();
+  MouseSpeed = 0.05f;
+  mDynamicBuildWarMap =
+      KVL::PublicFunction::GetComponentByLocalPath<KVL::WorldMap::DynamicBuildWarMap>(
+          nullptr, "CameraWarPath");
+  if (mDynamicBuildWarMap) ScenesCamera = mDynamicBuildWarMap->m_cam;
+  mPoint = KVL::PublicFunction::GetComponentByLocalPath<host::SpriteRenderer>(nullptr, "WarPoint");
+  NowChoose = FindTran("WarNowChoose");
+  Model = FindTran("WarNPCList/WarModel");
+  ModelY = FindTran("WarNPCList/WarModelY");
+  ModelD = FindTran("WarNPCList/WarModelD");
+  ModelSphere = FindTran("WarModelSphere");
+  WarMainFlag = FindTran("WarMainFlag");
+  WarSign = FindTran("WarSign");
+  for (const auto& t : {Model, ModelY, ModelD, ModelSphere}) Show(t, false);
+  PWarMapResManager = man;
+  SetupPoints(man, &WarMapScene::AddPointDataList);
+  if (!man) return;
+  host::Log::Info("加载地图 长 = " + std::to_string(mapHeight()) +
+                  "宽 = " + std::to_string(mapWidth()));
+}
+
+void WarMapScene::RemoveNPC(int64_t key) {
+  auto unit = NPCListDic.find(key);
+  auto label = NPCUIListDic.find(key);
+  if (unit == NPCListDic.end() || label == NPCUIListDic.end()) return;
+  if (!host::Object::IsNull(unit->second) && !host::Object::IsNull(WarSign)) {
+    host::Transform* parent = unit->second->TransformPtr()->ParentPtr();
+    if (parent && parent->Find("EntWhere/WarSign")) {
+      WarSign->SetParent(nullptr);
+      Show(WarSign, false);
+    }
+  }
+  NPCListDic.erase(unit);
+  NPCUIListDic.erase(label);
+}
+
+void WarMapScene::BuildSynchro(int64_t key, const ObjPtr& obj, const ObjPtr& ui) {
+  SynchroListDic[key] = obj;
+  SynchroUIListDic[key] = ui;
+}
+
+void WarMapScene::RemoveSynchro(int64_t key) {
+  if (!SynchroListDic.count(key) || !SynchroUIListDic.count(key)) return;
+  SynchroListDic.erase(key);
+  SynchroUIListDic.erase(key);
+}
+
+void WarMapScene::SetLookNPC(int64_t key, bool, bool isself, bool isour) {
+  auto it = NPCListDic.find(key);
+  if (it == NPCListDic.end() || host::Object::IsNull(it->second)) return;
+  LookNPC = it->second;
+  const Vector3 p = LookNPC->GetTransform()->GetPosition();
+  BridgeReport("UI.WarMapWnd", "SendWatch", -p.z, p.x);
+  if (host::Object::IsNull(WarSign) || host::Object::IsNull(LookNPC)) return;
+  host::Transform* parent = LookNPC->TransformPtr()->ParentPtr();
+  auto where = parent ? parent->Find("EntWhere") : nullptr;
+  if (where) {
+    WarSign->SetParent(where, false);
+    WarSign->SetLocalPosition({0, 0, 0});
+  }
+  Show(WarSign, true);
+  const char* shown = isself ? "green" : (isour ? "blue" : "red");
+  for (const char* name : {"green", "blue", "red"})
+    if (auto c = WarSign->Find(name)) c->GetGameObject()->SetActive(std::string(name) == shown);
+}
+
+void WarMapScene::ReMoveLookNPCObj() {
+  if (!host::Object::IsNull(WarSign)) {
+    WarSign->SetParent(nullptr);
+    Show(WarSign, false);
+  }
+  LookNPC = nullptr;
+}
+
+int32_t WarMapScene::mapWidth() const {
+  return PWarMapResManager && PWarMapResManager->mapCellData
+             ? PWarMapResManager->mapCellData->mapWidth
+             : 0;
+}
+
+void WarMapScene::AddPointDataList(const ObjPtr& sPointData) {
+  AddPointTo(pBuildPackage.lock(), sPointData);
+}
+
+void WarMapScene::RemovePointDataList(const std::shared_ptr<host::GameObject>& obj) {
+  RemovePointFrom(pBuildPackage.lock(), obj);
+}
+
+void WarMapScene::ReportMapMoveOver() {
+  BridgeReport("UI.WarMapMiniWnd", "MapMoveOver");
+}
+
 void WarMapScene::DoFrame() {
   if (host::Object::IsNull(ScenesCamera)) return;
   // Points may unregister themselves from their step; walk a snapshot.
@@ -70,7 +173,7 @@ void WarMapScene::DoFrame() {
   }
   for (int64_t key : gone) BridgeReport("UI.WarMapWnd", "RemoveSynchro", key);
   const bool released = host::Input::GetMouseButtonUp(0);
-  if (!host::Object::IsNull(MapUITran)) MinimapFrame(released);
+  if (!host::Object::IsNull(MapUITran)) ClampMapUI(released);
   if (!host::Object::IsNull(mDynamicBuildWarMap)) mDynamicBuildWarMap->DoUpdate();
   if (host::Input::GetMouseButton(0))
     Drag();
@@ -109,39 +212,6 @@ void WarMapScene::Follow(bool& endFrame) {
     const float z = host::Mathf::SmoothDamp(at.z, mFlyVector3.z, yVelocity, s, dt);
     rig->SetPosition(Clamp({x, 0, z}));
   }
-}
-
-void WarMapScene::MinimapFrame(bool released) {
-  host::Vector2 p = MapUITran->GetAnchoredPosition();
-  const host::Vector2 size = MapUITran->GetSizeDelta();
-  host::Transform* parentT = MapUITran->ParentPtr();
-  auto* parent = dynamic_cast<host::RectTransform*>(parentT);
-  const host::Rect pr = parent ? parent->GetRect() : host::Rect{};
-  const host::Vector2 r{pr.width, pr.height};
-  if (released) {
-    const host::Vector2 h = size * 0.51f;
-    if (h.x < p.x && p.x < r.x - h.x && h.y - r.y < p.y && p.y < -h.y && MapUIMovIndex != 0) {
-      mFlyMove = true;
-      mFlyVector3 = {p.x / MapUIMovIndex, 0, p.y / MapUIMovIndex};
-    }
-    BridgeReport("UI.WarMapMiniWnd", "MapMoveOver");
-    return;
-  }
-  const host::Vector2 h = size * 0.5f;
-  bool fixed = false;
-  if (p.x <= h.x) {
-    p.x = h.x, fixed = true;
-  } else if (p.x >= r.x - h.x) {
-    p.x = r.x - h.x, fixed = true;
-  }
-  if (p.y >= -h.y) {
-    p.y = -h.y, fixed = true;
-  } else if (p.y <= h.y - r.y) {
-    p.y = h.y - r.y, fixed = true;
-  }
-  if (fixed) MapUITran->SetAnchoredPosition(p);
-  auto go = MapUITran->GetGameObject();
-  if (go->ActiveSelf() == fixed) go->SetActive(!fixed);
 }
 
 void WarMapScene::Press() {
@@ -208,46 +278,8 @@ void WarMapScene::ClearWarMapPoint() {
 void WarMapScene::GetFromAndTo(Vector3 from, Vector3 to) {
   auto rig = Rig();
   if (!rig) return;
-  const Vector3 u = to - from;
-  const float l = u.Magnitude();
-  // The cloud offsets divide by the length: equal points are a plain placement.
-  if (!(l > 0) || !std::isfinite(l)) {
-    if (std::isfinite(to.x) && std::isfinite(to.z)) rig->SetPosition(to);
-    mFlyMove = false;
-    return;
-  }
-  IsMoveIng = true;
-  const Vector3 a = from + u * (10 / l);
-  const Vector3 b = from + u * (1 - 10 / l);
-  const Vector3 cloudToEnd = from + u * (1 - 30 / l);
-  if (!host::Object::IsNull(CloudFrom)) CloudFrom->SetPosition(from + u * (30 / l));
-  if (!host::Object::IsNull(CloudTo)) CloudTo->SetPosition(b);
-  Show(CloudFrom, true);
-  Show(CloudTo, true);
-  if (!host::Object::IsNull(CloudFrom))
-    host::DOMove(CloudFrom, a, 0.4f)->SetEase(host::Ease::InQuint).SetUpdate(true);
-  std::weak_ptr<WarMapScene> self = SharedAs<WarMapScene>();
-  host::DOMove(rig, a, 0.4f)
-      ->SetEase(host::Ease::InQuint)
-      .OnComplete([self, rig, to, b, cloudToEnd] {
-        auto me = self.lock();
-        if (host::Object::IsNull(me) || host::Object::IsNull(rig)) return;
-        if (!host::Object::IsNull(me->CloudTo))
-          host::DOMove(me->CloudTo, cloudToEnd, 0.2f)->SetEase(host::Ease::InQuint);
-        rig->SetPosition(b);
-        host::DOMove(rig, to, 0.4f)
-            ->SetEase(host::Ease::OutQuint)
-            .SetUpdate(true)
-            .OnComplete([self] {
-              auto me = self.lock();
-              if (host::Object::IsNull(me)) return;
-              Show(me->CloudFrom, false);
-              Show(me->CloudTo, false);
-              me->IsMoveIng = false;
-              BridgeReport("UI.WarMapMiniWnd", "MapMoveOver");
-              me->mFlyMove = false;
-            });
-      });
+  KVL::WorldMap::CloudFlight<WarMapScene>(SharedAs<WarMapScene>(), rig, from, to, nullptr,
+                                          [](WarMapScene& me) { me.ReportMapMoveOver(); });
 }
 
 void WarMapScene::SetTweener(const ObjPtr& moveobj, const ObjPtr& toobj, Vector3, Vector3,

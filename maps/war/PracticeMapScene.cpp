@@ -1,5 +1,8 @@
-// The practice map scene's setup, registries and frame: camera follow and glide, the minimap
-// frame, press, drag and release, and labels; its scripts are called by name.
+// The practice map scene's setup, registries and frame (camera follow and glide, the minimap
+// frame, press, drag and release, labels), its camera flight behind the clouds and troop moves;
+// its scripts are called by name.
+#include "maps/war/PracticeMapScene.h"
+
 #include <cmath>
 
 #include "host/input/Input.h"
@@ -10,8 +13,11 @@
 #include "host/render/Camera.h"
 #include "host/render/Renderer.h"
 #include "host/system/Log.h"
-#include "maps/MapSceneState.h"
+#include "host/tween/TransformTweens.h"
+#include "host/tween/Tween.h"
+#include "host/tween/TweenManager.h"
 #include "maps/tile/DynamicBuildWarMap.h"
+#include "maps/util/CloudFlight.h"
 #include "maps/war/InputCall.h"
 #include "script/LuaComponent.h"
 #include "util/Map2DCamera.h"
@@ -21,8 +27,6 @@ using host::Vector3;
 using HostQuarnFramework::Runtime::LuaComponent;
 
 namespace {
-
-constexpr int kReadyContainers = 37;
 
 void Show(const std::shared_ptr<host::Transform>& t, bool show) {
   if (!host::Object::IsNull(t)) t->GetGameObject()->SetActive(show);
@@ -45,14 +49,6 @@ LuaComponent::Arg AsArg(const std::shared_ptr<host::Object>& p) {
 }  // namespace
 
 void PracticeMapScene::InitData(const std::shared_ptr<KVL::WorldMap::PracticeMapResManager>& man) {
-  if (man) {
-    if (auto cells = std::dynamic_pointer_cast<MapCellData>(man->mapCellData)) {
-      cells->mPointDataDic.clear();
-      cells->mPointColorDataDic.clear();
-      cells->mPointPicKeyDataDic.clear();
-      cells->BirthListDic.clear();
-    }
-  }
   pBuildPackage = SharedAs<PracticeMapScene>();
   MouseSpeed = 0.05f;
   mDynamicBuildPracticeMap =
@@ -70,58 +66,12 @@ void PracticeMapScene::InitData(const std::shared_ptr<KVL::WorldMap::PracticeMap
   PracticeGrid = FindTran("PracticeGrid");
   Show(Model, false);
   Show(ModelSphere, false);
-  DefendMain = FindTran("DefendMain");
-  Defend = FindTran("Defend");
-  Safe = FindTran("Safe");
-  FortMain = FindTran("FortMain");
-  Fort = FindTran("Fort");
-  Battle = FindTran("Battle");
-  CityMainBuild = FindTran("CityMainBuild");
-  CloudFrom = FindTran("FromCloud");
-  CloudTo = FindTran("ToCloud");
-  if (mPoint) mPoint->GetGameObject()->SetActive(false);
   PPracticeMapResManager = man;
-  PointDataDic.clear();
-  if (!man) return;  // nothing to prepare the pools of
-  man->pSaveTargetPointData.clear();
-  man->pSaveObjectData.clear();
-  man->pSavePointData.clear();
-  for (int i = 0; i < kReadyContainers; ++i) {
-    auto box = host::GameObject::Create("saveLogicOther");
-    box->GetTransform()->SetParent(GetTransform(), false);
-    man->pSaveObjectData.push_back(box);
-  }
-  if (auto list = FindTran("PointDataList")) {
-    for (int i = 0; i < list->ChildCount(); ++i) {
-      auto child = list->GetChild(i)->GetGameObject();
-      AddPointDataList(child);
-      man->pSavePointData.push_back(child);
-    }
-  }
+  SetupPoints(man, &PracticeMapScene::AddPointDataList);
+  if (!man) return;
   auto cells = std::dynamic_pointer_cast<MapCellData>(man->mapCellData);
   host::Log::Info("加载地图 长 = " + std::to_string(cells ? cells->mapHeight : 0) +
                   "宽 = " + std::to_string(cells ? cells->mapWidth : 0));
-}
-
-std::shared_ptr<host::Transform> PracticeMapScene::Rig() const {
-  if (host::Object::IsNull(ScenesCamera)) return nullptr;
-  host::Transform* p = ScenesCamera->TransformPtr()->ParentPtr();
-  return p ? p->SharedAs<host::Transform>() : nullptr;
-}
-
-Vector3 PracticeMapScene::Clamp(Vector3 p) const {
-  float x = std::max(std::min(p.x, max_xy.x), min_xy.x);
-  float z = std::min(std::max(p.z, max_xy.y), min_xy.y);
-  return {x, 0, z};
-}
-
-void PracticeMapScene::BuildNPC(int64_t key, const ObjPtr& obj, const ObjPtr& ui,
-                                int32_t colortype) {
-  if (host::Object::IsNull(obj)) return;
-  ColorLine[obj] = colortype;
-  auto mod = obj->GetTransform()->Find("Mod");
-  NPCListDic[key] = mod ? mod->GetGameObject() : obj;
-  NPCUIListDic[key] = ui;
 }
 
 void PracticeMapScene::RemoveNPC(int64_t key) {
@@ -181,12 +131,6 @@ void PracticeMapScene::ClearData() {
   SynchroUIListDic.clear();
 }
 
-void PracticeMapScene::SetmFlyVector3(float x, float y) {
-  if (!host::Object::IsNull(LookNPC)) return;
-  mFlyVector3 = {x, 0, -y};
-  if (auto rig = Rig()) rig->SetPosition(Clamp(mFlyVector3));
-}
-
 void PracticeMapScene::SetSendWatch() {
   if (!host::Object::IsNull(mDynamicBuildPracticeMap)) mDynamicBuildPracticeMap->SendWatch = 0.1f;
 }
@@ -194,26 +138,6 @@ void PracticeMapScene::SetSendWatch() {
 void PracticeMapScene::ClearPracticeMapPoint() {
   if (!host::Object::IsNull(mDynamicBuildPracticeMap))
     mDynamicBuildPracticeMap->ClearPracticeMapPoint();
-}
-
-void PracticeMapScene::AddPointDataList(const ObjPtr& sPointData) {
-  auto scene = pBuildPackage.lock();
-  if (host::Object::IsNull(scene)) {
-    host::Log::Warning("PointDataList == null");
-    return;
-  }
-  if (host::Object::IsNull(sPointData)) return;
-  scene->PointDataDic[sPointData] = sPointData->GetComponent<PointData>();
-}
-
-void PracticeMapScene::RemovePointData(const ObjPtr& obj) {
-  auto it = PointDataDic.find(obj);
-  std::shared_ptr<PointData> point =
-      it != PointDataDic.end()
-          ? it->second
-          : (host::Object::IsNull(obj) ? nullptr : obj->GetComponent<PointData>());
-  if (!host::Object::IsNull(point)) point->Clear();
-  if (it != PointDataDic.end()) PointDataDic.erase(it);
 }
 
 void PracticeMapScene::DoFrame() {
@@ -227,7 +151,7 @@ void PracticeMapScene::DoFrame() {
   }
   Follow();
   const bool released = host::Input::GetMouseButtonUp(0);
-  if (!host::Object::IsNull(MapUITran)) MinimapFrame(released);
+  if (!host::Object::IsNull(MapUITran)) ClampMapUI(released);
   if (!host::Object::IsNull(mDynamicBuildPracticeMap)) mDynamicBuildPracticeMap->DoUpdate();
   if (host::Input::GetMouseButton(0))
     Drag();
@@ -269,38 +193,6 @@ void PracticeMapScene::Follow() {
   const float x = host::Mathf::SmoothDamp(at.x, mFlyVector3.x, xVelocity, s, dt);
   const float z = host::Mathf::SmoothDamp(at.z, mFlyVector3.z, yVelocity, s, dt);
   rig->SetPosition(Clamp({x, 0, z}));
-}
-
-void PracticeMapScene::MinimapFrame(bool released) {
-  host::Vector2 p = MapUITran->GetAnchoredPosition();
-  const host::Vector2 size = MapUITran->GetSizeDelta();
-  auto* parent = dynamic_cast<host::RectTransform*>(MapUITran->ParentPtr());
-  const host::Rect pr = parent ? parent->GetRect() : host::Rect{};
-  const host::Vector2 r{pr.width, pr.height};
-  if (released) {
-    const host::Vector2 h = size * 0.51f;
-    if (h.x < p.x && p.x < r.x - h.x && h.y - r.y < p.y && p.y < -h.y && MapUIMovIndex != 0) {
-      mFlyMove = true;
-      mFlyVector3 = {p.x / MapUIMovIndex, 0, p.y / MapUIMovIndex};
-    }
-    LuaComponent::CallMethod("UIPracticeMapMiniWnd", "MapMoveOver", {});
-    return;
-  }
-  const host::Vector2 h = size * 0.5f;
-  bool fixed = false;
-  if (p.x <= h.x) {
-    p.x = h.x, fixed = true;
-  } else if (p.x >= r.x - h.x) {
-    p.x = r.x - h.x, fixed = true;
-  }
-  if (p.y >= -h.y) {
-    p.y = -h.y, fixed = true;
-  } else if (p.y <= h.y - r.y) {
-    p.y = h.y - r.y, fixed = true;
-  }
-  if (fixed) MapUITran->SetAnchoredPosition(p);
-  auto go = MapUITran->GetGameObject();
-  if (go->ActiveSelf() == fixed) go->SetActive(!fixed);
 }
 
 void PracticeMapScene::Press() {
@@ -354,4 +246,50 @@ void PracticeMapScene::TerrainClick() {
       return;
     }
   }
+}
+
+void PracticeMapScene::AddPointDataList(const ObjPtr& sPointData) {
+  AddPointTo(pBuildPackage.lock(), sPointData);
+}
+
+void PracticeMapScene::RemovePointDataList(const std::shared_ptr<host::GameObject>& obj) {
+  RemovePointFrom(pBuildPackage.lock(), obj);
+}
+
+void PracticeMapScene::ReportMapMoveOver() {
+  LuaComponent::CallMethod("UIPracticeMapMiniWnd", "MapMoveOver", {});
+}
+
+void PracticeMapScene::GetFromAndTo(Vector3 from, Vector3 to) {
+  auto rig = Rig();
+  if (!rig) return;
+  KVL::WorldMap::CloudFlight<PracticeMapScene>(
+      SharedAs<PracticeMapScene>(), rig, from, to, nullptr,
+      [](PracticeMapScene& me) { me.ReportMapMoveOver(); });
+}
+
+void PracticeMapScene::SetTweener(const std::shared_ptr<host::GameObject>& moveobj,
+                                  const std::shared_ptr<host::GameObject>& toobj, Vector3, Vector3,
+                                  float time, const std::string& callback) {
+  if (host::Object::IsNull(moveobj) || host::Object::IsNull(toobj)) return;
+  auto t = moveobj->GetTransform();
+  t->LookAt(toobj->GetTransform()->GetPosition());
+  const int32_t number = ++objindexUp[moveobj];
+  host::TweenManager::Instance().Kill(moveobj.get());
+  host::TweenManager::Instance().Kill(t.get());
+  std::weak_ptr<PracticeMapScene> self = SharedAs<PracticeMapScene>();
+  std::weak_ptr<host::GameObject> mover = moveobj;
+  host::DOMove(t, toobj->GetTransform()->GetPosition(), time)
+      ->SetEase(host::Ease::Linear)
+      .OnComplete([self, mover, number, callback] {
+        auto me = self.lock();
+        auto obj = mover.lock();
+        if (host::Object::IsNull(me) || callback.empty() || host::Object::IsNull(obj)) return;
+        auto it = me->objindexUp.find(obj);
+        if (it == me->objindexUp.end() || it->second != number) return;
+        me->objindexUp.erase(it);
+        LuaComponent::CallMethod(
+            "UIPracticeMapWnd", callback,
+            {LuaComponent::Arg::FromObject(std::static_pointer_cast<host::Object>(obj))});
+      });
 }
