@@ -47,25 +47,6 @@ std::shared_ptr<host::GameObject> InstantiateBuiltin(
   return copy;
 }
 
-// The framework side of what the network layer asks of the client: event subscriptions, queued
-// events and the framework restart. Script calls are the script host's to provide. Set once:
-// socket completion threads read FireEvent, so a restart must not assign it again under them.
-void WireNetworkHost() {
-  static bool wired = false;
-  if (wired) return;
-  wired = true;
-  auto& host = Network::NetworkHost::Get();
-  host.SubscribeEvent = [](int id, const QuarnFramework::Event::QuarnEventHandler& handler) {
-    EventComponent::SubscribeThroughModule(id, handler);
-  };
-  host.FireEvent = [](QuarnFramework::Sender sender,
-                      std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> args) {
-    if (auto events = GameEntry::GetComponent<EventComponent>())
-      events->Fire(std::move(sender), std::move(args));
-  };
-  host.RestartFramework = [] { GameEntry::Shutdown(ShutdownType::Restart); };
-}
-
 }  // namespace
 
 void GameMain::DoStart() {
@@ -129,7 +110,6 @@ void GameMain::InitComponents(bool useLuaAB) {
     Lua->useLuaAB = onDevice ? true : useLuaAB;
     Lua->InitLua();
   }
-  WireNetworkHost();
   LobbyNetwork = Network::LobbyNetworkChannelHelper::Instance();
   GameNetwork = Network::GameNetworkChannelHelper::Instance();
   SceneProxy = &Proxy::SceneCompProxy::Instance();

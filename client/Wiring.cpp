@@ -13,6 +13,7 @@
 #include "content/ProxyScript.h"
 #include "content/RL.h"
 #include "content/UIFormAssets.h"
+#include "core/runtime/EventComponent.h"
 #include "core/runtime/GameEntry.h"
 #include "core/runtime/ModuleComponents.h"
 #include "core/runtime/ResourceComponent.h"
@@ -89,9 +90,30 @@ LuaComponent::Arg CopyForScripts(const QuarnFramework::Event::QuarnEventArgs& e)
   return {};
 }
 
+// The framework side of what the network layer asks of the client: event subscriptions, queued
+// events and the framework restart. Set once: socket completion threads read FireEvent, so no
+// later call may assign it again under them.
+void WireNetworkHost() {
+  using namespace HostQuarnFramework::Runtime;
+  static bool wired = false;
+  if (wired) return;
+  wired = true;
+  auto& host = Network::NetworkHost::Get();
+  host.SubscribeEvent = [](int id, const QuarnFramework::Event::QuarnEventHandler& handler) {
+    EventComponent::SubscribeThroughModule(id, handler);
+  };
+  host.FireEvent = [](QuarnFramework::Sender sender,
+                      std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> args) {
+    if (auto events = GameEntry::GetComponent<EventComponent>())
+      events->Fire(std::move(sender), std::move(args));
+  };
+  host.RestartFramework = [] { GameEntry::Shutdown(ShutdownType::Restart); };
+}
+
 }  // namespace
 
 void InstallNetworkScriptCalls() {
+  WireNetworkHost();
   auto& host = Network::NetworkHost::Get();
   host.CallMethod = [](const std::string& module, const std::string& function,
                        const std::vector<Network::ScriptArg>& args) {
