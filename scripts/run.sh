@@ -26,7 +26,7 @@ echo "run.sh: dev server at $base"
 status=0
 for run in first second; do
   set +e
-  "$dir/app/main/kvl-client" --persistent "$work/persistent" --appinfo "$base/appinfo" \
+  "$dir/client/kvl-client" --persistent "$work/persistent" --appinfo "$base/appinfo" \
     --seconds 60 "$@" | tee "$work/$run.log"
   code=${PIPESTATUS[0]}
   set -e
