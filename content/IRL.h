@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/lua/Delegate.h"
 #include "host/object/Object.h"
 #include "host/scene/AsyncOperation.h"
 #include "host/scene/SceneManager.h"
@@ -30,8 +31,11 @@ class IRL {
     virtual host::ObjectPtr assetBundle() = 0;
   };
 
-  using init_cb_t = std::function<void()>;
-  using load_cb_t = std::function<void(host::ObjectPtr obj, const std::string& name, int32_t ud)>;
+  struct init_cb_tTag;
+  struct load_cb_tTag;
+  using init_cb_t = host::lua::Delegate<init_cb_tTag, void()>;
+  using load_cb_t = host::lua::Delegate<load_cb_tTag, void(host::ObjectPtr obj,
+                                                           const std::string& name, int32_t ud)>;
   // Asset types are the engine's short type names: "Object" for any, "Sprite", "GameObject"...
   using AssetType = std::string;
   using SceneOp = std::shared_ptr<host::AsyncOperation>;

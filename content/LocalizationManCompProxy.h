@@ -11,12 +11,14 @@
 
 #include "content/IStaticClear.h"
 #include "content/ProxyScript.h"
+#include "host/lua/Delegate.h"
 
 namespace KVL::Proxy {
 
 class LocalizationManCompProxy : public IStaticClear {
  public:
-  using GameRefreshDelegate = std::function<void()>;
+  struct GameRefreshDelegateTag;
+  using GameRefreshDelegate = host::lua::Delegate<GameRefreshDelegateTag, void()>;
   static constexpr const char* currentlanguagekey = "languagekey";
   static constexpr const char* currentlanguagelistkey = "LanguageSetting";
   static constexpr int32_t kNoLanguage = 42;

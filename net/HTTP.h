@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/lua/Delegate.h"
 #include "host/object/Component.h"
 #include "host/web/WebForm.h"
 #include "host/web/WebRequest.h"
@@ -16,7 +17,8 @@ class HTTP : public host::Behaviour {
 
  public:
   // Receives the finished request: response code, error text and body are read from it.
-  using http_cb_t = std::function<void(const host::WebRequestPtr& uwr)>;
+  struct http_cb_tTag;
+  using http_cb_t = host::lua::Delegate<http_cb_tTag, void(const host::WebRequestPtr& uwr)>;
 
   struct request {
     host::WebRequestPtr uwr;

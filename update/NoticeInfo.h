@@ -6,6 +6,7 @@
 
 #include "core/EventArgs.h"
 #include "core/EventHandler.h"
+#include "host/lua/Delegate.h"
 #include "host/web/WebRequest.h"
 
 class NoticeInfo {
@@ -20,7 +21,8 @@ class NoticeInfo {
     std::string msg;
     NoticeBasis data;
   };
-  using luacallback = std::function<void()>;
+  struct luacallbackTag;
+  using luacallback = host::lua::Delegate<luacallbackTag, void()>;
 
   std::string noticedes;
   std::string time;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "host/lua/Delegate.h"
 #include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
 
@@ -10,7 +11,8 @@ class ShowCard : public host::ScriptComponent {
   KVL_HOST_TYPE("ShowCard")
 
  public:
-  using luacallback = std::function<void()>;
+  struct luacallbackTag;
+  using luacallback = host::lua::Delegate<luacallbackTag, void()>;
 
   // A place scripts keep for the card; the component never reads it.
   host::Vector3 oriderpos;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "host/lua/Delegate.h"
 #include "host/math/Vector3.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
@@ -17,7 +18,8 @@ class BattleCamera : public host::ScriptComponent {
   KVL_HOST_TYPE("BattleCamera")
 
  public:
-  using Callback = std::function<void()>;
+  struct CallbackTag;
+  using Callback = host::lua::Delegate<CallbackTag, void()>;
 
   std::weak_ptr<BattleSceneSys> mBattleSceneSys;
   host::Vector3 MainVector3;

@@ -32,12 +32,6 @@ using RoleList = std::vector<std::shared_ptr<BattleRole>>;
 using PlateMap = std::map<int32_t, std::shared_ptr<UIBattleHPWnd>>;
 using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
 using SpriteList = HostUIImageAnimation::SpriteList;
-// The engine's action without arguments and the tweening package's completion callback, as the
-// battle members take them.
-struct EngineActionTag;
-using EngineAction = host::lua::Delegate<EngineActionTag, void()>;
-struct TweenCallbackTag;
-using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
 }  // namespace BattleScriptTypes
 
 HOST_LUA_CLASS(BattleSceneSys, "BattleSceneSys", host::ScriptComponent)
@@ -47,8 +41,6 @@ HOST_LUA_CLASS(ShowCard, "ShowCard", host::ScriptComponent)
 HOST_LUA_CLASS(BattleRole, "BattleRole", host::ScriptComponent)
 HOST_LUA_CLASS(BattleLoading, "BattleLoading", host::ScriptComponent)
 HOST_LUA_CLASS(UIBattleHPWnd, "UIBattleHPWnd", host::ScriptComponent)
-HOST_LUA_DELEGATE(BattleScriptTypes::EngineAction, "HostEngine.Events.Action")
-HOST_LUA_DELEGATE(BattleScriptTypes::TweenCallback, "HostTween.TweenCallback")
 
 KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleMap, "[map int32 to BattleRole]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleList, "[list of BattleRole]")

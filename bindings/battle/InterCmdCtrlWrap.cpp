@@ -49,43 +49,43 @@ namespace BattleWraps {
 void InterCmdCtrl(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<C>("InterCmdCtrl")
-      .Fn<&C::SaveReport>("SaveReport")
-      .Fn<&C::JumpBattle>("JumpBattle")
-      .Fn<&C::mSetskill>("mSetskill")
-      .Fn<&C::mSetmanual>("mSetmanual")
+      .Fn<&C::SaveReport>()
+      .Fn<&C::JumpBattle>()
+      .Fn<&C::mSetskill>()
+      .Fn<&C::mSetmanual>()
       .Fn("mGetGroundinfo", Form<&C::mGetGroundinfo>, Form<&Groundinfo1>)
       .Fn<&NextAction>("mGetNextAction")
-      .Fn<&C::GetBattleBytes>("GetBattleBytes")
-      .Fn<&C::GetBattleByReport>("GetBattleByReport")
-      .Fn<&C::mClear>("mClear")
-      .Fn<&C::GetChangeById>("GetChangeById")
-      .Fn<&C::GetInterCmdText>("GetInterCmdText")
-      .Fn<&C::DoTextChangeError>("DoTextChangeError")
+      .Fn<&C::GetBattleBytes>()
+      .Fn<&C::GetBattleByReport>()
+      .Fn<&C::mClear>()
+      .Fn<&C::GetChangeById>()
+      .Fn<&C::GetInterCmdText>()
+      .Fn<&C::DoTextChangeError>()
       .Fn("DoTextChange", Form<&C::DoTextChange>, Form<&TextChange5>)
-      .Fn<&C::GetHidByPosid>("GetHidByPosid")
-      .Fn<&C::ShowReportGroundinfo>("ShowReportGroundinfo")
+      .Fn<&C::GetHidByPosid>()
+      .Fn<&C::ShowReportGroundinfo>()
       .Fn<&ReportNextAction>("ShowReportNextAction")
       .Fn<&HeroTagOf>("GetHeroTagIsMonsterOrIsAwake")
-      .Fn<&C::Getmonster>("Getmonster")
-      .Fn<&C::GetGroundinfoOneData>("GetGroundinfoOneData")
-      .Fn<&C::NewBattleChange>("NewBattleChange")
-      .Fn<&C::ChangeBattleChange>("ChangeBattleChange")
-      .Fn<&C::Newlistchange>("Newlistchange")
-      .StaticField<&C::IsAtk>("IsAtk")
+      .Fn<&C::Getmonster>()
+      .Fn<&C::GetGroundinfoOneData>()
+      .Fn<&C::NewBattleChange>()
+      .Fn<&C::ChangeBattleChange>()
+      .Fn<&C::Newlistchange>()
+      .StaticField<&C::IsAtk>()
       .StaticProperty<&StaticRef<&C::pBattleAllReportDataDic>,
                       &StaticAssign<&C::pBattleAllReportDataDic>>("pBattleAllReportDataDic")
-      .StaticField<&C::mBattleSaveGroundinfo>("mBattleSaveGroundinfo")
+      .StaticField<&C::mBattleSaveGroundinfo>()
       .StaticProperty<&StaticRef<&C::mBattleSaveList>, &StaticAssign<&C::mBattleSaveList>>(
           "mBattleSaveList")
       .StaticProperty<&StaticRef<&C::mBattleChangeDic>, &StaticAssign<&C::mBattleChangeDic>>(
           "mBattleChangeDic")
-      .StaticField<&C::mBattleOverDate>("mBattleOverDate")
-      .StaticField<&C::mBattleExtraDate>("mBattleExtraDate")
-      .StaticField<&C::pBattleBytes>("pBattleBytes")
-      .StaticField<&C::pBattleReport>("pBattleReport")
+      .StaticField<&C::mBattleOverDate>()
+      .StaticField<&C::mBattleExtraDate>()
+      .StaticField<&C::pBattleBytes>()
+      .StaticField<&C::pBattleReport>()
       .StaticProperty<&StaticRef<&C::pSelfSkillDic>, &StaticAssign<&C::pSelfSkillDic>>(
           "pSelfSkillDic")
-      .StaticField<&C::sChangeDataElem>("sChangeDataElem")
+      .StaticField<&C::sChangeDataElem>()
       .End();
 }
 
@@ -94,12 +94,12 @@ void BattleAllReportData(host::lua::Registrar& r) {
   using D = C::BattleAllReportData;
   r.Class<D>("BattleAllReportData")
       .Ctor(New<>)
-      .Field<&D::Reportid>("Reportid")
-      .Field<&D::mReportGroundinfo>("mReportGroundinfo")
-      .Field<&D::mReportSaveList>("mReportSaveList")
-      .Field<&D::mReportChangeDic>("mReportChangeDic")
-      .Field<&D::mReportOverDate>("mReportOverDate")
-      .Field<&D::mReportExtraDate>("mReportExtraDate")
+      .Field<&D::Reportid>()
+      .Field<&D::mReportGroundinfo>()
+      .Field<&D::mReportSaveList>()
+      .Field<&D::mReportChangeDic>()
+      .Field<&D::mReportOverDate>()
+      .Field<&D::mReportExtraDate>()
       .End();
 }
 
@@ -108,9 +108,9 @@ void BattleChange(host::lua::Registrar& r) {
   using B = C::BattleChange;
   r.Class<B>("BattleChange")
       .Ctor(New<>)
-      .Field<&B::mAtkid>("mAtkid")
-      .Field<&B::mSkill>("mSkill")
-      .Field<&B::mChange>("mChange")
+      .Field<&B::mAtkid>()
+      .Field<&B::mSkill>()
+      .Field<&B::mChange>()
       .End();
 }
 

@@ -74,14 +74,14 @@ namespace BattleWraps {
 void ReportChange(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<rep::change>("change")
-      .Fn<&rep::change::_name>("_name")
+      .Fn<&rep::change::_name>()
       .Ctor(New<>)
-      .Field<&rep::change::type>("type")
-      .Field<&rep::change::elem>("elem")
-      .Field<&rep::change::hero>("hero")
-      .Field<&rep::change::phase>("phase")
-      .Field<&rep::change::id>("id")
-      .Field<&rep::change::value>("value")
+      .Field<&rep::change::type>()
+      .Field<&rep::change::elem>()
+      .Field<&rep::change::hero>()
+      .Field<&rep::change::phase>()
+      .Field<&rep::change::id>()
+      .Field<&rep::change::value>()
       .End();
 }
 
@@ -89,36 +89,36 @@ void ReportGroundinfo(host::lua::Registrar& r) {
   using namespace host::lua;
   using G = rep::groundinfo;
   r.Class<G>("groundinfo")
-      .Fn<&G::_name>("_name")
+      .Fn<&G::_name>()
       .Ctor(New<>)
-      .Field<&G::scene>("scene")
-      .Field<&G::mround>("mround")
-      .Field<&G::atk>("atk")
-      .Field<&G::def>("def")
-      .Field<&G::skills>("skills")
-      .Field<&G::masterpoint0>("masterpoint0")
-      .Field<&G::masterpoint1>("masterpoint1")
+      .Field<&G::scene>()
+      .Field<&G::mround>()
+      .Field<&G::atk>()
+      .Field<&G::def>()
+      .Field<&G::skills>()
+      .Field<&G::masterpoint0>()
+      .Field<&G::masterpoint1>()
       .End();
 }
 
 void ReportOver(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<rep::over>("over")
-      .Fn<&rep::over::_name>("_name")
+      .Fn<&rep::over::_name>()
       .Ctor(New<>)
-      .Field<&rep::over::result>("result")
-      .Field<&rep::over::statistics>("statistics")
+      .Field<&rep::over::result>()
+      .Field<&rep::over::statistics>()
       .End();
 }
 
 void ReportAttack(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<rep::attack>("attack")
-      .Fn<&rep::attack::_name>("_name")
+      .Fn<&rep::attack::_name>()
       .Ctor(New<>)
-      .Field<&rep::attack::atk>("atk")
-      .Field<&rep::attack::skill>("skill")
-      .Field<&rep::attack::changes>("changes")
+      .Field<&rep::attack::atk>()
+      .Field<&rep::attack::skill>()
+      .Field<&rep::attack::changes>()
       .End();
 }
 
@@ -135,7 +135,7 @@ void Wire(host::lua::Registrar& r) {
   using namespace host::lua;
   auto b = r.Class<wire>("wire");
   b.Fn<&Encode>("_encode").Fn<&Decode>("_decode");
-  CodecFunctions<wire>(b).Fn<&wire::_name>("_name").End();
+  CodecFunctions<wire>(b).Fn<&wire::_name>().End();
 }
 
 }  // namespace BattleWraps

@@ -58,18 +58,18 @@ void HostQuarnFramework_Runtime_SettingComponentWrap::Register(host::lua::Regist
   using namespace host::lua;
   using S = SettingComponent;
   r.Class<S>("SettingComponent")
-      .Fn<&Save>("Save")
-      .Fn<&S::HasKey>("HasKey")
-      .Fn<&S::RemoveKey>("RemoveKey")
-      .Fn<&S::RemoveAllKeys>("RemoveAllKeys")
+      .Fn<&Save>()
+      .Fn<&S::HasKey>()
+      .Fn<&S::RemoveKey>()
+      .Fn<&S::RemoveAllKeys>()
       .Fn("GetBool", Form<&GetBool1>, Form<&GetBool2>)
-      .Fn<&S::SetBool>("SetBool")
+      .Fn<&S::SetBool>()
       .Fn("GetInt", Form<&GetInt1>, Form<&GetInt2>)
-      .Fn<&S::SetInt>("SetInt")
+      .Fn<&S::SetInt>()
       .Fn("GetFloat", Form<&GetFloat1>, Form<&GetFloat2>)
-      .Fn<&S::SetFloat>("SetFloat")
+      .Fn<&S::SetFloat>()
       .Fn("GetString", Form<&GetString1>, Form<&GetString2>)
-      .Fn<&S::SetString>("SetString")
+      .Fn<&S::SetString>()
       .End();
 }
 
@@ -77,14 +77,14 @@ void HostQuarnFramework_Runtime_UIFormWrap::Register(host::lua::Registrar& r) {
   using F = UIForm;
   r.Class<F>("UIForm")
       .Property<&FormScope, &SetFormScope>("m_rf")
-      .FieldReadOnly<&F::UILayer>("UILayer")
+      .FieldReadOnly<&F::UILayer>()
       .Property<&FormScope>("rf")
-      .FieldReadOnly<&F::SerialId>("SerialId")
-      .FieldReadOnly<&F::UIFormAssetName>("UIFormAssetName")
-      .Property<&F::Handle>("Handle")
-      .FieldReadOnly<&F::DepthInUIGroup>("DepthInUIGroup")
-      .FieldReadOnly<&F::PauseCoveredUIForm>("PauseCoveredUIForm")
-      .Property<&F::Logic>("Logic")
+      .FieldReadOnly<&F::SerialId>()
+      .FieldReadOnly<&F::UIFormAssetName>()
+      .Property<&F::Handle>()
+      .FieldReadOnly<&F::DepthInUIGroup>()
+      .FieldReadOnly<&F::PauseCoveredUIForm>()
+      .Property<&F::Logic>()
       .End();
 }
 
@@ -93,8 +93,8 @@ void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& 
   r.Class<L>("UIFormLogic")
       .Property<&L::GetUIForm>("UIForm")
       .Property<&LogicName>("Name")
-      .Property<&L::IsAvailable>("IsAvailable")
-      .Property<&L::CachedTransform>("CachedTransform")
+      .Property<&L::IsAvailable>()
+      .Property<&L::CachedTransform>()
       .End();
 }
 
@@ -146,8 +146,7 @@ void CloseGroupData(UIComponent& c, const std::string& g, Data) {
   c.CloseAllUIFormsByGroupName(g);
 }
 
-void InitResources(ResourceComponent& c,
-                   ScriptDelegates::QuarnFramework_Resource_InitResourcesCompleteCallback cb) {
+void InitResources(ResourceComponent& c, ScriptDelegates::InitResourcesCompleteCallback cb) {
   c.InitResources(Wraps::ToFunction(cb));
 }
 
@@ -157,10 +156,10 @@ void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& 
   using namespace host::lua;
   using C = UIComponent;
   r.Class<C>("UIComponent")
-      .Fn<&C::HasUIGroup>("HasUIGroup")
+      .Fn<&C::HasUIGroup>()
       .Fn("AddUIGroup", Form<&AddGroup1>, Form<&AddGroup2>)
-      .Fn<&C::GetUIForm>("GetUIForm")
-      .Fn<&C::IsLoadingUIForm>("IsLoadingUIForm")
+      .Fn<&C::GetUIForm>()
+      .Fn<&C::IsLoadingUIForm>()
       .Fn("OpenUIForm", Form<&Open2>, Form<&OpenPause>, Form<&OpenData>, Form<&OpenBoth>)
       .Fn("CloseUIForm", Form<&CloseId>, Form<&CloseForm>, Form<&CloseName>, Form<&CloseIdData>,
           Form<&CloseFormData>, Form<&CloseNameData>)
@@ -171,10 +170,10 @@ void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& 
 void HostQuarnFramework_Runtime_ResourceComponentWrap::Register(host::lua::Registrar& r) {
   using C = ResourceComponent;
   r.Class<C>("ResourceComponent")
-      .Fn<&C::SetResourceMode>("SetResourceMode")
-      .Fn<&InitResources>("InitResources")
-      .Fn<&C::ForceUnloadUnusedAssets>("ForceUnloadUnusedAssets")
-      .Property<&C::ResourceMode>("ResourceMode")
-      .Property<&C::InternalResourceVersion>("InternalResourceVersion")
+      .Fn<&C::SetResourceMode>()
+      .Fn<&InitResources>()
+      .Fn<&C::ForceUnloadUnusedAssets>()
+      .Property<&C::ResourceMode>()
+      .Property<&C::InternalResourceVersion>()
       .End();
 }

@@ -1,24 +1,23 @@
 // Script surface of the HTTP request functions.
 #include "bindings/core/CoreScriptTypes.h"
-#include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
 #include "host/lua/ClassBuilder.h"
 
 namespace {
 
-using Cb = ScriptDelegates::HTTP_http_cb_t;
+using Cb = HTTP::http_cb_t;
 
 void Get(const std::string& url, int timeout, Cb cb) {
-  HTTP::GET(url, timeout, Wraps::ToFunction(cb));
+  HTTP::GET(url, timeout, cb);
 }
 void PostText(const std::string& url, const std::string& post, int timeout, Cb cb) {
-  HTTP::POST(url, post, timeout, Wraps::ToFunction(cb));
+  HTTP::POST(url, post, timeout, cb);
 }
 void PostForm(const std::string& url, const std::shared_ptr<host::WebForm>& form, int timeout,
               Cb cb) {
   if (!form) throw host::lua::ScriptError("argument #2 is nil");
-  HTTP::POST(url, *form, timeout, Wraps::ToFunction(cb));
+  HTTP::POST(url, *form, timeout, cb);
 }
 
 }  // namespace
@@ -26,10 +25,10 @@ void PostForm(const std::string& url, const std::shared_ptr<host::WebForm>& form
 void HTTPWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<HTTP>("HTTP")
-      .Fn<&HTTP::Clear>("Clear")
+      .Fn<&HTTP::Clear>()
       .Fn<&Get>("GET")
       .Fn("POST", Form<&PostText>, Form<&PostForm>)
-      .Fn<&HTTP::Update>("Update")
+      .Fn<&HTTP::Update>()
       .DelegateCtor<Cb>("http_cb_t")
       .End();
 }

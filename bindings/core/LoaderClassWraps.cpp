@@ -13,7 +13,7 @@ using host::lua::TypeRef;
 // The loaders' surface: every call is a virtual call of the loader interface.
 template <class L>
 struct Loader {
-  static void Start(L& self, sd::IRL_init_cb_t cb) { self.start(Wraps::ToFunction(cb)); }
+  static void Start(L& self, IRL::init_cb_t cb) { self.start(cb); }
   static void Stop(L& self) { self.stop(); }
   static IRL::ARPtr ByName(L& self, const std::string& name) {
     return static_cast<IRL&>(self).load_asset(name);
@@ -30,9 +30,8 @@ struct Loader {
   static void UnloadName(L& self, const std::string& name) {
     static_cast<IRL&>(self).unload_asset(name);
   }
-  static void Async(L& self, const std::string& name, TypeRef t, sd::IRL_load_cb_t cb, int32_t ud) {
-    static_cast<IRL&>(self).load_asset_async(name, Wraps::AssetTypeName(t), Wraps::ToFunction(cb),
-                                             ud);
+  static void Async(L& self, const std::string& name, TypeRef t, IRL::load_cb_t cb, int32_t ud) {
+    static_cast<IRL&>(self).load_asset_async(name, Wraps::AssetTypeName(t), cb, ud);
   }
   static IRL::BRPtr LoadBundle(L& self, const std::string& name) {
     return static_cast<IRL&>(self).load_bundle(name);
@@ -110,8 +109,8 @@ void RLWrap::Register(host::lua::Registrar& r) {
 
 void ABMWrap::Register(host::lua::Registrar& r) {
   Loader<ABM>::Surface(r, "ABM")
-      .FieldReadOnly<&ABM::progress_total>("progress_total")
-      .FieldReadOnly<&ABM::progress_current>("progress_current")
+      .FieldReadOnly<&ABM::progress_total>()
+      .FieldReadOnly<&ABM::progress_current>()
       .End();
 }
 
@@ -124,20 +123,16 @@ void RStackWrap::Register(host::lua::Registrar& r) {
   r.Class<RStack>("RStack")
       .Fn<&LoadIn>("load")
       .Fn<&Open>("open")
-      .Fn<&RStack::close>("close")
+      .Fn<&RStack::close>()
       .Fn("push", Form<&PushNamed>, Form<&PushPlain>)
-      .Fn<&RStack::pop>("pop")
+      .Fn<&RStack::pop>()
       .Fn<&StopStack>("stop")
       .Ctor(New<>)
-      .StaticProperty<&RStack::Instance>("Instance")
+      .StaticProperty<&RStack::Instance>()
       .End();
 }
 
 void RFrameWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
-  r.Class<RFrame>("RFrame")
-      .Fn<&RFrame::record>("record")
-      .Fn<&RFrame::dispose>("dispose")
-      .Ctor(New<>)
-      .End();
+  r.Class<RFrame>("RFrame").Fn<&RFrame::record>().Fn<&RFrame::dispose>().Ctor(New<>).End();
 }

@@ -9,8 +9,8 @@ namespace {
 
 namespace sd = ScriptDelegates;
 
-void Start(IRL& self, sd::IRL_init_cb_t cb) {
-  self.start(Wraps::ToFunction(cb));
+void Start(IRL& self, IRL::init_cb_t cb) {
+  self.start(cb);
 }
 IRL::ARPtr LoadAssetTyped(IRL& self, const std::string& name, host::lua::TypeRef t) {
   return self.load_asset(name, Wraps::AssetTypeName(t));
@@ -18,9 +18,9 @@ IRL::ARPtr LoadAssetTyped(IRL& self, const std::string& name, host::lua::TypeRef
 IRL::ARPtr LoadAssetByName(IRL& self, const std::string& name) {
   return self.load_asset(name);
 }
-void LoadAssetAsync(IRL& self, const std::string& name, host::lua::TypeRef t, sd::IRL_load_cb_t cb,
+void LoadAssetAsync(IRL& self, const std::string& name, host::lua::TypeRef t, IRL::load_cb_t cb,
                     int32_t ud) {
-  self.load_asset_async(name, Wraps::AssetTypeName(t), Wraps::ToFunction(cb), ud);
+  self.load_asset_async(name, Wraps::AssetTypeName(t), cb, ud);
 }
 void UnloadName(IRL& self, const std::string& name) {
   self.unload_asset(name);
@@ -38,25 +38,25 @@ void LoadScene(IRL& self, const std::string& name, host::LoadSceneMode mode) {
 }  // namespace
 
 void IREWrap::Register(host::lua::Registrar& r) {
-  r.Class<IRE>("IRE").Fn<&IRE::load>("load").End();
+  r.Class<IRE>("IRE").Fn<&IRE::load>().End();
 }
 
 void IRLWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<IRL>("IRL")
       .Fn<&Start>("start")
-      .Fn<&IRL::stop>("stop")
+      .Fn<&IRL::stop>()
       .Fn("load_asset", Form<&LoadAssetTyped>, Form<&LoadAssetByName>)
       .Fn<&LoadAssetAsync>("load_asset_async")
       .Fn("unload_asset", Form<&UnloadName>, Form<&UnloadRequest>, Form<&UnloadObject>)
-      .Fn<&IRL::load_bundle>("load_bundle")
-      .Fn<&IRL::unload_bundle>("unload_bundle")
+      .Fn<&IRL::load_bundle>()
+      .Fn<&IRL::unload_bundle>()
       .Fn<&LoadScene>("load_scene")
-      .Fn<&IRL::load_scene_async>("load_scene_async")
-      .Fn<&IRL::unload_scene_async>("unload_scene_async")
-      .Fn<&IRL::set_active_scene>("set_active_scene")
-      .Fn<&IRL::update>("update")
-      .DelegateCtor<sd::IRL_init_cb_t>("init_cb_t")
-      .DelegateCtor<sd::IRL_load_cb_t>("load_cb_t")
+      .Fn<&IRL::load_scene_async>()
+      .Fn<&IRL::unload_scene_async>()
+      .Fn<&IRL::set_active_scene>()
+      .Fn<&IRL::update>()
+      .DelegateCtor<IRL::init_cb_t>("init_cb_t")
+      .DelegateCtor<IRL::load_cb_t>("load_cb_t")
       .End();
 }

@@ -6,15 +6,15 @@
 void MonitorProxyWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<MonitorProxy>("MonitorProxy")
-      .Fn<&MonitorProxy::setGameAccount>("setGameAccount")
-      .Fn<&MonitorProxy::SetGameData>("SetGameData")
-      .Fn<&MonitorProxy::LoginMonitor>("LoginMonitor")
-      .Fn<&MonitorProxy::RegisterMonitor>("RegisterMonitor")
-      .Fn<&MonitorProxy::PayOrderMonitor>("PayOrderMonitor")
-      .Fn<&MonitorProxy::PaySuccessMonitor>("PaySuccessMonitor")
-      .Fn<&MonitorProxy::GameEvent>("GameEvent")
+      .Fn<&MonitorProxy::setGameAccount>()
+      .Fn<&MonitorProxy::SetGameData>()
+      .Fn<&MonitorProxy::LoginMonitor>()
+      .Fn<&MonitorProxy::RegisterMonitor>()
+      .Fn<&MonitorProxy::PayOrderMonitor>()
+      .Fn<&MonitorProxy::PaySuccessMonitor>()
+      .Fn<&MonitorProxy::GameEvent>()
       .Ctor(New<>)
-      .StaticProperty<&MonitorProxy::Instance>("Instance")
-      .Field<&MonitorProxy::account>("account")
+      .StaticProperty<&MonitorProxy::Instance>()
+      .Field<&MonitorProxy::account>()
       .End();
 }

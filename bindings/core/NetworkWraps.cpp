@@ -117,7 +117,7 @@ void SetHandlerId(PacketHandler& h, int id) {
 void KVL_Network_GameNetworkChannelHelperWrap::Register(host::lua::Registrar& r) {
   using H = Helper<GameNetworkChannelHelper>;
   auto c = H::Surface(r, "GameNetworkChannelHelper");
-  c.Fn<&GameNetworkChannelHelper::backToLobby>("backToLobby");
+  c.Fn<&GameNetworkChannelHelper::backToLobby>();
   H::Variables(c);
 }
 
@@ -132,21 +132,21 @@ void KVL_Network_PacketHeaderWrap::Register(host::lua::Registrar& r) {
   using P = PacketHeader;
   r.Class<P>("PacketHeader")
       .Ctor(New<>)
-      .Property<&P::MsgSize, &P::SetMsgSize>("MsgSize")
-      .Property<&P::MsgMagic, &P::SetMsgMagic>("MsgMagic")
-      .Property<&P::MsgType, &P::SetMsgType>("MsgType")
-      .Property<&P::MsgID, &P::SetMsgID>("MsgID")
-      .Property<&P::MsgError, &P::SetMsgError>("MsgError")
-      .Property<&P::MsgParams1, &P::SetMsgParams1>("MsgParams1")
-      .Property<&P::MsgParams2, &P::SetMsgParams2>("MsgParams2")
-      .Property<&P::PacketLength, &P::SetPacketLength>("PacketLength")
+      .Property<&P::MsgSize, &P::SetMsgSize>()
+      .Property<&P::MsgMagic, &P::SetMsgMagic>()
+      .Property<&P::MsgType, &P::SetMsgType>()
+      .Property<&P::MsgID, &P::SetMsgID>()
+      .Property<&P::MsgError, &P::SetMsgError>()
+      .Property<&P::MsgParams1, &P::SetMsgParams1>()
+      .Property<&P::MsgParams2, &P::SetMsgParams2>()
+      .Property<&P::PacketLength, &P::SetPacketLength>()
       .End();
 }
 
 void KVL_Network_PacketBodyWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<PacketBody>("PacketBody")
-      .Fn<&PacketBody::Clear>("Clear")
+      .Fn<&PacketBody::Clear>()
       .Ctor(NewBy<&NewBody>)
       .Property<&BodyBuffer>("Buffer")
       .End();
@@ -164,11 +164,11 @@ void KVL_Network_PacketHandlerWrap::Register(host::lua::Registrar& r) {
 void HostQuarnFramework_Runtime_NetworkComponentWrap::Register(host::lua::Registrar& r) {
   using C = HostQuarnFramework::Runtime::NetworkComponent;
   r.Class<C>("NetworkComponent")
-      .Fn<&C::HasNetworkChannel>("HasNetworkChannel")
-      .Fn<&C::GetNetworkChannel>("GetNetworkChannel")
+      .Fn<&C::HasNetworkChannel>()
+      .Fn<&C::GetNetworkChannel>()
       .Fn<&AllChannels>("GetAllNetworkChannels")
-      .Fn<&C::CreateNetworkChannel>("CreateNetworkChannel")
-      .Fn<&C::DestroyNetworkChannel>("DestroyNetworkChannel")
-      .Property<&C::NetworkChannelCount>("NetworkChannelCount")
+      .Fn<&C::CreateNetworkChannel>()
+      .Fn<&C::DestroyNetworkChannel>()
+      .Property<&C::NetworkChannelCount>()
       .End();
 }

@@ -1,16 +1,15 @@
 // Script surface of the notice board.
 #include "bindings/core/CoreScriptTypes.h"
-#include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
 #include "host/lua/ClassBuilder.h"
 
 namespace {
 
-using Cb = ScriptDelegates::NoticeInfo_luacallback;
+using Cb = NoticeInfo::luacallback;
 
 void GetNoticedes(NoticeInfo& self, Cb callback) {
-  self.GetNoticedes(Wraps::ToFunction(callback));
+  self.GetNoticedes(callback);
 }
 // The sender is any script value; the board keeps it only for the length of the call.
 void RequestNoticedesSuccess(NoticeInfo& self, host::lua::Any sender,
@@ -23,15 +22,15 @@ void RequestNoticedesSuccess(NoticeInfo& self, host::lua::Any sender,
 void NoticeInfoWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<NoticeInfo>("NoticeInfo")
-      .Fn<&NoticeInfo::SetNoticedes>("SetNoticedes")
-      .Fn<&RequestNoticedesSuccess>("RequestNoticedesSuccess")
-      .Fn<&GetNoticedes>("GetNoticedes")
-      .Fn<&NoticeInfo::SaveNoticeTime>("SaveNoticeTime")
+      .Fn<&NoticeInfo::SetNoticedes>()
+      .Fn<&RequestNoticedesSuccess>()
+      .Fn<&GetNoticedes>()
+      .Fn<&NoticeInfo::SaveNoticeTime>()
       .Ctor(New<>)
-      .Field<&NoticeInfo::noticedes>("noticedes")
-      .Field<&NoticeInfo::isnew>("isnew")
-      .Field<&NoticeInfo::time>("time")
-      .StaticProperty<&NoticeInfo::GetInstance>("GetInstance")
+      .Field<&NoticeInfo::noticedes>()
+      .Field<&NoticeInfo::isnew>()
+      .Field<&NoticeInfo::time>()
+      .StaticProperty<&NoticeInfo::GetInstance>()
       .DelegateCtor<Cb>("luacallback")
       .End();
 }

@@ -56,15 +56,15 @@ bool IsNullTransform(const std::shared_ptr<host::Transform>& t) {
 void HostQuarnFramework_Runtime_LuaComponentWrap::Register(host::lua::Registrar& r) {
   using C = LuaComponent;
   r.Class<C>("LuaComponent")
-      .Fn<&C::InitLua>("InitLua")
-      .Fn<&C::InitStart>("InitStart")
-      .Fn<&C::StartMain>("StartMain")
-      .Fn<&C::DoFile>("DoFile")
-      .Fn<&C::LuaGC>("LuaGC")
-      .Fn<&CallFunction>("CallFunction")
-      .Fn<&CallMethod>("CallMethod")
-      .Fn<&C::Close>("Close")
-      .Field<&C::useLuaAB>("useLuaAB")
+      .Fn<&C::InitLua>()
+      .Fn<&C::InitStart>()
+      .Fn<&C::StartMain>()
+      .Fn<&C::DoFile>()
+      .Fn<&C::LuaGC>()
+      .Fn<&CallFunction>()
+      .Fn<&CallMethod>()
+      .Fn<&C::Close>()
+      .Field<&C::useLuaAB>()
       .End();
 }
 
@@ -72,12 +72,12 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   using U = UIFormLuaLogic;
   r.Class<U>("UIFormLuaLogic")
-      .Fn<&U::SetCanvas>("SetCanvas")
-      .Fn<&U::GetIsShowTweenerOpenWnd>("GetIsShowTweenerOpenWnd")
-      .Fn<&U::GetIsShowAlphaOpenWnd>("GetIsShowAlphaOpenWnd")
+      .Fn<&U::SetCanvas>()
+      .Fn<&U::GetIsShowTweenerOpenWnd>()
+      .Fn<&U::GetIsShowAlphaOpenWnd>()
       .Fn("AddClick", Form<&AddClickSelf>, Form<&AddClickOn>)
-      .Fn<&U::RemoveClick>("RemoveClick")
-      .Fn<&U::ClearClick>("ClearClick")
+      .Fn<&U::RemoveClick>()
+      .Fn<&U::ClearClick>()
       .Fn<&OnLogic<&U::SetPosition>::Call>("SetPosition")
       .Fn<&OnLogic<&U::SetLocalPositionY>::Call>("SetLocalPositionY")
       .Fn<&OnLogic<&U::DestoryObj>::Call>("DestoryObj")
@@ -86,7 +86,7 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&OnLogic<&U::SetLabelGradientColor>::Call>("SetLabelGradientColor")
       .Fn<&MakeColor>("Color")
       .Fn("GameObjectIsNull", Form<&IsNullObject>, Form<&IsNullTransform>)
-      .Fn<&U::Log>("Log")
+      .Fn<&U::Log>()
       .Fn<&Distance>("GetDistance")
       .Fn<&OnLogic<&U::Replace>::Call>("Replace")
       .Fn<&OnLogic<&U::Replace00A0>::Call>("Replace00A0")
@@ -94,7 +94,7 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&OnLogic<&U::HorizontalFit>::Call>("HorizontalFit")
       .Fn<&OnLogic<&U::VerticalFit>::Call>("VerticalFit")
       .Fn<&OnLogic<&U::GetTextType>::Call>("GetTextType")
-      .Fn<&U::GetComponentByLocalPath>("GetComponentByLocalPath")
-      .Property<&U::rframe>("rframe")
+      .Fn<&U::GetComponentByLocalPath>()
+      .Property<&U::rframe>()
       .End();
 }

@@ -76,20 +76,18 @@ void PlayMusic(SoundManCompProxy& p, const std::string& a, const std::string& g,
 
 // The script's delegates are kept by their token so that a removal finds what an add added.
 struct Subscriptions {
-  std::vector<std::pair<int, sd::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate>> list;
+  std::vector<std::pair<int, LocalizationManCompProxy::GameRefreshDelegate>> list;
 };
 Subscriptions& SubscriptionsOf(LocalizationManCompProxy& p) {
   static std::map<LocalizationManCompProxy*, Subscriptions> all;
   return all[&p];
 }
-void AddLocalize(LocalizationManCompProxy& p,
-                 sd::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate d) {
+void AddLocalize(LocalizationManCompProxy& p, LocalizationManCompProxy::GameRefreshDelegate d) {
   if (!d) return;
-  int token = p.AddLocalizeDelegate(Wraps::ToFunction(d));
+  int token = p.AddLocalizeDelegate(d);
   SubscriptionsOf(p).list.emplace_back(token, d);
 }
-void RemoveLocalize(LocalizationManCompProxy& p,
-                    sd::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate d) {
+void RemoveLocalize(LocalizationManCompProxy& p, LocalizationManCompProxy::GameRefreshDelegate d) {
   auto& list = SubscriptionsOf(p).list;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if (it->second == d) {
@@ -129,57 +127,54 @@ void VersionInfoWrap::Register(host::lua::Registrar& r) {
       .Fn<&DeviceForm>("form")
       .Fn<&Parse>("parse")
       .Ctor(New<>)
-      .Field<&V::versionnow>("versionnow")
-      .Field<&V::versionlowest>("versionlowest")
-      .Field<&V::versionhighest>("versionhighest")
-      .Field<&V::oldfinger>("oldfinger")
-      .Field<&V::newfinger>("newfinger")
-      .Field<&V::res_url>("res_url")
-      .Field<&V::app_url>("app_url")
-      .Field<&V::serverlist_url>("serverlist_url")
-      .Field<&V::writeuserinfo_url>("writeuserinfo_url")
-      .Field<&V::paycreateorder_url>("paycreateorder_url")
-      .Field<&V::payverifyorder_url>("payverifyorder_url")
-      .Field<&V::logintoken_url>("logintoken_url")
-      .Field<&V::notice_url>("notice_url")
-      .Field<&V::redemptioncode_url>("redemptioncode_url")
-      .Field<&V::uploadidfaurl>("uploadidfaurl")
-      .Field<&V::communityurl>("communityurl")
-      .Field<&V::payshield>("payshield")
-      .Field<&V::smartroute>("smartroute")
-      .Field<&V::route_smart_time>("route_smart_time")
-      .Field<&V::route_gate_time>("route_gate_time")
-      .Field<&V::route_game_port>("route_game_port")
-      .Field<&V::route_lobby_port>("route_lobby_port")
-      .Field<&V::route_server>("route_server")
+      .Field<&V::versionnow>()
+      .Field<&V::versionlowest>()
+      .Field<&V::versionhighest>()
+      .Field<&V::oldfinger>()
+      .Field<&V::newfinger>()
+      .Field<&V::res_url>()
+      .Field<&V::app_url>()
+      .Field<&V::serverlist_url>()
+      .Field<&V::writeuserinfo_url>()
+      .Field<&V::paycreateorder_url>()
+      .Field<&V::payverifyorder_url>()
+      .Field<&V::logintoken_url>()
+      .Field<&V::notice_url>()
+      .Field<&V::redemptioncode_url>()
+      .Field<&V::uploadidfaurl>()
+      .Field<&V::communityurl>()
+      .Field<&V::payshield>()
+      .Field<&V::smartroute>()
+      .Field<&V::route_smart_time>()
+      .Field<&V::route_gate_time>()
+      .Field<&V::route_game_port>()
+      .Field<&V::route_lobby_port>()
+      .Field<&V::route_server>()
       .End();
 }
 
 void AppUpdaterWrap::Register(host::lua::Registrar& r) {
   r.Class<AppUpdater>("AppUpdater")
       .Fn<&ProvinceName>("SetallProvinceName")
-      .Fn<&InitData>("InitData")
-      .Fn<&AppUpdater::OnClose>("OnClose")
+      .Fn<&InitData>()
+      .Fn<&AppUpdater::OnClose>()
       .StaticProperty<&CurrentUpdater, &SetCurrentUpdater>("pAppUpdater")
       .End();
 }
 
 void KVL_Proxy_IStaticClearWrap::Register(host::lua::Registrar& r) {
-  r.Class<IStaticClear>("IStaticClear")
-      .Fn<&ClearOf<IStaticClear>>("Clear")
-      .Fn<&ClearData>("ClearData")
-      .End();
+  r.Class<IStaticClear>("IStaticClear").Fn<&ClearOf<IStaticClear>>("Clear").Fn<&ClearData>().End();
 }
 
 void KVL_Proxy_SceneCompProxyWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   using P = SceneCompProxy;
   r.Class<P>("SceneCompProxy")
-      .Fn<&P::Init>("Init")
+      .Fn<&P::Init>()
       .Fn("LoadScene", Form<&LoadScene1>, Form<&LoadScene2>)
       .Fn("UnloadScene", Form<&UnloadScene1>, Form<&UnloadScene2>)
       .Ctor(New<>)
-      .StaticProperty<&P::Instance>("Instance")
+      .StaticProperty<&P::Instance>()
       .End();
 }
 
@@ -189,9 +184,9 @@ void KVL_Proxy_ResManCompProxyWrap::Register(host::lua::Registrar& r) {
   r.Class<P>("ResManCompProxy")
       .Fn("LoadAsset", Form<&LoadName>, Form<&LoadPriority>, Form<&LoadPriorityData>,
           Form<&LoadData>)
-      .Fn<&P::UnloadAsset>("UnloadAsset")
+      .Fn<&P::UnloadAsset>()
       .Ctor(New<>)
-      .StaticProperty<&P::Instance>("Instance")
+      .StaticProperty<&P::Instance>()
       .End();
 }
 
@@ -200,10 +195,10 @@ void KVL_Proxy_PreManCompProxyWrap::Register(host::lua::Registrar& r) {
   using P = PreManCompProxy;
   r.Class<P>("PreManCompProxy")
       .Fn<&ClearOf<P>>("Clear")
-      .Fn<&P::InstanceAsset>("InstanceAsset")
-      .Fn<&P::LoadAssetSuccessCallbackX>("LoadAssetSuccessCallbackX")
+      .Fn<&P::InstanceAsset>()
+      .Fn<&P::LoadAssetSuccessCallbackX>()
       .Ctor(New<>)
-      .StaticProperty<&P::Instance>("Instance")
+      .StaticProperty<&P::Instance>()
       .End();
 }
 
@@ -212,16 +207,16 @@ void KVL_Proxy_SoundManCompProxyWrap::Register(host::lua::Registrar& r) {
   using P = SoundManCompProxy;
   r.Class<P>("SoundManCompProxy")
       .Fn<&ClearOf<P>>("Clear")
-      .Fn<&P::InitSoundGroup>("InitSoundGroup")
-      .Fn<&PlaySound>("PlaySound")
-      .Fn<&PlayMusic>("PlayMusic")
-      .Fn<&P::StopSound>("StopSound")
-      .Fn<&P::StopAllSound>("StopAllSound")
-      .Fn<&P::MuteSound>("MuteSound")
-      .Fn<&P::StopSoundToName>("StopSoundToName")
-      .Fn<&P::PlaySoundTime>("PlaySoundTime")
+      .Fn<&P::InitSoundGroup>()
+      .Fn<&PlaySound>()
+      .Fn<&PlayMusic>()
+      .Fn<&P::StopSound>()
+      .Fn<&P::StopAllSound>()
+      .Fn<&P::MuteSound>()
+      .Fn<&P::StopSoundToName>()
+      .Fn<&P::PlaySoundTime>()
       .Ctor(New<>)
-      .StaticProperty<&P::Instance>("Instance")
+      .StaticProperty<&P::Instance>()
       .End();
 }
 
@@ -231,17 +226,16 @@ void KVL_Proxy_LocalizationManCompProxyWrap::Register(host::lua::Registrar& r) {
   r.Class<P>("LocalizationManCompProxy")
       .Fn<&AddLocalize>("AddLocalizeDelegate")
       .Fn<&RemoveLocalize>("RemoveLocalizeDelegate")
-      .Fn<&P::PlayLocalizeDelegate>("PlayLocalizeDelegate")
-      .Fn<&SetLanguageDic>("SetLanguageDic")
-      .Fn<&InitCurLocalization>("InitCurLocalization")
-      .Fn<&P::GetLanguageKeyToValue>("GetLanguageKeyToValue")
-      .Fn<&P::SaveLanguagetype>("SaveLanguagetype")
-      .Fn<&P::SetCurrentLanguage>("SetCurrentLanguage")
+      .Fn<&P::PlayLocalizeDelegate>()
+      .Fn<&SetLanguageDic>()
+      .Fn<&InitCurLocalization>()
+      .Fn<&P::GetLanguageKeyToValue>()
+      .Fn<&P::SaveLanguagetype>()
+      .Fn<&P::SetCurrentLanguage>()
       .Fn<&ClearOf<P>>("Clear")
       .Ctor(New<>)
-      .StaticProperty<&P::Instance>("Instance")
-      .Property<&P::GetCurrentLanguage>("GetCurrentLanguage")
-      .DelegateCtor<sd::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate>(
-          "GameRefreshDelegate")
+      .StaticProperty<&P::Instance>()
+      .Property<&P::GetCurrentLanguage>()
+      .DelegateCtor<LocalizationManCompProxy::GameRefreshDelegate>("GameRefreshDelegate")
       .End();
 }

@@ -54,11 +54,11 @@ std::string ErrorMessage(const WebRequestFailureEventArgs& e) {
 void KVL_Network_WebRequestCompProxyWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<WebRequestCompProxy>("WebRequestCompProxy")
-      .Fn<&WebRequestCompProxy::Init>("Init")
+      .Fn<&WebRequestCompProxy::Init>()
       .Fn("AddWebRequest", Form<&AddUri>, Form<&AddBytes>, Form<&AddForm>, Form<&AddUserData>,
           Form<&AddTexts>)
       .Ctor(New<>)
-      .StaticProperty<&WebRequestCompProxy::Instance>("Instance")
+      .StaticProperty<&WebRequestCompProxy::Instance>()
       .End();
 }
 
@@ -67,13 +67,13 @@ void HostQuarnFramework_Runtime_WebRequestSuccessEventArgsWrap::Register(host::l
   using R = Record<WebRequestSuccessEventArgs>;
   r.Class<WebRequestSuccessEventArgs>("WebRequestSuccessEventArgs")
       .Fn<&ResponseBytes>("GetWebResponseBytes")
-      .Fn<&R::Clear>("Clear")
+      .Fn<&R::Clear>()
       .Ctor(New<>)
-      .StaticProperty<&R::EventId>("EventId")
-      .Property<&R::Id>("Id")
-      .Property<&R::SerialId>("SerialId")
+      .StaticProperty<&R::EventId>()
+      .Property<&R::Id>()
+      .Property<&R::SerialId>()
       .Property<&R::Uri>("WebRequestUri")
-      .Property<&R::UserData>("UserData")
+      .Property<&R::UserData>()
       .End();
 }
 
@@ -81,13 +81,13 @@ void HostQuarnFramework_Runtime_WebRequestFailureEventArgsWrap::Register(host::l
   using namespace host::lua;
   using R = Record<WebRequestFailureEventArgs>;
   r.Class<WebRequestFailureEventArgs>("WebRequestFailureEventArgs")
-      .Fn<&R::Clear>("Clear")
+      .Fn<&R::Clear>()
       .Ctor(New<>)
-      .StaticProperty<&R::EventId>("EventId")
-      .Property<&R::Id>("Id")
-      .Property<&R::SerialId>("SerialId")
+      .StaticProperty<&R::EventId>()
+      .Property<&R::Id>()
+      .Property<&R::SerialId>()
       .Property<&R::Uri>("WebRequestUri")
-      .Property<&ErrorMessage>("ErrorMessage")
-      .Property<&R::UserData>("UserData")
+      .Property<&ErrorMessage>()
+      .Property<&R::UserData>()
       .End();
 }

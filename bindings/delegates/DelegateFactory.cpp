@@ -32,8 +32,8 @@ void DelegateFactory::Add() {
 
 void DelegateFactory::Register() {
   Dict().clear();
-#define KVL_DELEGATE_ADD_(N, NAME, SIG) Add<ScriptDelegates::N>();
-  KVL_OWN_DELEGATES(KVL_DELEGATE_ADD_)
+#define KVL_DELEGATE_ADD_(D, NAME) Add<D>();
+  KVL_FACTORY_DELEGATES(KVL_DELEGATE_ADD_)
 #undef KVL_DELEGATE_ADD_
 }
 

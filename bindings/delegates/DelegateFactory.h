@@ -15,13 +15,6 @@ class DelegateFactory {
   using DelegateCreate = host::lua::DelegateList (*)(const host::lua::Function& func,
                                                      const host::lua::Table& self, bool flag);
 
-  // The bridge classes, one per delegate type: they hold the function (and self table) and run
-  // it under a protected call with the delegate's arguments.
-#define KVL_BRIDGE_ALIAS_(N, NAME, SIG) \
-  using N##_Event = host::lua::Bridge<ScriptDelegates::N::Signature>;
-  KVL_OWN_DELEGATES(KVL_BRIDGE_ALIAS_)
-#undef KVL_BRIDGE_ALIAS_
-
   // Runs Register; called once per new state after LuaBinder::Bind.
   static void Init();
   // Empties the table, then adds every type's factory and installs its creator, type test and

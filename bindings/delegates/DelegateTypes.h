@@ -1,92 +1,107 @@
-// The system's own delegate types as scripts see them: one typed delegate per callback signature
-// that a class of the system declares, in the registry's fixed order.
+// The delegate types scripts construct, in the registry's fixed order. A callback that a class
+// owns is that class's own delegate type: the line names it and gives its script name, so a
+// script-made delegate is exactly what the member takes. Only callbacks without a C++ owner are
+// declared here.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "battle/anim/ShowCard.h"
+#include "battle/scene/BattleCamera.h"
 #include "bindings/core/HostScriptTypes.h"
+#include "content/IRL.h"
+#include "content/LocalizationManCompProxy.h"
 #include "host/lua/Bridge.h"
 #include "host/lua/Values.h"
-#include "host/math/Vector3.h"
+#include "maps/hex/HexScriptTypes.h"
+#include "maps/tile/MoveItemClick.h"
+#include "net/HTTP.h"
+#include "ui/DragItem.h"
+#include "ui/DragItemClickListener.h"
+#include "ui/DragItemMove.h"
+#include "ui/MultiTouchScrollRect.h"
+#include "ui/PScrollView.h"
+#include "ui/PointerClickListener.h"
+#include "update/NoticeInfo.h"
 
-// X(registry name, script name, signature). Types whose parameter classes do not exist yet
-// (the UI event records, the hex coordinate) join the list when those classes do.
-#define KVL_OWN_DELEGATES(X)                                                                     \
-  X(KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate,                                      \
-    "KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate", void())                            \
-  X(QuarnFramework_Resource_DecryptResourceCallback,                                             \
-    "QuarnFramework.Resource.DecryptResourceCallback",                                           \
-    host::lua::Bytes(const std::string& name, const std::string& variant, int32_t loadType,      \
-                     int32_t length, int32_t hashCode, bool storageInReadOnly,                   \
-                     const host::lua::Bytes& bytes))                                             \
-  X(QuarnFramework_Resource_InitResourcesCompleteCallback,                                       \
-    "QuarnFramework.Resource.InitResourcesCompleteCallback", void())                             \
-  X(QuarnFramework_Resource_CheckResourcesCompleteCallback,                                      \
-    "QuarnFramework.Resource.CheckResourcesCompleteCallback",                                    \
-    void(bool needUpdateResources, int32_t removedCount, int32_t updateCount,                    \
-         int32_t updateTotalLength, int32_t updateTotalZipLength))                               \
-  X(QuarnFramework_Resource_UpdateResourcesCompleteCallback,                                     \
-    "QuarnFramework.Resource.UpdateResourcesCompleteCallback", void())                           \
-  X(PScrollView_DelegateDate, "PScrollView.DelegateDate",                                        \
-    void(const host::GameObjectPtr& obj, int32_t index))                                         \
-  X(BattleCamera_Callback, "BattleCamera.Callback", void())                                      \
-  X(DragItem_DelegateEndDrag, "DragItem.DelegateEndDrag",                                        \
-    void(int32_t fromindex, int32_t frompos, int32_t toindex, int32_t topos, int32_t fromteam,   \
-         int32_t toteam))                                                                        \
-  X(DragItem_DelegateOnClick, "DragItem.DelegateOnClick", void(const host::GameObjectPtr& go))   \
-  X(DragItem_DelegatePointerClick, "DragItem.DelegatePointerClick",                              \
-    void(const host::GameObjectPtr& go))                                                         \
-  X(DragItem_DelegateUnHero, "DragItem.DelegateUnHero", void(int32_t index, int32_t pos))        \
-  X(DragItem_DelegatePointerDown, "DragItem.DelegatePointerDown",                                \
-    void(const host::GameObjectPtr& go, host::Vector3 eventData))                                \
-  X(DragItem_DelegateContinuedPointer, "DragItem.DelegateContinuedPointer",                      \
-    void(const host::GameObjectPtr& go, float time))                                             \
-  X(DragItem_DragBack, "DragItem.DragBack", void(const host::GameObjectPtr& go))                 \
-  X(DragItemClickListener_DelegateEndDrag, "DragItemClickListener.DelegateEndDrag",              \
-    void(int32_t pos, int32_t fromindex, int32_t toindex))                                       \
-  X(DragItemClickListener_DelegatePointerClick, "DragItemClickListener.DelegatePointerClick",    \
-    void(const host::GameObjectPtr& go))                                                         \
-  X(DragItemClickListener_DelegatePointerDown, "DragItemClickListener.DelegatePointerDown",      \
-    void(const host::GameObjectPtr& go, host::Vector3 eventData))                                \
-  X(DragItemClickListener_DelegateContinuedPointer,                                              \
-    "DragItemClickListener.DelegateContinuedPointer",                                            \
-    void(const host::GameObjectPtr& go, float time))                                             \
-  X(DragItemClickListener_DragBack, "DragItemClickListener.DragBack",                            \
-    void(const host::GameObjectPtr& go))                                                         \
-  X(SliderDrag_IPointerUpDelegata, "SliderDrag.IPointerUpDelegata", void(int32_t index))         \
-  X(SliderDrag_IPoniteDownDelegate, "SliderDrag.IPoniteDownDelegate", void(int32_t index))       \
-  X(DragItemMove_DelegateEndDrag, "DragItemMove.DelegateEndDrag",                                \
-    void(int32_t pos, int32_t fromIndex, int32_t toIndex, int32_t frompos,                       \
-         const host::GameObjectPtr& toobj, int32_t fromteamid, int32_t toteamid))                \
-  X(DragItemMove_DelegatePonterClick, "DragItemMove.DelegatePonterClick",                        \
-    void(const host::GameObjectPtr& go))                                                         \
-  X(DragItemMove_DelegateStartDrag, "DragItemMove.DelegateStartDrag",                            \
-    void(const host::GameObjectPtr& go))                                                         \
-  X(DragItemMove_DelegateRemove, "DragItemMove.DelegateRemove",                                  \
-    void(int32_t index, int32_t pos, int32_t teamid))                                            \
-  X(DragItemMove_movedelegate, "DragItemMove.movedelegate", void(const std::string& name))       \
-  X(ScrollViewItemClickListener_DelegatePointerClick,                                            \
-    "ScrollViewItemClickListener.DelegatePointerClick", void(const host::GameObjectPtr& go))     \
-  X(MoveItemClick_DelegateEndDrag, "MoveItemClick.DelegateEndDrag",                              \
-    void(int32_t index, bool up, const host::GameObjectPtr& obj))                                \
-  X(MoveItemClick_DelegatePonterClick, "MoveItemClick.DelegatePonterClick", void(int32_t index)) \
-  X(IRL_init_cb_t, "IRL.init_cb_t", void())                                                      \
-  X(IRL_load_cb_t, "IRL.load_cb_t",                                                              \
-    void(const host::ObjectPtr& obj, const std::string& name, int32_t ud))                       \
-  X(NoticeInfo_luacallback, "NoticeInfo.luacallback", void())                                    \
-  X(KVLScrollRect_stopcb, "KVLScrollRect.stopcb", void())                                        \
-  X(HTTP_http_cb_t, "HTTP.http_cb_t", void(const host::WebRequestPtr& uwr))                      \
-  X(ShowCard_luacallback, "ShowCard.luacallback", void())
-
+// Script types without a C++ owner: the framework's resource callbacks as scripts see them (the
+// loader's own decryption callback takes other arguments), the engine's argument-less action and
+// the tweening package's completion callback.
 namespace ScriptDelegates {
-#define KVL_DELEGATE_ALIAS_(N, NAME, SIG) \
-  struct N##_Tag;                         \
-  using N = host::lua::Delegate<N##_Tag, SIG>;
-KVL_OWN_DELEGATES(KVL_DELEGATE_ALIAS_)
-#undef KVL_DELEGATE_ALIAS_
+struct DecryptResourceCallbackTag;
+using DecryptResourceCallback =
+    host::lua::Delegate<DecryptResourceCallbackTag,
+                        host::lua::Bytes(const std::string& name, const std::string& variant,
+                                         int32_t loadType, int32_t length, int32_t hashCode,
+                                         bool storageInReadOnly, const host::lua::Bytes& bytes)>;
+struct InitResourcesCompleteCallbackTag;
+using InitResourcesCompleteCallback = host::lua::Delegate<InitResourcesCompleteCallbackTag, void()>;
+struct CheckResourcesCompleteCallbackTag;
+using CheckResourcesCompleteCallback =
+    host::lua::Delegate<CheckResourcesCompleteCallbackTag,
+                        void(bool needUpdateResources, int32_t removedCount, int32_t updateCount,
+                             int32_t updateTotalLength, int32_t updateTotalZipLength)>;
+struct UpdateResourcesCompleteCallbackTag;
+using UpdateResourcesCompleteCallback =
+    host::lua::Delegate<UpdateResourcesCompleteCallbackTag, void()>;
+struct EngineActionTag;
+using EngineAction = host::lua::Delegate<EngineActionTag, void()>;
+struct TweenCallbackTag;
+using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
 }  // namespace ScriptDelegates
 
-#define KVL_DELEGATE_DECL_(N, NAME, SIG) HOST_LUA_DELEGATE(ScriptDelegates::N, NAME)
-KVL_OWN_DELEGATES(KVL_DELEGATE_DECL_)
+// X(delegate type, script name): the types the delegate factory makes.
+#define KVL_FACTORY_DELEGATES(X)                                                                 \
+  X(KVL::Proxy::LocalizationManCompProxy::GameRefreshDelegate,                                   \
+    "KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate")                                    \
+  X(ScriptDelegates::DecryptResourceCallback, "QuarnFramework.Resource.DecryptResourceCallback") \
+  X(ScriptDelegates::InitResourcesCompleteCallback,                                              \
+    "QuarnFramework.Resource.InitResourcesCompleteCallback")                                     \
+  X(ScriptDelegates::CheckResourcesCompleteCallback,                                             \
+    "QuarnFramework.Resource.CheckResourcesCompleteCallback")                                    \
+  X(ScriptDelegates::UpdateResourcesCompleteCallback,                                            \
+    "QuarnFramework.Resource.UpdateResourcesCompleteCallback")                                   \
+  X(PScrollView::DelegateDate, "PScrollView.DelegateDate")                                       \
+  X(BattleCamera::Callback, "BattleCamera.Callback")                                             \
+  X(DragItem::DelegateEndDrag, "DragItem.DelegateEndDrag")                                       \
+  X(DragItem::DelegateOnClick, "DragItem.DelegateOnClick")                                       \
+  X(DragItem::DelegatePointerClick, "DragItem.DelegatePointerClick")                             \
+  X(DragItem::DelegateUnHero, "DragItem.DelegateUnHero")                                         \
+  X(DragItem::DelegatePointerDown, "DragItem.DelegatePointerDown")                               \
+  X(DragItem::DelegateContinuedPointer, "DragItem.DelegateContinuedPointer")                     \
+  X(DragItem::DragBack, "DragItem.DragBack")                                                     \
+  X(DragItemClickListener::DelegateEndDrag, "DragItemClickListener.DelegateEndDrag")             \
+  X(DragItemClickListener::DelegatePointerClick, "DragItemClickListener.DelegatePointerClick")   \
+  X(DragItemClickListener::DelegatePointerDown, "DragItemClickListener.DelegatePointerDown")     \
+  X(DragItemClickListener::DelegateContinuedPointer,                                             \
+    "DragItemClickListener.DelegateContinuedPointer")                                            \
+  X(DragItemClickListener::DragBack, "DragItemClickListener.DragBack")                           \
+  X(SliderDrag::IPointerUpDelegata, "SliderDrag.IPointerUpDelegata")                             \
+  X(SliderDrag::IPoniteDownDelegate, "SliderDrag.IPoniteDownDelegate")                           \
+  X(DragItemMove::DelegateEndDrag, "DragItemMove.DelegateEndDrag")                               \
+  X(DragItemMove::DelegatePonterClick, "DragItemMove.DelegatePonterClick")                       \
+  X(DragItemMove::DelegateStartDrag, "DragItemMove.DelegateStartDrag")                           \
+  X(DragItemMove::DelegateRemove, "DragItemMove.DelegateRemove")                                 \
+  X(DragItemMove::movedelegate, "DragItemMove.movedelegate")                                     \
+  X(ScrollViewItemClickListener::DelegatePointerClick,                                           \
+    "ScrollViewItemClickListener.DelegatePointerClick")                                          \
+  X(MoveItemClick::DelegateEndDrag, "MoveItemClick.DelegateEndDrag")                             \
+  X(MoveItemClick::DelegatePonterClick, "MoveItemClick.DelegatePonterClick")                     \
+  X(IRL::init_cb_t, "IRL.init_cb_t")                                                             \
+  X(IRL::load_cb_t, "IRL.load_cb_t")                                                             \
+  X(NoticeInfo::luacallback, "NoticeInfo.luacallback")                                           \
+  X(KVLScrollRect::stopcb, "KVLScrollRect.stopcb")                                               \
+  X(HTTP::http_cb_t, "HTTP.http_cb_t")                                                           \
+  X(ShowCard::luacallback, "ShowCard.luacallback")
+
+// Script types outside the factory's table: their constructors work, CreateDelegate refuses them.
+#define KVL_HOOK_DELEGATES(X)                                  \
+  X(ScriptDelegates::EngineAction, "HostEngine.Events.Action") \
+  X(ScriptDelegates::TweenCallback, "HostTween.TweenCallback") \
+  X(WorldMap::CubeCoord::process_t, "WorldMap.CubeCoord.process_t")
+
+#define KVL_DELEGATE_DECL_(D, NAME) HOST_LUA_DELEGATE(D, NAME)
+KVL_FACTORY_DELEGATES(KVL_DELEGATE_DECL_)
+KVL_HOOK_DELEGATES(KVL_DELEGATE_DECL_)
 #undef KVL_DELEGATE_DECL_

@@ -1,7 +1,6 @@
 // Script surface of the axial hex coordinate, a value type: members that change it write back.
 #include <span>
 
-#include "bindings/core/WrapSupport.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
@@ -10,11 +9,11 @@
 namespace {
 
 using WorldMap::CubeCoord;
-using Process = ScriptDelegates::WorldMap_CubeCoord_process_t;
+using Process = WorldMap::CubeCoord::process_t;
 
-CubeCoord::process_t Visitor(const Process& cb) {
+const Process& Visitor(const Process& cb) {
   if (!cb) throw host::lua::ScriptError("argument #2 is nil");
-  return [cb](CubeCoord c) { return cb(c); };
+  return cb;
 }
 bool Ring(const CubeCoord& self, int32_t radius, Process cb) {
   return self.Ring(radius, Visitor(cb));
@@ -56,27 +55,27 @@ int32_t Z(const CubeCoord& c) {
 void WorldMap_CubeCoordWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<CubeCoord>("CubeCoord")
-      .Fn<&CubeCoord::ToString>("ToString")
-      .Fn<&CubeCoord::ToPoint>("ToPoint")
-      .Fn<&CubeCoord::FromPoint>("FromPoint")
-      .Fn<&CubeCoord::ToRect>("ToRect")
-      .Fn<&CubeCoord::FromRect>("FromRect")
-      .Fn<&CubeCoord::GridCount>("GridCount")
-      .Fn<&CubeCoord::Distance>("Distance")
-      .Fn<&CubeCoord::Distance3D>("Distance3D")
-      .Fn<&CubeCoord::Direction>("Direction")
-      .Fn<&CubeCoord::Neighbor>("Neighbor")
-      .Fn<&Movement, AsStatic>("Movement")
-      .Fn<&Ring>("Ring")
-      .Fn<&Spiral>("Spiral")
-      .Fn<&WrapAround>("WrapAround")
+      .Fn<&CubeCoord::ToString>()
+      .Fn<&CubeCoord::ToPoint>()
+      .Fn<&CubeCoord::FromPoint>()
+      .Fn<&CubeCoord::ToRect>()
+      .Fn<&CubeCoord::FromRect>()
+      .Fn<&CubeCoord::GridCount>()
+      .Fn<&CubeCoord::Distance>()
+      .Fn<&CubeCoord::Distance3D>()
+      .Fn<&CubeCoord::Direction>()
+      .Fn<&CubeCoord::Neighbor>()
+      .Fn<&Movement, AsStatic>()
+      .Fn<&Ring>()
+      .Fn<&Spiral>()
+      .Fn<&WrapAround>()
       .Ctor(New<>, New<host::Vector3>, New<int32_t, int32_t>)
       .Add<&Add>()
       .Sub<&Sub>()
       .Mul<&Mul>()
       .ToString<&CubeCoord::ToString>()
-      .Field<&CubeCoord::q>("q")
-      .Field<&CubeCoord::r>("r")
+      .Field<&CubeCoord::q>()
+      .Field<&CubeCoord::r>()
       .Property<&X>("x")
       .Property<&Z>("z")
       .Property<&Y>("y")

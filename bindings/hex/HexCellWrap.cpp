@@ -15,20 +15,20 @@ using TransformPtr = std::shared_ptr<host::Transform>;
 void WorldMap_HexSceneWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<HexScene>("HexScene")
-      .Fn<&HexScene::LookAt>("LookAt")
-      .Fn<&HexScene::LookAtByTran>("LookAtByTran")
-      .Fn<&HexScene::Goto>("Goto")
+      .Fn<&HexScene::LookAt>()
+      .Fn<&HexScene::LookAtByTran>()
+      .Fn<&HexScene::Goto>()
       .Ctor(New<TransformPtr, int32_t>)
-      .FieldReadOnly<&HexScene::Center>("Center")
+      .FieldReadOnly<&HexScene::Center>()
       .End();
 }
 
 void WorldMap_HexCellWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   r.Class<HexCell>("HexCell")
-      .Fn<&HexCell::SetCoord>("SetCoord")
+      .Fn<&HexCell::SetCoord>()
       .Ctor(New<TransformPtr, CubeCoord, int32_t>)
-      .FieldReadOnly<&HexCell::Center>("Center")
+      .FieldReadOnly<&HexCell::Center>()
       .End();
 }
 
@@ -37,7 +37,7 @@ void WorldMap_HexCell_GridInfoWrap::Register(host::lua::Registrar& r) {
   using G = HexCell::GridInfo;
   r.Class<G>("GridInfo")
       .Ctor(New<>, New<std::shared_ptr<host::GameObject>, CubeCoord>)
-      .Field<&G::grid>("grid")
-      .Field<&G::coord>("coord")
+      .Field<&G::grid>()
+      .Field<&G::coord>()
       .End();
 }

@@ -65,8 +65,8 @@ void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   using R = WorldMap::WidgetRender1;
   r.Class<R>("WidgetRender1")
-      .Fn<&DoStart<R>>("DoStart")
-      .Fn<&DoUpdate<R>>("DoUpdate")
+      .Fn<&DoStart<R>>()
+      .Fn<&DoUpdate<R>>()
       .Property<&GetName<R>, &SetName<R>>("load_asset_async_Name")
       .Property<&GetMain<R>, &SetMain<R>>("mNewMapMain")
       .Property<&GetCam<R>, &SetCam<R>>("cam")
@@ -79,12 +79,12 @@ void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   using R = WorldMap::WidgetRender;
   r.Class<R>("WidgetRender")
-      .Fn<&DoStart<R>>("DoStart")
-      .Fn<&DoUpdate<R>>("DoUpdate")
+      .Fn<&DoStart<R>>()
+      .Fn<&DoUpdate<R>>()
       .Property<&GetName<R>, &SetName<R>>("load_asset_async_Name")
       .Property<&GetMain<R>, &SetMain<R>>("mNewMapMain")
-      .Field<&R::MinDepth>("MinDepth")
-      .Field<&R::MaxDepth>("MaxDepth")
+      .Field<&R::MinDepth>()
+      .Field<&R::MaxDepth>()
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")

@@ -65,106 +65,103 @@ void UIMainWorldMapWndWrap::Register(host::lua::Registrar& r) {
   using W = UIMainWorldMapWnd;
   r.Class<W>("UIMainWorldMapWnd")
       .Fn("SetAxes", Form<&SetAxesVec>, Form<&SetAxesText>)
-      .Field<&W::ShowMapBattle>("ShowMapBattle")
-      .Field<&W::ShowCityBtn>("ShowCityBtn")
+      .Field<&W::ShowMapBattle>()
+      .Field<&W::ShowCityBtn>()
       .End();
 }
 
 void WorldBigMapUIWrap::Register(host::lua::Registrar& r) {
   using M = WorldBigMapUI;
   r.Class<M>("WorldBigMapUI")
-      .Fn<&M::GetPositionFormUI>("GetPositionFormUI")
-      .Fn<&M::GetPositionFormMap>("GetPositionFormMap")
-      .Fn<&M::SetNowChooseRanks>("SetNowChooseRanks")
-      .Fn<&M::WantDoBtnOnWorldMap>("WantDoBtnOnWorldMap")
-      .Fn<&M::WantDoBtnOnCity>("WantDoBtnOnCity")
-      .Fn<&M::DoBtnOnWorldMap>("DoBtnOnWorldMap")
-      .Fn<&M::SetmFlyVector3>("SetmFlyVector3")
-      .Fn<&M::SetPathfinding>("SetPathfinding")
-      .Fn<&AddTransForm>("AddTransForm")
-      .Fn<&M::InitOpen>("InitOpen")
+      .Fn<&M::GetPositionFormUI>()
+      .Fn<&M::GetPositionFormMap>()
+      .Fn<&M::SetNowChooseRanks>()
+      .Fn<&M::WantDoBtnOnWorldMap>()
+      .Fn<&M::WantDoBtnOnCity>()
+      .Fn<&M::DoBtnOnWorldMap>()
+      .Fn<&M::SetmFlyVector3>()
+      .Fn<&M::SetPathfinding>()
+      .Fn<&AddTransForm>()
+      .Fn<&M::InitOpen>()
       .Fn("MoveMap", Form<&MoveMap2>, Form<&MoveMap3>)
-      .Fn<&M::SetObjGo>("SetObjGo")
-      .Fn<&M::SetObjCity>("SetObjCity")
-      .Fn<&DOMove>("DOMove")
-      .Field<&M::mOutMapUIVector2>("mOutMapUIVector2")
-      .Field<&M::mMaxOutMap>("mMaxOutMap")
-      .Field<&M::mOutMapLine>("mOutMapLine")
-      .Field<&M::Coefficient>("Coefficient")
-      .Property<&M::GetRatioX>("GetRatioX")
-      .Property<&M::GetRatioY>("GetRatioY")
+      .Fn<&M::SetObjGo>()
+      .Fn<&M::SetObjCity>()
+      .Fn<&DOMove>()
+      .Field<&M::mOutMapUIVector2>()
+      .Field<&M::mMaxOutMap>()
+      .Field<&M::mOutMapLine>()
+      .Field<&M::Coefficient>()
+      .Property<&M::GetRatioX>()
+      .Property<&M::GetRatioY>()
       .End();
 }
 
 void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
   r.Class<WRM>("WorldMapResManager")
-      .Fn<&WRM::Load>("Load")
-      .Fn<&WRM::LoadAssetSuccessCallbackX>("LoadAssetSuccessCallbackX")
-      .Fn<&LoadAssetSuccessCallback>("LoadAssetSuccessCallback")
-      .Fn<&LoadAssetFailureCallback>("LoadAssetFailureCallback")
-      .Fn<&WRM::LoadTiled>("LoadTiled")
-      .Fn<&WRM::GetRegionID>("GetRegionID")
-      .Fn<&WRM::SetRegionInfo>("SetRegionInfo")
-      .Fn<&WRM::SetRegionHaveLock>("SetRegionHaveLock")
-      .Fn<&WRM::DoNowUnLock>("DoNowUnLock")
-      .Fn<&WRM::OnClickMonster>("OnClickMonster")
-      .Fn<&WRM::OnClickPreciousAlone>("OnClickPreciousAlone")
-      .Fn<&GetListObj>("GetListObj")
-      .Fn<&WRM::AddpSaveMapData>("AddpSaveMapData")
-      .Fn<&WRM::CloseAndSaveMapObj>("CloseAndSaveMapObj")
-      .Field<&WRM::loadSuccess>("loadSuccess")
+      .Fn<&WRM::Load>()
+      .Fn<&WRM::LoadAssetSuccessCallbackX>()
+      .Fn<&LoadAssetSuccessCallback>()
+      .Fn<&LoadAssetFailureCallback>()
+      .Fn<&WRM::LoadTiled>()
+      .Fn<&WRM::GetRegionID>()
+      .Fn<&WRM::SetRegionInfo>()
+      .Fn<&WRM::SetRegionHaveLock>()
+      .Fn<&WRM::DoNowUnLock>()
+      .Fn<&WRM::OnClickMonster>()
+      .Fn<&WRM::OnClickPreciousAlone>()
+      .Fn<&GetListObj>()
+      .Fn<&WRM::AddpSaveMapData>()
+      .Fn<&WRM::CloseAndSaveMapObj>()
+      .Field<&WRM::loadSuccess>()
       .End();
 }
 
 void SceneUseListWrap::Register(host::lua::Registrar& r) {
   using L = SceneUseList;
   r.Class<L>("SceneUseList")
-      .Fn<&L::Clear>("Clear")
-      .Fn<&L::LoadBack>("LoadBack")
-      .Fn<&L::LoadSpritePic>("LoadSpritePic")
-      .Field<&L::mMainMaterial>("mMainMaterial")
-      .StaticField<&L::pMainMaterial>("pMainMaterial")
-      .StaticField<&L::bol>("bol")
+      .Fn<&L::Clear>()
+      .Fn<&L::LoadBack>()
+      .Fn<&L::LoadSpritePic>()
+      .Field<&L::mMainMaterial>()
+      .StaticField<&L::pMainMaterial>()
+      .StaticField<&L::bol>()
       .End();
 }
 
 void PointDataWrap::Register(host::lua::Registrar& r) {
   using P = PointData;
   r.Class<P>("PointData")
-      .Fn<&P::Clear>("Clear")
-      .Fn<&P::SetData>("SetData")
-      .Fn<&P::DoUpdate>("DoUpdate")
-      .Field<&P::id>("id")
-      .Field<&P::colortype>("colortype")
-      .Field<&P::pointtype>("pointtype")
-      .Field<&P::SetColorGreen>("SetColorGreen")
-      .Field<&P::SetColorBlue>("SetColorBlue")
-      .Field<&P::SetColorRed>("SetColorRed")
-      .Field<&P::SetColorNo>("SetColorNo")
-      .Field<&P::Biubiubiu>("Biubiubiu")
-      .Field<&P::SetDefendMain>("SetDefendMain")
-      .Field<&P::SetDefend>("SetDefend")
-      .Field<&P::SetSafe>("SetSafe")
-      .Field<&P::SetFortMain>("SetFortMain")
-      .Field<&P::SetFort>("SetFort")
-      .Field<&P::SetBattle>("SetBattle")
+      .Fn<&P::Clear>()
+      .Fn<&P::SetData>()
+      .Fn<&P::DoUpdate>()
+      .Field<&P::id>()
+      .Field<&P::colortype>()
+      .Field<&P::pointtype>()
+      .Field<&P::SetColorGreen>()
+      .Field<&P::SetColorBlue>()
+      .Field<&P::SetColorRed>()
+      .Field<&P::SetColorNo>()
+      .Field<&P::Biubiubiu>()
+      .Field<&P::SetDefendMain>()
+      .Field<&P::SetDefend>()
+      .Field<&P::SetSafe>()
+      .Field<&P::SetFortMain>()
+      .Field<&P::SetFort>()
+      .Field<&P::SetBattle>()
       .End();
 }
 
 void CountyColorWrap::Register(host::lua::Registrar& r) {
   r.Class<CountyColor>("CountyColor")
-      .Fn<&CountyColor::Setcolors>("Setcolors")
-      .Fn<&CountyColor::DoOnValidate>("DoOnValidate")
+      .Fn<&CountyColor::Setcolors>()
+      .Fn<&CountyColor::DoOnValidate>()
       .Property<&GetColors, &SetColors>("colors")
       .End();
 }
 
 void UIQuickPositionWndWrap::Register(host::lua::Registrar& r) {
   using W = UIQuickPositionWnd;
-  r.Class<W>("UIQuickPositionWnd")
-      .Fn<&W::GetVector3WithShow>("GetVector3WithShow")
-      .Fn<&W::setPos>("setPos")
-      .End();
+  r.Class<W>("UIQuickPositionWnd").Fn<&W::GetVector3WithShow>().Fn<&W::setPos>().End();
 }
 
 void UIResPointAndProductionWndWrap::Register(host::lua::Registrar& r) {
@@ -173,10 +170,7 @@ void UIResPointAndProductionWndWrap::Register(host::lua::Registrar& r) {
 
 void UIResourcPointDetailsWndWrap::Register(host::lua::Registrar& r) {
   using W = UIResourcPointDetailsWnd;
-  r.Class<W>("UIResourcPointDetailsWnd")
-      .Fn<&W::PlayArrow>("PlayArrow")
-      .Fn<&W::PlayBothSides>("PlayBothSides")
-      .End();
+  r.Class<W>("UIResourcPointDetailsWnd").Fn<&W::PlayArrow>().Fn<&W::PlayBothSides>().End();
 }
 
 void UIWorldTrendWndWrap::Register(host::lua::Registrar& r) {

@@ -1,14 +1,240 @@
-// The system's own modules, the class tables reopened to receive inner classes, and the
-// preloaded engine types.
+// The system's own part of the registration: the classes and delegate constructors of the
+// global table, the system's modules and the class tables reopened to receive inner classes.
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/registry/LuaBinder.h"
+#include "bindings/ui/UiWraps.h"
 #include "host/lua/Members.h"
 
 using host::lua::Registrar;
+
+void LuaBinder::GlobalClasses(Registrar& r) {
+  // Most of these components name the engine's script-component base, declared later.
+  Classes(r, {
+                 {"[runtime log functions]", nullptr},
+                 {"[runtime profiler markers]", nullptr},
+                 {"UIMainWorldMapWnd", &UIMainWorldMapWndWrap::Register},
+                 {"WorldMapMainScene", &WorldMapMainSceneWrap::Register},
+                 {"WorldMapNPC", &WorldMapNPCWrap::Register},
+                 {"UIBattleWnd", nullptr},
+                 {"BattleCamera", nullptr},
+                 {"BattleSceneSys", nullptr},
+                 {"InterCmdCtrl", nullptr},
+                 {"WorldBigMapUI", &WorldBigMapUIWrap::Register},
+                 {"WarMapWnd", &WarMapWndWrap::Register},
+                 {"WarMapScene", &WarMapSceneWrap::Register},
+                 {"PracticeMapWnd", &PracticeMapWndWrap::Register},
+                 {"PracticeMapScene", &PracticeMapSceneWrap::Register},
+                 {"PointData", &PointDataWrap::Register},
+                 {"UIHomeWnd", &UIHomeWndWrap::Register},
+                 {"UIReportWnd", nullptr},
+                 {"UIReportListWnd", nullptr},
+                 {"UIHeroRecruitWnd", &UIHeroRecruitWndWrap::Register},
+                 {"LoginLoading", nullptr},
+                 {"RecruitSettingSlider", &RecruitSettingSliderWrap::Register},
+                 {"UIResourcePointAndProductionWnd", &UIResPointAndProductionWndWrap::Register},
+                 {"UILeagueMemberWnd", &UILeagueMemberWndWrap::Register},
+                 {"UILeagueFoundStateWnd", &UILeagueFoundStateWndWrap::Register},
+                 {"UILeagueMainWnd", &UILeagueMainWndWrap::Register},
+                 {"UIChangeNameWnd", &UIChangeNameWndWrap::Register},
+                 {"UIResourcPointDetailsWnd", &UIResourcPointDetailsWndWrap::Register},
+                 {"UITaskAndRewardWnd", &UITaskAndRewardWndWrap::Register},
+                 {"UISchoolWnd", &UISchoolWndWrap::Register},
+                 {"UIHomeRowUpDate", &UIHomeRowUpDateWrap::Register},
+                 {"UIFlag", &UIFlagWrap::Register},
+                 {"TweenerImageColor", &TweenerImageColorWrap::Register},
+                 {"TweenerImageColor2", &TweenerImageColor2Wrap::Register},
+                 {"UIActivityCenterWnd", &UIActivityCenterWndWrap::Register},
+                 {"UIWorldTrendWnd", &UIWorldTrendWndWrap::Register},
+                 {"ScrollRectCenter", &ScrollRectCenterWrap::Register},
+                 {"UIShowPaly", &UIShowPalyWrap::Register},
+                 {"WriteFile", nullptr},
+                 {"UIExploreCardPackageWnd", &UIExploreCardPackageWndWrap::Register},
+                 {"UIQuickPositionWnd", &UIQuickPositionWndWrap::Register},
+                 {"UIShowSuperHeroWnd", &UIShowSuperHeroWndWrap::Register},
+                 {"UIInputField", &UIInputFieldWrap::Register},
+                 {"UIPersonalSettingWnd", &UIPersonalSettingWndWrap::Register},
+                 {"UICopyToClipboard", &UICopyToClipboardWrap::Register},
+                 {"UIMailEditorWnd", &UIMailEditorWndWrap::Register},
+                 {"IRE", &IREWrap::Register},
+                 {"RStack", &RStackWrap::Register},
+                 {"RFrame", &RFrameWrap::Register},
+                 {"MyLineDrawer", &MyLineDrawerWrap::Register},
+                 {"SprintP", nullptr},
+                 {"SpriteWorldSequence", &SpriteWorldSequenceWrap::Register},
+                 {"InlineText", nullptr},
+                 {"PScrollView", nullptr},
+                 {"EventTriggerListener", nullptr},
+                 {"PointerClickListener", nullptr},
+                 {"boxBeating", nullptr},
+                 {"DragItem", nullptr},
+                 {"DragItemClickListener", nullptr},
+                 {"SliderDrag", nullptr},
+                 {"UIDismantlingWnd", &UIDismantlingWndWrap::Register},
+                 {"DragItemPond", &DragItemPondWrap::Register},
+                 {"DragItemMove", nullptr},
+                 {"Contentsizefitter", &ContentsizefitterWrap::Register},
+                 {"MailContentsizefitter", &MailContentsizefitterWrap::Register},
+                 {"PublicFunction", &PublicFunctionWrap::Register},
+                 {"SceneUseList", &SceneUseListWrap::Register},
+                 {"SetTerrain", &SetTerrainWrap::Register},
+                 {"MonsterLookTo", &MonsterLookToWrap::Register},
+                 {"SpriteSequence", nullptr},
+                 {"CanvasGroupChange", &CanvasGroupChangeWrap::Register},
+                 {"InputEventLook", &InputEventLookWrap::Register},
+                 {"AppUpdater", &AppUpdaterWrap::Register},
+                 {"HostUIImageAnimation", nullptr},
+                 {"VersionInfo", &VersionInfoWrap::Register},
+                 {"ScrollViewItemClickListener", nullptr},
+                 {"SDKProxy", &SDKProxyWrap::Register},
+                 {"MoveItemClick", &MoveItemClickWrap::Register},
+                 {"ButtonSize", nullptr},
+                 {"LabelEff", nullptr},
+                 {"IRL", &IRLWrap::Register},
+                 {"RL", &RLWrap::Register},
+                 {"NoticeInfo", &NoticeInfoWrap::Register},
+                 {"TweenerImageColorMove", &TweenerImageColorMoveWrap::Register},
+                 {"TweenerImagePosMove", &TweenerImagePosMoveWrap::Register},
+                 {"KVLScrollRect", nullptr},
+                 {"RM", &RMWrap::Register},
+                 {"MonitorProxy", &MonitorProxyWrap::Register},
+                 {"HTTP", &HTTPWrap::Register},
+                 {"LocalizationText", &LocalizationTextWrap::Register},
+                 {"ShowCard", nullptr},
+                 {"[crash-report client]", nullptr},
+                 {"[crash-report log severity]", nullptr},
+                 {"ABM", &ABMWrap::Register},
+                 {"InputCall", &InputCallWrap::Register},
+                 {"Map2DCamera", &Map2DCameraWrap::Register},
+                 {"MyLineDrawer3D", &MyLineDrawer3DWrap::Register},
+                 {"MyLineDrawer3DScene", &MyLineDrawer3DSceneWrap::Register},
+                 {"CountyColor", &CountyColorWrap::Register},
+                 {"MultiTouchScrollRect", nullptr},
+             });
+}
+
+void LuaBinder::GlobalDelegates(Registrar& r) {
+  // Each class table is reopened; the constructors replace the class bindings' own.
+  r.BeginModule("PScrollView");
+  Delegates(r, {
+                   {"DelegateDate", &host::lua::DelegateCtorHandler<PScrollView::DelegateDate>},
+               });
+  r.EndModule();
+  r.BeginModule("BattleCamera");
+  Delegates(r, {
+                   {"Callback", &host::lua::DelegateCtorHandler<BattleCamera::Callback>},
+               });
+  r.EndModule();
+  r.BeginModule("EventTriggerListener");
+  Delegates(r, {
+                   {"PointerEventDelegate", nullptr},
+                   {"BaseEventDelegate", nullptr},
+                   {"AxisEventDelegate", nullptr},
+               });
+  r.EndModule();
+  r.BeginModule("PointerClickListener");
+  Delegates(r, {
+                   {"VoidDelegate", nullptr},
+               });
+  r.EndModule();
+  r.BeginModule("DragItem");
+  Delegates(
+      r,
+      {
+          {"DelegateEndDrag", &host::lua::DelegateCtorHandler<DragItem::DelegateEndDrag>},
+          {"DelegateOnClick", &host::lua::DelegateCtorHandler<DragItem::DelegateOnClick>},
+          {"DelegatePointerClick", &host::lua::DelegateCtorHandler<DragItem::DelegatePointerClick>},
+          {"DelegateUnHero", &host::lua::DelegateCtorHandler<DragItem::DelegateUnHero>},
+          {"DelegatePointerDown", &host::lua::DelegateCtorHandler<DragItem::DelegatePointerDown>},
+          {"DelegateContinuedPointer",
+           &host::lua::DelegateCtorHandler<DragItem::DelegateContinuedPointer>},
+          {"DragBack", &host::lua::DelegateCtorHandler<DragItem::DragBack>},
+      });
+  r.EndModule();
+  r.BeginModule("DragItemClickListener");
+  Delegates(r,
+            {
+                {"DelegateEndDrag",
+                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegateEndDrag>},
+                {"DelegatePointerClick",
+                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegatePointerClick>},
+                {"DelegatePointerDown",
+                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegatePointerDown>},
+                {"DelegateContinuedPointer",
+                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegateContinuedPointer>},
+                {"DragBack", &host::lua::DelegateCtorHandler<DragItemClickListener::DragBack>},
+                {"VoidDelegate", nullptr},
+            });
+  r.EndModule();
+  r.BeginModule("SliderDrag");
+  Delegates(
+      r,
+      {
+          {"IPointerUpDelegata", &host::lua::DelegateCtorHandler<SliderDrag::IPointerUpDelegata>},
+          {"IPoniteDownDelegate", &host::lua::DelegateCtorHandler<SliderDrag::IPoniteDownDelegate>},
+      });
+  r.EndModule();
+  r.BeginModule("DragItemMove");
+  Delegates(
+      r,
+      {
+          {"DelegateEndDrag", &host::lua::DelegateCtorHandler<DragItemMove::DelegateEndDrag>},
+          {"DelegatePonterClick",
+           &host::lua::DelegateCtorHandler<DragItemMove::DelegatePonterClick>},
+          {"DelegateStartDrag", &host::lua::DelegateCtorHandler<DragItemMove::DelegateStartDrag>},
+          {"DelegateRemove", &host::lua::DelegateCtorHandler<DragItemMove::DelegateRemove>},
+          {"movedelegate", &host::lua::DelegateCtorHandler<DragItemMove::movedelegate>},
+      });
+  r.EndModule();
+  r.BeginModule("ScrollViewItemClickListener");
+  Delegates(
+      r, {
+             {"DelegatePointerClick",
+              &host::lua::DelegateCtorHandler<ScrollViewItemClickListener::DelegatePointerClick>},
+         });
+  r.EndModule();
+  r.BeginModule("MoveItemClick");
+  Delegates(
+      r, {
+             {"DelegateEndDrag", &host::lua::DelegateCtorHandler<MoveItemClick::DelegateEndDrag>},
+             {"DelegatePonterClick",
+              &host::lua::DelegateCtorHandler<MoveItemClick::DelegatePonterClick>},
+         });
+  r.EndModule();
+  r.BeginModule("IRL");
+  Delegates(r, {
+                   {"init_cb_t", &host::lua::DelegateCtorHandler<IRL::init_cb_t>},
+                   {"load_cb_t", &host::lua::DelegateCtorHandler<IRL::load_cb_t>},
+               });
+  r.EndModule();
+  r.BeginModule("NoticeInfo");
+  Delegates(r, {
+                   {"luacallback", &host::lua::DelegateCtorHandler<NoticeInfo::luacallback>},
+               });
+  r.EndModule();
+  r.BeginModule("KVLScrollRect");
+  Delegates(r, {
+                   {"callb", nullptr},
+                   {"stopcb", &host::lua::DelegateCtorHandler<KVLScrollRect::stopcb>},
+               });
+  r.EndModule();
+  r.BeginModule("HTTP");
+  Delegates(r, {
+                   {"http_cb_t", &host::lua::DelegateCtorHandler<HTTP::http_cb_t>},
+               });
+  r.EndModule();
+  r.BeginModule("ShowCard");
+  Delegates(r, {
+                   {"luacallback", &host::lua::DelegateCtorHandler<ShowCard::luacallback>},
+               });
+  r.EndModule();
+  r.BeginModule("CrashReporter");
+  Delegates(r, {{"[log message callback]", nullptr}});
+  r.EndModule();
+}
 
 void LuaBinder::KvlModule(Registrar& r) {
   r.BeginModule("KVL");
@@ -40,9 +266,9 @@ void LuaBinder::KvlModule(Registrar& r) {
                  {"IStaticClear", &KVL_Proxy_IStaticClearWrap::Register},
              });
   r.BeginModule("LocalizationManCompProxy");
-  Delegates(r, {{"GameRefreshDelegate",
-                 &host::lua::DelegateCtorHandler<
-                     ScriptDelegates::KVL_Proxy_LocalizationManCompProxy_GameRefreshDelegate>}});
+  Delegates(
+      r, {{"GameRefreshDelegate", &host::lua::DelegateCtorHandler<
+                                      KVL::Proxy::LocalizationManCompProxy::GameRefreshDelegate>}});
   r.EndModule();
   r.EndModule();
   r.BeginModule("RecycleList");
@@ -104,20 +330,17 @@ void LuaBinder::FrameworkModule(Registrar& r) {
   Classes(r, {{"QuarnEventArgs", &QuarnFramework_Event_QuarnEventArgsWrap::Register}});
   r.EndModule();
   r.BeginModule("Resource");  // a module of constructors only; no class of that name exists
-  Delegates(r, {
-                   {"DecryptResourceCallback",
-                    &host::lua::DelegateCtorHandler<
-                        ScriptDelegates::QuarnFramework_Resource_DecryptResourceCallback>},
-                   {"InitResourcesCompleteCallback",
-                    &host::lua::DelegateCtorHandler<
-                        ScriptDelegates::QuarnFramework_Resource_InitResourcesCompleteCallback>},
-                   {"CheckResourcesCompleteCallback",
-                    &host::lua::DelegateCtorHandler<
-                        ScriptDelegates::QuarnFramework_Resource_CheckResourcesCompleteCallback>},
-                   {"UpdateResourcesCompleteCallback",
-                    &host::lua::DelegateCtorHandler<
-                        ScriptDelegates::QuarnFramework_Resource_UpdateResourcesCompleteCallback>},
-               });
+  Delegates(r,
+            {
+                {"DecryptResourceCallback",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::DecryptResourceCallback>},
+                {"InitResourcesCompleteCallback",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::InitResourcesCompleteCallback>},
+                {"CheckResourcesCompleteCallback",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::CheckResourcesCompleteCallback>},
+                {"UpdateResourcesCompleteCallback",
+                 &host::lua::DelegateCtorHandler<ScriptDelegates::UpdateResourcesCompleteCallback>},
+            });
   r.EndModule();
   r.EndModule();
 }
@@ -165,8 +388,7 @@ void LuaBinder::MapModules(Registrar& r) {
   Classes(r, {{"GridInfo", &WorldMap_HexCell_GridInfoWrap::Register}});
   r.EndModule();
   r.BeginModule("CubeCoord");
-  Delegates(r, {{"process_t",
-                 &host::lua::DelegateCtorHandler<ScriptDelegates::WorldMap_CubeCoord_process_t>}});
+  Delegates(r, {{"process_t", &host::lua::DelegateCtorHandler<WorldMap::CubeCoord::process_t>}});
   r.EndModule();
   r.EndModule();
   r.BeginModule("zprotobuf");
@@ -175,28 +397,4 @@ void LuaBinder::MapModules(Registrar& r) {
                  {"wire", nullptr},
              });
   r.EndModule();
-}
-
-void LuaBinder::Preloads(Registrar& r) {
-  struct Preload {
-    const char* fullName;
-    host::lua::PreloadOpener opener;
-    const host::lua::TypeInfo* type;
-  };
-  const Preload preloads[] = {
-      {"HostEngine.[mesh renderer]", nullptr, nullptr},
-      {"HostEngine.[box collider]", nullptr, nullptr},
-      {"HostEngine.[3D text mesh]", nullptr, nullptr},
-      {"HostEngine.[mesh collider]", nullptr, nullptr},
-      {"HostEngine.[sphere collider]", nullptr, nullptr},
-      {"HostEngine.[character controller]", nullptr, nullptr},
-      {"HostEngine.[capsule collider]", nullptr, nullptr},
-      {"HostEngine.[animation player]", nullptr, nullptr},
-      {"HostEngine.[animation clip]", nullptr, nullptr},
-      {"HostEngine.[animation state]", nullptr, nullptr},
-      {"HostEngine.[skinning bone weights]", nullptr, nullptr},
-      {"HostEngine.[render texture]", nullptr, nullptr},
-      {"HostEngine.[rigid body]", nullptr, nullptr},
-  };
-  for (const Preload& p : preloads) r.PreloadSlot(p.fullName, p.opener, p.type);
 }

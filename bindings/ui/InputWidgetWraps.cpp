@@ -28,17 +28,17 @@ void RecruitSettingSliderWrap::Register(host::lua::Registrar& r) {
 void ScrollRectCenterWrap::Register(host::lua::Registrar& r) {
   using C = ScrollRectCenter;
   r.Class<C>("ScrollRectCenter")
-      .Fn<&C::InitData>("InitData")
+      .Fn<&C::InitData>()
       .Fn<&CenterDrag>("OnDrag")
       .Fn<&CenterEndDrag>("OnEndDrag")
       .Fn<&CenterBeginDrag>("OnBeginDrag")
-      .Field<&C::MoveToCenterSpeed>("MoveToCenterSpeed")
+      .Field<&C::MoveToCenterSpeed>()
       .End();
 }
 
 void DragItemPondWrap::Register(host::lua::Registrar& r) {
   r.Class<DragItemPond>("DragItemPond")
-      .Field<&DragItemPond::pos>("pos")
-      .Field<&DragItemPond::teamid>("teamid")
+      .Field<&DragItemPond::pos>()
+      .Field<&DragItemPond::teamid>()
       .End();
 }

@@ -50,144 +50,131 @@ void SetRowList(UIHomeWnd& w, std::shared_ptr<RowList> list) {
 void UIHeroRecruitWndWrap::Register(host::lua::Registrar& r) {
   using W = UIHeroRecruitWnd;
   r.Class<W>("UIHeroRecruitWnd")
-      .Fn<&W::setSuperCpount>("setSuperCpount")
-      .Fn<&W::addItem>("addItem")
-      .Fn<&W::ShowPlay>("ShowPlay")
-      .Fn<&W::ShowPlaySuperHero>("ShowPlaySuperHero")
-      .Fn<&W::SetDropdown>("SetDropdown")
-      .Fn<&W::SetDropdownValue>("SetDropdownValue")
+      .Fn<&W::setSuperCpount>()
+      .Fn<&W::addItem>()
+      .Fn<&W::ShowPlay>()
+      .Fn<&W::ShowPlaySuperHero>()
+      .Fn<&W::SetDropdown>()
+      .Fn<&W::SetDropdownValue>()
       .End();
 }
 
 void UIShowSuperHeroWndWrap::Register(host::lua::Registrar& r) {
   using W = UIShowSuperHeroWnd;
-  r.Class<W>("UIShowSuperHeroWnd")
-      .Fn<&W::setSuperCount>("setSuperCount")
-      .Fn<&W::ShowPlaySuperHero>("ShowPlaySuperHero")
-      .End();
+  r.Class<W>("UIShowSuperHeroWnd").Fn<&W::setSuperCount>().Fn<&W::ShowPlaySuperHero>().End();
 }
 
 void UIHomeWndWrap::Register(host::lua::Registrar& r) {
   using W = UIHomeWnd;
   r.Class<W>("UIHomeWnd")
-      .Fn<&W::InitData>("InitData")
-      .Fn<&W::DOMove>("DOMove")
-      .Fn<&W::GetDistance>("GetDistance")
-      .Fn<&W::DOScale>("DOScale")
-      .Fn<&W::TransTimeSecondIntToString>("TransTimeSecondIntToString")
+      .Fn<&W::InitData>()
+      .Fn<&W::DOMove>()
+      .Fn<&W::GetDistance>()
+      .Fn<&W::DOScale>()
+      .Fn<&W::TransTimeSecondIntToString>()
       .Property<&GetRowList, &SetRowList>("UIHomeRowList")
-      .Field<&W::MoveSize>("MoveSize")
-      .Field<&W::mRectContent>("mRectContent")
+      .Field<&W::MoveSize>()
+      .Field<&W::mRectContent>()
       .End();
 }
 
 void UIHomeRowUpDateWrap::Register(host::lua::Registrar& r) {
-  r.Class<UIHomeRowUpDate>("UIHomeRowUpDate")
-      .Field<&UIHomeRowUpDate::MainRowObj>("MainRowObj")
-      .End();
+  r.Class<UIHomeRowUpDate>("UIHomeRowUpDate").Field<&UIHomeRowUpDate::MainRowObj>().End();
 }
 
 void UILeagueFoundStateWndWrap::Register(host::lua::Registrar& r) {
   using W = UILeagueFoundStateWnd;
   r.Class<W>("UILeagueFoundStateWnd")
       .Fn<&InitDrop<W>>("initDrop")
-      .Fn<&SetDropdown<W>>("SetDropdown")
-      .Fn<&SetDropdownValue<W>>("SetDropdownValue")
-      .Fn<&W::InitInputFieldData>("InitInputFieldData")
+      .Fn<&SetDropdown<W>>()
+      .Fn<&SetDropdownValue<W>>()
+      .Fn<&W::InitInputFieldData>()
       .End();
 }
 
 void UILeagueMainWndWrap::Register(host::lua::Registrar& r) {
   using W = UILeagueMainWnd;
-  r.Class<W>("UILeagueMainWnd")
-      .Fn<&W::InitDonate>("InitDonate")
-      .Fn<&W::InitInputFieldData>("InitInputFieldData")
-      .End();
+  r.Class<W>("UILeagueMainWnd").Fn<&W::InitDonate>().Fn<&W::InitInputFieldData>().End();
 }
 
 void UILeagueMemberWndWrap::Register(host::lua::Registrar& r) {
   using W = UILeagueMemberWnd;
   r.Class<W>("UILeagueMemberWnd")
       .Fn<&InitDrop<W>>("initDrop")
-      .Fn<&SetDropdown<W>>("SetDropdown")
-      .Fn<&SetDropdownValue<W>>("SetDropdownValue")
-      .Fn<&W::Choose1>("Choose1")
-      .Fn<&W::Choose2>("Choose2")
-      .Fn<&W::Playflashing>("Playflashing")
-      .Fn<&W::InitInputFieldData1>("InitInputFieldData1")
-      .Fn<&W::InitSecondRun>("InitSecondRun")
+      .Fn<&SetDropdown<W>>()
+      .Fn<&SetDropdownValue<W>>()
+      .Fn<&W::Choose1>()
+      .Fn<&W::Choose2>()
+      .Fn<&W::Playflashing>()
+      .Fn<&W::InitInputFieldData1>()
+      .Fn<&W::InitSecondRun>()
       .End();
 }
 
 void UIMailEditorWndWrap::Register(host::lua::Registrar& r) {
-  r.Class<UIMailEditorWnd>("UIMailEditorWnd").Fn<&UIMailEditorWnd::InitData>("InitData").End();
+  r.Class<UIMailEditorWnd>("UIMailEditorWnd").Fn<&UIMailEditorWnd::InitData>().End();
 }
 
 void MailContentsizefitterWrap::Register(host::lua::Registrar& r) {
   using W = MailContentsizefitter;
   r.Class<W>("MailContentsizefitter")
-      .Fn<&W::GetPreferredSize>("GetPreferredSize")
-      .Field<&W::obj>("obj")
-      .Field<&W::height>("height")
-      .Field<&W::module>("module")
+      .Fn<&W::GetPreferredSize>()
+      .Field<&W::obj>()
+      .Field<&W::height>()
+      .Field<&W::module>()
       .End();
 }
 
 void UIPersonalSettingWndWrap::Register(host::lua::Registrar& r) {
-  r.Class<UIPersonalSettingWnd>("UIPersonalSettingWnd")
-      .Fn<&UIPersonalSettingWnd::InitData>("InitData")
-      .End();
+  r.Class<UIPersonalSettingWnd>("UIPersonalSettingWnd").Fn<&UIPersonalSettingWnd::InitData>().End();
 }
 
 void UIChangeNameWndWrap::Register(host::lua::Registrar& r) {
   using W = UIChangeNameWnd;
-  r.Class<W>("UIChangeNameWnd").Fn<&W::InitData>("InitData").Fn<&W::Move>("Move").End();
+  r.Class<W>("UIChangeNameWnd").Fn<&W::InitData>().Fn<&W::Move>().End();
 }
 
 void UIDismantlingWndWrap::Register(host::lua::Registrar& r) {
   using W = UIDismantlingWnd;
   r.Class<W>("UIDismantlingWnd")
-      .Fn<&W::InitDrop>("InitDrop")
-      .Fn<&W::SetDropdown>("SetDropdown")
-      .Fn<&SetDropDownList>("SetDropDownList")
-      .Fn<&W::SetDropdownValue>("SetDropdownValue")
-      .Fn<&W::Choose>("Choose")
+      .Fn<&W::InitDrop>()
+      .Fn<&W::SetDropdown>()
+      .Fn<&SetDropDownList>()
+      .Fn<&W::SetDropdownValue>()
+      .Fn<&W::Choose>()
       .End();
 }
 
 void UITaskAndRewardWndWrap::Register(host::lua::Registrar& r) {
   using W = UITaskAndRewardWnd;
   r.Class<W>("UITaskAndRewardWnd")
-      .Fn<&W::ShowPlay>("ShowPlay")
-      .Fn<&W::addItem>("addItem")
-      .Fn<&W::addScaleItem>("addScaleItem")
-      .Fn<&W::DoScale>("DoScale")
-      .Fn<&W::showMove>("showMove")
-      .Fn<&W::DoMove>("DoMove")
+      .Fn<&W::ShowPlay>()
+      .Fn<&W::addItem>()
+      .Fn<&W::addScaleItem>()
+      .Fn<&W::DoScale>()
+      .Fn<&W::showMove>()
+      .Fn<&W::DoMove>()
       .End();
 }
 
 void UISchoolWndWrap::Register(host::lua::Registrar& r) {
-  r.Class<UISchoolWnd>("UISchoolWnd").Fn<&UISchoolWnd::InitData>("InitData").End();
+  r.Class<UISchoolWnd>("UISchoolWnd").Fn<&UISchoolWnd::InitData>().End();
 }
 
 void UIActivityCenterWndWrap::Register(host::lua::Registrar& r) {
   using W = UIActivityCenterWnd;
-  r.Class<W>("UIActivityCenterWnd")
-      .Fn<&W::InitData>("InitData")
-      .Fn<&W::clearData>("clearData")
-      .End();
+  r.Class<W>("UIActivityCenterWnd").Fn<&W::InitData>().Fn<&W::clearData>().End();
 }
 
 void UIFlagWrap::Register(host::lua::Registrar& r) {
   r.Class<UIFlag>("UIFlag")
-      .Fn<&UIFlag::InitData>("InitData")
-      .Fn<&UIFlag::InitLevel>("InitLevel")
-      .Field<&UIFlag::curId>("curId")
-      .Field<&UIFlag::curLevel>("curLevel")
+      .Fn<&UIFlag::InitData>()
+      .Fn<&UIFlag::InitLevel>()
+      .Field<&UIFlag::curId>()
+      .Field<&UIFlag::curLevel>()
       .End();
 }
 
 void UIInputFieldWrap::Register(host::lua::Registrar& r) {
-  r.Class<UIInputField>("UIInputField").Fn<&UIInputField::OnPointerClick>("OnPointerClick").End();
+  r.Class<UIInputField>("UIInputField").Fn<&UIInputField::OnPointerClick>().End();
 }

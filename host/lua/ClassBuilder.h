@@ -2,19 +2,21 @@
 // (functions, New, operators, __tostring, variables and constants, delegate constructors).
 //
 //   r.Class<Loader>("Loader")                       // inside the module the registry opened
-//       .Fn<&Loader::start>("start")                // one form: the count is checked exactly
+//       .Fn<&Loader::start>()                       // one form: the count is checked exactly
+//       .Fn<&Loader::Begin>("start")                // a script name other than the member's
 //       .Fn("unload", Form<&Loader::UnloadRequest>, Form<&Loader::UnloadName>)  // tried in order
-//       .Fn<&Loader::TryGet, OutAt<2>>("TryGet")    // out parameter 2: counted, never read
+//       .Fn<&Loader::TryGet, OutAt<2>>()            // out parameter 2: counted, never read
 //       .Ctor(New<>, New<int, int>)                 // forms by count; value types add New()
 //       .Add<&Plus>()                               // operators: Add, Sub, Mul, Eq
-//       .Field<&Loader::count>("count")             // read-write (const members: read-only)
+//       .Field<&Loader::count>()                    // read-write (const members: read-only)
 //       .Property<&Loader::GetName, &Loader::SetName>("name")
-//       .StaticProperty<&Loader::Instance>("Instance")  // no setter: read-only
+//       .StaticProperty<&Loader::Instance>()        // no setter: read-only
 //       .Const("LIMIT", 24)
-//       .Event<&Loader::onLoad>("onLoad")           // a host::lua::Event<D> member
+//       .Event<&Loader::onLoad>()                   // a host::lua::Event<D> member
 //       .DelegateCtor<Loader::load_cb_t>("load_cb_t")
 //       .End();
 //
+// Without a name, a member line registers the member's own name (the getter's for properties).
 // Types must be declared once with HOST_LUA_CLASS / HOST_LUA_VALUE / HOST_LUA_ENUM /
 // HOST_LUA_DELEGATE; a free function whose first parameter is the class by reference is an
 // instance member (instance glue and optional-parameter forms are written that way).
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "host/lua/Dispatch.h"
+#include "host/lua/MemberName.h"
 #include "host/lua/Members.h"
 #include "host/lua/Registrar.h"
 
@@ -56,7 +59,7 @@ class ClassBuilder {
   // A function with one form; Fn(name, Form<...>, Form<...>) gives several, tried in order.
   // A name given again adds forms to its first entry.
   template <auto F, class... Pol>
-  ClassBuilder& Fn(std::string_view name) {
+  ClassBuilder& Fn(std::string_view name = MemberName<F>) {
     using Tag = FormTag<F, Pol...>;
     AddForms(name, {Tag::template Entry<T>()}, Tag::template Single<T>());
     return *this;
@@ -105,34 +108,34 @@ class ClassBuilder {
   }
 
   template <auto M>
-  ClassBuilder& Field(std::string_view name) {
+  ClassBuilder& Field(std::string_view name = MemberName<M>) {
     using X = typename MemberTraits<decltype(M)>::Type;
     lua_CFunction set = nullptr;
     if constexpr (!std::is_const_v<X>) set = &FieldSet<T, M>;
     return AddVar(name, &FieldGet<T, M>, set, false);
   }
   template <auto M>
-  ClassBuilder& FieldReadOnly(std::string_view name) {
+  ClassBuilder& FieldReadOnly(std::string_view name = MemberName<M>) {
     return AddVar(name, &FieldGet<T, M>, nullptr, false);
   }
   template <auto G, auto S = nullptr>
-  ClassBuilder& Property(std::string_view name) {
+  ClassBuilder& Property(std::string_view name = MemberName<G>) {
     lua_CFunction set = nullptr;
     if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &PropSet<T, S>;
     return AddVar(name, &PropGet<T, G>, set, false);
   }
   template <auto P>
-  ClassBuilder& StaticField(std::string_view name) {
+  ClassBuilder& StaticField(std::string_view name = MemberName<P>) {
     lua_CFunction set = nullptr;
     if constexpr (!std::is_const_v<std::remove_reference_t<decltype(*P)>>) set = &StaticFieldSet<P>;
     return AddVar(name, &StaticFieldGet<P>, set, true);
   }
   template <auto P>
-  ClassBuilder& StaticFieldReadOnly(std::string_view name) {
+  ClassBuilder& StaticFieldReadOnly(std::string_view name = MemberName<P>) {
     return AddVar(name, &StaticFieldGet<P>, nullptr, true);
   }
   template <auto G, auto S = nullptr>
-  ClassBuilder& StaticProperty(std::string_view name) {
+  ClassBuilder& StaticProperty(std::string_view name = MemberName<G>) {
     lua_CFunction set = nullptr;
     if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &StaticPropSet<S>;
     return AddVar(name, &StaticPropGet<G>, set, true);
@@ -142,7 +145,7 @@ class ClassBuilder {
     return *this;
   }
   template <auto M>
-  ClassBuilder& Event(std::string_view name) {
+  ClassBuilder& Event(std::string_view name = MemberName<M>) {
     return AddVar(name, &EventGet<T, M>, &EventSet<T, M>, false);
   }
   template <class D>

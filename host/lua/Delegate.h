@@ -1,6 +1,8 @@
 // Typed multicast delegates with identity by (target, method), and events that hold them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -34,10 +36,19 @@ inline bool IsEmptyDelegate(const DelegateList& l) {
 namespace detail {
 inline constexpr char kCallableMethod = 0;
 inline constexpr char kNoopMethod = 0;
+template <class F>
+struct IsStdFunction : std::false_type {};
+template <class S>
+struct IsStdFunction<std::function<S>> : std::true_type {};
 }  // namespace detail
 
 template <class Tag, class Sig>
 class Delegate;
+
+template <class T>
+struct IsDelegate : std::false_type {};
+template <class Tag, class Sig>
+struct IsDelegate<Delegate<Tag, Sig>> : std::true_type {};
 
 // One delegate type: distinct Tags give distinct types even for equal signatures.
 template <class Tag, class R, class... A>
@@ -48,7 +59,20 @@ class Delegate<Tag, R(A...)> {
   using Thunk = R (*)(void*, A...);
 
   Delegate() = default;
+  Delegate(std::nullptr_t) {}
   explicit Delegate(DelegateList list) : m_list(std::move(list)) {}
+  // A C++ callable stands where its owner's delegate is expected, as it would for a
+  // std::function; an empty std::function or a null function pointer gives the empty delegate.
+  // Delegates of other types never convert: distinct tags stay distinct types.
+  template <class F>
+  requires(!IsDelegate<std::remove_cvref_t<F>>::value &&
+           !std::is_same_v<std::remove_cvref_t<F>, DelegateList> &&
+           std::is_invocable_r_v<R, F&, A...>) Delegate(F f) {
+    if constexpr (std::is_pointer_v<F> || detail::IsStdFunction<F>::value) {
+      if (!f) return;
+    }
+    *this = FromCallable(std::move(f));
+  }
 
   static Delegate Make(std::shared_ptr<void> target, const void* method, Thunk fn) {
     auto list = std::make_shared<InvocationList>();
@@ -123,10 +147,5 @@ class Event {
  private:
   D m_d;
 };
-
-template <class T>
-struct IsDelegate : std::false_type {};
-template <class Tag, class Sig>
-struct IsDelegate<Delegate<Tag, Sig>> : std::true_type {};
 
 }  // namespace host::lua

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/lua/Delegate.h"
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 
@@ -18,7 +19,8 @@ namespace WorldMap {
 // missing callbacks or lists throw std::out_of_range / std::invalid_argument.
 struct CubeCoord {
   // Visitor of Ring and Spiral; false stops the walk.
-  using process_t = std::function<bool(CubeCoord)>;
+  struct process_tTag;
+  using process_t = host::lua::Delegate<process_tTag, bool(CubeCoord)>;
 
   static constexpr int32_t Size = 1;
 

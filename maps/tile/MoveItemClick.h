@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "host/lua/Delegate.h"
 #include "host/math/Vector2.h"
 #include "host/object/ScriptComponent.h"
 #include "host/ui/EventData.h"
@@ -20,9 +21,12 @@ class MoveItemClick : public host::ScriptComponent,
   KVL_HOST_TYPE("MoveItemClick")
 
  public:
+  struct DelegateEndDragTag;
+  struct DelegatePonterClickTag;
   using DelegateEndDrag =
-      std::function<void(int32_t index, bool up, std::shared_ptr<host::GameObject> obj)>;
-  using DelegatePonterClick = std::function<void(int32_t index)>;
+      host::lua::Delegate<DelegateEndDragTag,
+                          void(int32_t index, bool up, std::shared_ptr<host::GameObject> obj)>;
+  using DelegatePonterClick = host::lua::Delegate<DelegatePonterClickTag, void(int32_t index)>;
   using EventPtr = std::shared_ptr<host::PointerEventData>;
   static constexpr float kUpRest = 2, kDownRest = -15;
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "bindings/registry/LuaBinder.h"
 #include "host/lua/ArgObjects.h"
 #include "host/lua/Errors.h"
 #include "host/lua/State.h"
+#include "host/object/GameObject.h"
+#include "ui/DragItem.h"
 
 namespace {
 
@@ -75,8 +78,8 @@ TEST_F(DelegateFactoryTest, EveryStateRefillsTheSameTable) {
 TEST_F(DelegateFactoryTest, OneFunctionGivesEqualDelegatesOnOneBridge) {
   Run("n = 0; f = function(uwr) n = n + 1 end; a = HTTP.http_cb_t(f); b = HTTP.http_cb_t(f)");
   EXPECT_EQ(Text("a == b"), "true");
-  auto a = Global<sd::HTTP_http_cb_t>("a");
-  auto b = Global<sd::HTTP_http_cb_t>("b");
+  auto a = Global<HTTP::http_cb_t>("a");
+  auto b = Global<HTTP::http_cb_t>("b");
   EXPECT_EQ(a.List()->entries[0].target, b.List()->entries[0].target);
   a(nullptr);
   b(nullptr);
@@ -85,17 +88,16 @@ TEST_F(DelegateFactoryTest, OneFunctionGivesEqualDelegatesOnOneBridge) {
 
 TEST_F(DelegateFactoryTest, NilGivesTheSharedNoopAndNoArgumentIsAnError) {
   Run("x = NoticeInfo.luacallback(nil); y = NoticeInfo.luacallback(nil)");
-  auto x = Global<sd::NoticeInfo_luacallback>("x");
-  EXPECT_EQ(x.List(), sd::NoticeInfo_luacallback::Noop().List());
-  EXPECT_EQ(Global<sd::NoticeInfo_luacallback>("y").List(), x.List());
+  auto x = Global<NoticeInfo::luacallback>("x");
+  EXPECT_EQ(x.List(), NoticeInfo::luacallback::Noop().List());
+  EXPECT_EQ(Global<NoticeInfo::luacallback>("y").List(), x.List());
   x();  // does nothing
   EXPECT_NE(Error("NoticeInfo.luacallback()").find("function expected, got no value"),
             std::string::npos);
 }
 
 TEST_F(DelegateFactoryTest, NoopResultsAreTheZeroValues) {
-  EXPECT_FALSE(
-      sd::QuarnFramework_Resource_DecryptResourceCallback::Noop()("n", "v", 0, 0, 0, false, {}));
+  EXPECT_FALSE(ScriptDelegates::DecryptResourceCallback::Noop()("n", "v", 0, 0, 0, false, {}));
 }
 
 TEST_F(DelegateFactoryTest, SelfTableComesFirstAndAnExplicitNilSelfStaysNil) {
@@ -105,12 +107,12 @@ TEST_F(DelegateFactoryTest, SelfTableComesFirstAndAnExplicitNilSelfStaysNil) {
     withSelf = DragItem.DelegateEndDrag(f, t)
     nilSelf = DragItem.DelegateEndDrag(f, nil)
     plain = DragItem.DelegateUnHero(function(a, b) got = {a, b} end))");
-  Global<sd::DragItem_DelegateEndDrag>("withSelf")(1, 2, 3, 4, 5, 6);
+  Global<DragItem::DelegateEndDrag>("withSelf")(1, 2, 3, 4, 5, 6);
   EXPECT_EQ(Text("table.concat({tostring(got[1]), tostring(got[2]), got[3], got[8]}, ',')"),
             "true,false,1,6");
-  Global<sd::DragItem_DelegateEndDrag>("nilSelf")(1, 2, 3, 4, 5, 6);
+  Global<DragItem::DelegateEndDrag>("nilSelf")(1, 2, 3, 4, 5, 6);
   EXPECT_EQ(Text("tostring(got[2]) .. ',' .. got[3]"), "true,1");
-  Global<sd::DragItem_DelegateUnHero>("plain")(3, 5);
+  Global<DragItem::DelegateUnHero>("plain")(3, 5);
   EXPECT_EQ(Text("got[1] .. ',' .. got[2]"), "3,5");
 }
 
@@ -136,7 +138,7 @@ TEST_F(DelegateFactoryTest, ResourceConstructorsLiveInAModuleWithoutClass) {
 }
 
 TEST_F(DelegateFactoryTest, DecryptResultIsReadAsBytes) {
-  using D = sd::QuarnFramework_Resource_DecryptResourceCallback;
+  using D = ScriptDelegates::DecryptResourceCallback;
   Run(R"(
     zeros = QuarnFramework.Resource.DecryptResourceCallback(function() return "a\0b" end)
     none = QuarnFramework.Resource.DecryptResourceCallback(function() return nil end)
@@ -158,7 +160,7 @@ TEST_F(DelegateFactoryTest, DecryptResultIsReadAsBytes) {
 }
 
 TEST_F(DelegateFactoryTest, TypeTestTakesNilAndItsOwnDelegatesOnly) {
-  const host::lua::TypeInfo& t = host::lua::TypeOf<sd::HTTP_http_cb_t>();
+  const host::lua::TypeInfo& t = host::lua::TypeOf<HTTP::http_cb_t>();
   Run("own = HTTP.http_cb_t(function() end); other = IRL.init_cb_t(function() end)");
   struct Row {
     const char* expr;
@@ -183,7 +185,7 @@ TEST_F(DelegateFactoryTest, ScriptErrorReachesTheInvokerWithTheStackRestored) {
       calls = calls + 1
       if name == "boom" then error("bad move " .. name) end
     end))");
-  auto d = Global<sd::DragItemMove_movedelegate>("d");
+  auto d = Global<DragItemMove::movedelegate>("d");
   int top = lua_gettop(L());
   try {
     d("boom");
@@ -206,12 +208,12 @@ TEST_F(DelegateFactoryTest, CreateDelegateRefusesATypeOutsideTheTable) {
   } catch (const host::lua::ScriptError& e) {
     EXPECT_STREQ(e.what(), "Delegate Test.Unlisted not register");
   }
-  auto made = DelegateFactory::CreateDelegate(L(), host::lua::TypeOf<sd::IRL_init_cb_t>(), none);
-  EXPECT_EQ(made, sd::IRL_init_cb_t::Noop().List());
+  auto made = DelegateFactory::CreateDelegate(L(), host::lua::TypeOf<IRL::init_cb_t>(), none);
+  EXPECT_EQ(made, IRL::init_cb_t::Noop().List());
 }
 
 TEST_F(DelegateFactoryTest, RemoveTakesOneMemberAndTheBridgeServesTheOther) {
-  using D = sd::HTTP_http_cb_t;
+  using D = HTTP::http_cb_t;
   Run("n = 0; f = function() n = n + 1 end; a = HTTP.http_cb_t(f); b = HTTP.http_cb_t(f)");
   lua_getglobal(L(), "f");
   host::lua::Function f = host::lua::Function::FromStack(L(), -1);
@@ -229,7 +231,7 @@ TEST_F(DelegateFactoryTest, RemoveTakesOneMemberAndTheBridgeServesTheOther) {
 
 TEST_F(DelegateFactoryTest, DelegateOfADisposedStateRefusesToRun) {
   Run("ran = false; d = NoticeInfo.luacallback(function() ran = true end)");
-  auto d = Global<sd::NoticeInfo_luacallback>("d");
+  auto d = Global<NoticeInfo::luacallback>("d");
   m_state.Dispose();
   EXPECT_THROW(d(), host::lua::ScriptError);
 }
@@ -240,16 +242,30 @@ TEST_F(DelegateFactoryTest, SceneObjectsArriveAsHandlesAndDestroyedOnesAsNil) {
     d = DragItem.DelegateOnClick(function(go) seen[#seen + 1] = tostring(go ~= nil) end)
     down = DragItem.DelegatePointerDown(function(go, v) v.x = 99; seenX = v.x end))");
   auto go = host::GameObject::Create("Item");
-  auto d = Global<sd::DragItem_DelegateOnClick>("d");
+  auto d = Global<DragItem::DelegateOnClick>("d");
   d(go);
   host::Object::DestroyImmediate(go);
   d(go);
   d(nullptr);
   EXPECT_EQ(Text("table.concat(seen, ',')"), "true,false,false");
   host::Vector3 v{1, 2, 3};
-  Global<sd::DragItem_DelegatePointerDown>("down")(nullptr, v);
+  Global<DragItem::DelegatePointerDown>("down")(nullptr, v);
   EXPECT_EQ(Text("seenX"), "99");
   EXPECT_EQ(v.x, 1) << "the function changed its own copy";
+}
+
+TEST_F(DelegateFactoryTest, AScriptDelegateIsTheWidgetsOwnMemberType) {
+  static_assert(std::is_same_v<decltype(DragItem::dragback), DragItem::DragBack>);
+  Run(R"(
+    backs = 0
+    back = DragItem.DragBack(function(go) backs = backs + 1; seen = tostring(go ~= nil) end))");
+  auto go = host::GameObject::Create("Slot");
+  auto item = go->AddComponent<DragItem>();
+  item->dragback = Global<DragItem::DragBack>("back");
+  item->OnBeginDrag(nullptr);  // a drag begins: the widget reports it through its member
+  EXPECT_EQ(Text("backs"), "1");
+  EXPECT_EQ(Text("seen"), "true");
+  host::Object::DestroyImmediate(go);
 }
 
 }  // namespace
