@@ -23,7 +23,7 @@ class BzReader {
   BzReader(ByteSource& src, uint64_t begin, uint64_t end) : m_src(src), m_pos(begin), m_end(end) {
     std::memset(&m_bz, 0, sizeof m_bz);
     m_ok = BZ2_bzDecompressInit(&m_bz, 0, 0) == BZ_OK;
-    m_in.resize(64 * 1024);
+    m_in.resize(size_t{64} * 1024);
   }
   ~BzReader() { BZ2_bzDecompressEnd(&m_bz); }
   BzReader(const BzReader&) = delete;
