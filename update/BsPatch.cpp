@@ -50,10 +50,8 @@ class BzReader {
       if (rc == BZ_STREAM_END) {
         m_done = true;
         if (size > 0) return false;
-      } else if (rc != BZ_OK) {
-        return false;
-      } else if (got == 0 && m_bz.avail_in == 0 && m_pos >= m_end) {
-        return false;  // the stream is cut short
+      } else if (rc != BZ_OK || (got == 0 && m_bz.avail_in == 0 && m_pos >= m_end)) {
+        return false;  // a decoder error, or the stream is cut short
       }
     }
     return true;
