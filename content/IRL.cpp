@@ -8,6 +8,7 @@ IRL::ARPtr IRL::load_asset(const std::string& name, const AssetType&) {
   return nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): loaders that override this keep cb
 void IRL::load_asset_async(const std::string& name, const AssetType& T, load_cb_t cb, int32_t ud) {
   load_asset(name, T);
   if (cb) cb(nullptr, name, ud);

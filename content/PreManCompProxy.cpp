@@ -24,7 +24,7 @@ void PreManCompProxy::InstanceAsset(const std::string& assetName) {
   if (!loader) throw std::runtime_error("there is no resource loader");
   loader->load_asset_async(
       assetName, "GameObject",
-      [this](host::ObjectPtr obj, const std::string& name, int32_t ud) {
+      [this](const host::ObjectPtr& obj, const std::string& name, int32_t ud) {
         LoadAssetSuccessCallbackX(obj, name, ud);
       },
       0);

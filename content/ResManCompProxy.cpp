@@ -31,7 +31,7 @@ void ResManCompProxy::LoadAsset(const std::string& assetName) {
   }
   loader->load_asset_async(
       assetName, TypeFor(assetName),
-      [this](host::ObjectPtr obj, const std::string& name, int32_t ud) {
+      [this](const host::ObjectPtr& obj, const std::string& name, int32_t ud) {
         LoadAssetSuccessCallbackX(obj, name, ud);
       },
       0);

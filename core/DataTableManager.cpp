@@ -24,7 +24,7 @@ const IDataTableManager::Factory& CheckedFactory(const Type* dataRowType) {
 }  // namespace
 
 void IDataTableManager::RegisterFactory(const Type& rowType, Factory factory) {
-  Factories().try_emplace(rowType.Id(), std::move(factory));
+  Factories().emplace(rowType.Id(), std::move(factory));
 }
 
 const IDataTableManager::Factory* IDataTableManager::FindFactory(const Type& rowType) {

@@ -173,7 +173,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     int width = alignment < 0 ? -alignment : alignment;
     if (static_cast<int>(text.size()) < width) {
       std::string pad(width - text.size(), ' ');
-      text = alignment < 0 ? text + pad : pad + text;
+      if (alignment < 0)
+        text += pad;
+      else
+        text.insert(0, pad);
     }
     out += text;
   }

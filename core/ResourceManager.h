@@ -39,17 +39,20 @@ class IResourceManager {
   virtual void SetUpdatePrefixUri(std::string uri) = 0;
   virtual void InitResources(std::function<void()> initResourcesCompleteCallback) = 0;
   // As above; a package list that cannot be used reaches failure instead of being raised.
+  // NOLINTBEGIN(performance-unnecessary-value-param): overrides keep failure
   virtual void InitResources(std::function<void()> initResourcesCompleteCallback,
                              std::function<void(const std::string&)> failure) {
     (void)failure;
     InitResources(std::move(initResourcesCompleteCallback));
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   virtual void CheckVersionList(int latestInternalResourceVersion) = 0;
   virtual void LoadAsset(const std::string& assetName,
                          std::shared_ptr<LoadAssetCallbacks> callbacks,
                          const std::any& userData) = 0;
   // How many package-mode initialisers have been made; every ReLogin makes a new one.
   virtual int InitializerGeneration() const = 0;
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep it
   virtual void SetPackageResources(std::shared_ptr<IPackageResources> packageResources) {
     (void)packageResources;
   }

@@ -45,7 +45,7 @@ void SoundManager::AddSoundAgentHelper(const std::string& soundGroupName,
   group->AddSoundAgentHelper(std::move(soundAgentHelper));
 }
 
-void SoundManager::Fail(PlaySoundFailureInfo info) {
+void SoundManager::Fail(const PlaySoundFailureInfo& info) {
   if (m_FailureHandler) m_FailureHandler(info);
 }
 
@@ -58,26 +58,26 @@ int SoundManager::PlaySound(const std::string& soundAssetName, const std::string
   if (group == nullptr) {
     failure.ErrorCode = PlaySoundErrorCode::SoundGroupNotExist;
     failure.ErrorMessage = Utility::Text::Format("Sound group '{0}' is not exist.", soundGroupName);
-    Fail(std::move(failure));
+    Fail(failure);
     return serialId;
   }
   if (group->SoundAgentCount() <= 0) {
     failure.ErrorCode = PlaySoundErrorCode::SoundGroupHasNoAgent;
     failure.ErrorMessage =
         Utility::Text::Format("Sound group '{0}' is have no sound agent.", soundGroupName);
-    Fail(std::move(failure));
+    Fail(failure);
     return serialId;
   }
   if (!m_Loader) {
     failure.ErrorCode = PlaySoundErrorCode::LoadAssetFailure;
     failure.ErrorMessage = "Sound asset loader is invalid.";
-    Fail(std::move(failure));
+    Fail(failure);
     return serialId;
   }
   m_SoundsBeingLoaded.insert(serialId);
   std::weak_ptr<bool> alive = m_Alive;
   m_Loader(soundAssetName, [this, alive, serialId, soundAssetName, soundGroupName, params,
-                            userData](std::any asset) {
+                            userData](const std::any& asset) {
     auto token = alive.lock();
     if (!token || !*token) return;
     OnLoaded(serialId, soundAssetName, soundGroupName, params, userData, asset);
@@ -95,21 +95,21 @@ void SoundManager::OnLoaded(int serialId, const std::string& soundAssetName,
   if (!asset.has_value()) {
     failure.ErrorCode = PlaySoundErrorCode::LoadAssetFailure;
     failure.ErrorMessage = Utility::Text::Format("Can not load sound asset '{0}'.", soundAssetName);
-    Fail(std::move(failure));
+    Fail(failure);
     return;
   }
   SoundGroup* group = GetSoundGroup(soundGroupName);
   if (group == nullptr) {
     failure.ErrorCode = PlaySoundErrorCode::SoundGroupNotExist;
     failure.ErrorMessage = Utility::Text::Format("Sound group '{0}' is not exist.", soundGroupName);
-    Fail(std::move(failure));
+    Fail(failure);
     return;
   }
   PlaySoundErrorCode errorCode = PlaySoundErrorCode::Unknown;
   if (group->PlaySound(serialId, asset, params, errorCode) == nullptr) {
     failure.ErrorCode = errorCode;
     failure.ErrorMessage = "Sound group play sound failure.";
-    Fail(std::move(failure));
+    Fail(failure);
   }
 }
 

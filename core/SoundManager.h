@@ -77,7 +77,7 @@ class SoundManager final : public QuarnFrameworkModule, public ISoundManager {
   void SetTimeSound(int serialId, float time) override;
 
  private:
-  void Fail(PlaySoundFailureInfo info);
+  void Fail(const PlaySoundFailureInfo& info);
   void OnLoaded(int serialId, const std::string& soundAssetName, const std::string& soundGroupName,
                 const PlaySoundParams& params, const std::any& userData, const std::any& asset);
 

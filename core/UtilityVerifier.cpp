@@ -64,7 +64,7 @@ std::optional<std::array<uint8_t, 4>> Verifier::GetCrc32(const std::string& file
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return std::nullopt;
   Crc32 crc;
-  std::vector<uint8_t> block(64 * 1024);
+  std::vector<uint8_t> block(size_t{64} * 1024);
   while (in) {
     in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
     std::streamsize got = in.gcount();
@@ -80,7 +80,7 @@ std::string Verifier::GetMD5(std::span<const uint8_t> bytes) {
   EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
   static const char* kHex = "0123456789abcdef";
   std::string text;
-  text.reserve(length * 2);
+  text.reserve(static_cast<size_t>(length) * 2);
   for (unsigned int i = 0; i < length; ++i) {
     text += kHex[digest[i] >> 4];
     text += kHex[digest[i] & 0xF];

@@ -118,7 +118,8 @@ void NetLogStore::Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
     std::lock_guard lock(m_mutex);
     e.data.swap(m_spare);
   }
-  e.data.assign(dat.begin() + off, dat.begin() + off + size);
+  const auto first = dat.begin() + static_cast<std::ptrdiff_t>(off);
+  e.data.assign(first, first + static_cast<std::ptrdiff_t>(size));
   e.time = Clock::now();
   std::lock_guard lock(m_mutex);
   Append(

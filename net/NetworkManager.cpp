@@ -64,10 +64,10 @@ int NetworkManager::NetworkChannelCount() const {
 
 #define KVL_NETWORK_EVENT(Name, Member)                  \
   int NetworkManager::Add##Name(Name##Handler handler) { \
-    return Member.Add(std::move(handler));               \
+    return (Member).Add(std::move(handler));             \
   }                                                      \
   void NetworkManager::Remove##Name(int token) {         \
-    Member.Remove(token);                                \
+    (Member).Remove(token);                              \
   }
 
 KVL_NETWORK_EVENT(NetworkConnected, m_NetworkConnectedEventHandler)

@@ -52,7 +52,7 @@ PacketFramer::Result PacketFramer::Feed(std::span<const uint8_t> data, Sink& sin
     } else {
       if (m_held.empty() && m_held.capacity() < m_needed) m_held.reserve(m_needed);
       size_t take = std::min(m_needed - m_held.size(), data.size());
-      m_held.insert(m_held.end(), data.begin(), data.begin() + take);
+      m_held.insert(m_held.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(take));
       data = data.subspan(take);
       if (m_held.size() < m_needed) break;
       r = Step(m_held, sink);

@@ -11,7 +11,7 @@ namespace QuarnFramework::Network {
 
 class PacketFramer {
  public:
-  static constexpr size_t kDefaultMaxPacketLength = 16u * 1024 * 1024;
+  static constexpr size_t kDefaultMaxPacketLength = size_t{16} * 1024 * 1024;
   static constexpr size_t kInitialBufferLength = 65536;
 
   class Sink {

@@ -30,7 +30,7 @@ void WebRequestAgent::Initialize() {
   m_Helper->WebRequestAgentHelperComplete = [this](std::vector<uint8_t> bytes) {
     OnComplete(std::move(bytes));
   };
-  m_Helper->WebRequestAgentHelperError = [this](std::string message) { OnError(message); };
+  m_Helper->WebRequestAgentHelperError = [this](const std::string& message) { OnError(message); };
 }
 
 void WebRequestAgent::Start(std::shared_ptr<WebRequestTask> task) {

@@ -20,9 +20,12 @@ std::string MonitorProxy::BuildReport(const std::string& kind,
   if (!obj) throw std::runtime_error(kind + " report: source is not a JSON object");
   Json report = Json::object();
   report["monitortype"] = kind;
+  auto refused = [&kind](const std::string& why) {
+    return std::runtime_error(kind + " report: " + why);
+  };
   for (const auto& [key, value] : obj->items()) {
-    if (report.contains(key)) throw std::runtime_error(kind + " report: key exists: " + key);
-    if (value.is_null()) throw std::runtime_error(kind + " report: null value: " + key);
+    if (report.contains(key)) throw refused("key exists: " + key);
+    if (value.is_null()) throw refused("null value: " + key);
     report[key] = KVL::Platform::ValueText(value);
   }
   return KVL::Platform::DumpAscii(report);

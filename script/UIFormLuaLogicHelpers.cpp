@@ -64,20 +64,17 @@ void UIFormLuaLogic::SetLabelGradientColor(const GoPtr& obj, const std::string& 
   g->bottomColor = Color16toRGB(bottom);
 }
 
-host::TweenPtr UIFormLuaLogic::DORotate(const GoPtr& obj, float x, float y, float z,
-                                        float d) {
+host::TweenPtr UIFormLuaLogic::DORotate(const GoPtr& obj, float x, float y, float z, float d) {
   if (Object::IsNull(obj)) return nullptr;
   return host::DORotate(obj->GetTransform(), {x, y, z}, d);
 }
 
-host::TweenPtr UIFormLuaLogic::DOMove(const GoPtr& obj, float x, float y, float z,
-                                      float d) {
+host::TweenPtr UIFormLuaLogic::DOMove(const GoPtr& obj, float x, float y, float z, float d) {
   if (Object::IsNull(obj)) return nullptr;
   return host::DOMove(obj->GetTransform(), {x, y, z}, d);
 }
 
-host::TweenPtr UIFormLuaLogic::DOScale(const GoPtr& obj, float x, float y, float z,
-                                       float d) {
+host::TweenPtr UIFormLuaLogic::DOScale(const GoPtr& obj, float x, float y, float z, float d) {
   if (Object::IsNull(obj)) return nullptr;
   return host::DOScale(obj->GetTransform(), host::Vector3(x, y, z), d);
 }
@@ -88,16 +85,14 @@ host::TweenPtr UIFormLuaLogic::SetTweenerDORotate(const GoPtr& obj, float z, flo
   return t;
 }
 
-host::TweenPtr UIFormLuaLogic::SetTweenerDOMove(const GoPtr& obj,
-                                                const GoPtr& target, float d) {
+host::TweenPtr UIFormLuaLogic::SetTweenerDOMove(const GoPtr& obj, const GoPtr& target, float d) {
   if (Object::IsNull(obj) || Object::IsNull(target)) return nullptr;
   auto t = host::DOMove(obj->GetTransform(), target->TransformPtr()->GetPosition(), d);
   t->SetUpdate(true).SetEase(host::Ease::OutQuint);
   return t;
 }
 
-host::TweenPtr UIFormLuaLogic::SetTweenerDOMove2(const GoPtr& obj,
-                                                 const GoPtr& target, float d) {
+host::TweenPtr UIFormLuaLogic::SetTweenerDOMove2(const GoPtr& obj, const GoPtr& target, float d) {
   if (Object::IsNull(obj) || Object::IsNull(target)) return nullptr;
   host::TweenManager::Instance().Kill(obj->TransformPtr());
   host::TweenManager::Instance().Kill(obj.get());
@@ -106,8 +101,7 @@ host::TweenPtr UIFormLuaLogic::SetTweenerDOMove2(const GoPtr& obj,
   return t;
 }
 
-host::TweenPtr UIFormLuaLogic::SetTweenerDOScale(const GoPtr& obj,
-                                                 const GoPtr& target, float d) {
+host::TweenPtr UIFormLuaLogic::SetTweenerDOScale(const GoPtr& obj, const GoPtr& target, float d) {
   if (Object::IsNull(obj) || Object::IsNull(target)) return nullptr;
   auto t = host::DOScale(obj->GetTransform(), target->TransformPtr()->GetLocalScale(), d);
   t->SetUpdate(true).SetEase(host::Ease::OutQuint);

@@ -23,7 +23,7 @@ class BzReader {
   BzReader(ByteSource& src, uint64_t begin, uint64_t end) : m_src(src), m_pos(begin), m_end(end) {
     std::memset(&m_bz, 0, sizeof m_bz);
     m_ok = BZ2_bzDecompressInit(&m_bz, 0, 0) == BZ_OK;
-    m_in.resize(64 * 1024);
+    m_in.resize(size_t{64} * 1024);
   }
   ~BzReader() { BZ2_bzDecompressEnd(&m_bz); }
   BzReader(const BzReader&) = delete;
@@ -50,10 +50,8 @@ class BzReader {
       if (rc == BZ_STREAM_END) {
         m_done = true;
         if (size > 0) return false;
-      } else if (rc != BZ_OK) {
-        return false;
-      } else if (got == 0 && m_bz.avail_in == 0 && m_pos >= m_end) {
-        return false;  // the stream is cut short
+      } else if (rc != BZ_OK || (got == 0 && m_bz.avail_in == 0 && m_pos >= m_end)) {
+        return false;  // a decoder error, or the stream is cut short
       }
     }
     return true;

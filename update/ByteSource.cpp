@@ -14,7 +14,7 @@
 namespace vdb {
 
 namespace {
-constexpr size_t kCursorBuffer = 64 * 1024;
+constexpr size_t kCursorBuffer = size_t{64} * 1024;
 }
 
 std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& path,

@@ -13,7 +13,7 @@ constexpr size_t kChunk = 1 << 20;
 }
 
 DiffApplier::DiffApplier(ByteSource* installed, Cursor diff, Output* out)
-    : m_old(installed), m_diff(diff), m_out(out) {}
+    : m_old(installed), m_diff(std::move(diff)), m_out(out) {}
 
 DiffApplier::Result DiffApplier::Fail(std::string text) {
   m_error = std::move(text);

@@ -10,7 +10,7 @@
 namespace vdb {
 
 namespace {
-constexpr size_t kWriteBuffer = 256 * 1024;
+constexpr size_t kWriteBuffer = size_t{256} * 1024;
 }
 
 std::unique_ptr<FileOutput> FileOutput::Create(const std::filesystem::path& path, uint64_t cap,

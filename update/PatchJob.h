@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "update/ByteSource.h"
@@ -42,7 +43,8 @@ class CopyJob : public PatchJob {
 
 class DiffJob : public PatchJob {
  public:
-  DiffJob(ByteSource* installed, Cursor diff, Output* out) : m_applier(installed, diff, out) {}
+  DiffJob(ByteSource* installed, Cursor diff, Output* out)
+      : m_applier(installed, std::move(diff), out) {}
   Result Step(uint64_t budget) override;
 
  private:

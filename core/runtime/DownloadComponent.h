@@ -13,7 +13,9 @@
 
 namespace HostQuarnFramework::Runtime {
 
-// Engine-side download events, fired through the event component.
+// Engine-side download events, fired through the event component. Class and Extra are a name
+// and a member declaration, which parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KVL_DOWNLOAD_EVENT(Class, Extra)                                \
   class Class : public QuarnFramework::Event::QuarnEventArgs {          \
    public:                                                              \
@@ -26,6 +28,7 @@ namespace HostQuarnFramework::Runtime {
     Extra;                                                              \
     std::any UserData;                                                  \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 KVL_DOWNLOAD_EVENT(DownloadStartEventArgs, int CurrentLength = 0)
 KVL_DOWNLOAD_EVENT(DownloadUpdateEventArgs, int CurrentLength = 0)
 KVL_DOWNLOAD_EVENT(DownloadSuccessEventArgs, int CurrentLength = 0)

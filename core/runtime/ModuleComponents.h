@@ -33,6 +33,8 @@ class ModuleComponent : public QuarnFrameworkComponent {
   std::shared_ptr<I> m_module;
 };
 
+// Class names the type being declared, which parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KVL_MODULE_COMPONENT(Class, Interface, FatalText) \
   class Class : public ModuleComponent<Interface> {       \
     KVL_HOST_TYPE("HostQuarnFramework.Runtime." #Class)   \
@@ -42,6 +44,7 @@ class ModuleComponent : public QuarnFrameworkComponent {
       FetchOwnModule(FatalText);                          \
     }                                                     \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 KVL_MODULE_COMPONENT(DataNodeComponent, QuarnFramework::DataNode::IDataNodeManager,
                      "Data node manager is invalid.")

@@ -102,13 +102,15 @@ int UIComponent::OpenUIForm(const std::string& asset, const std::string& group, 
     return serial;
   }
   std::weak_ptr<UIComponent> self = SharedAs<UIComponent>();
-  hooks.loadTemplate(asset, serial, [self, serial](host::ObjectPtr obj, const std::string& err) {
-    if (auto me = self.lock(); me && !host::Object::IsNull(me)) me->OnTemplate(serial, obj, err);
-  });
+  hooks.loadTemplate(asset, serial,
+                     [self, serial](const host::ObjectPtr& obj, const std::string& err) {
+                       if (auto me = self.lock(); me && !host::Object::IsNull(me))
+                         me->OnTemplate(serial, obj, err);
+                     });
   return serial;
 }
 
-void UIComponent::OnTemplate(int serial, host::ObjectPtr asset, const std::string& error) {
+void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std::string& error) {
   auto it = m_loading.find(serial);
   if (it == m_loading.end()) return;
   Loading l = std::move(it->second);
@@ -217,7 +219,8 @@ void UIComponent::CloseUIForm(const std::shared_ptr<UIForm>& form, const UserDat
   auto git = m_groups.find(form->UIGroup);
   if (git == m_groups.end()) return;
   Group& g = git->second;
-  auto keep = form;
+  // form may be an element of g.forms: the copy keeps the window alive until the close is done.
+  auto keep = form;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase(g.forms, form);
   m_open.erase(form->SerialId);
   // Only this window's own scope: closing out of order never releases another's assets.

@@ -73,7 +73,7 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   };
 
   int LayerFor(const std::string& asset, const std::string& group) const;
-  void OnTemplate(int serialId, host::ObjectPtr asset, const std::string& error);
+  void OnTemplate(int serialId, const host::ObjectPtr& asset, const std::string& error);
   void Refresh(Group& g);
   void FullScreenOpen(Group& g, const std::shared_ptr<UIForm>& form);
   void FullScreenClose(Group& g, const std::shared_ptr<UIForm>& closed);

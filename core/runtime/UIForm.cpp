@@ -14,6 +14,7 @@ bool UIFormLogic::IsAvailable() const {
   return go && go->ActiveSelf();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the frame
 void UIFormLogic::OnInit(std::shared_ptr<RFrame>, const UserData&) {
   m_cachedTransform = GetTransform();
 }

@@ -34,7 +34,8 @@ std::set<Battle*>& Live() {
 }
 
 Battle* Find(intptr_t g) {
-  auto* b = reinterpret_cast<Battle*>(g);
+  // Handles are addresses; the live set vets them before any use.
+  auto* b = reinterpret_cast<Battle*>(g);  // NOLINT(performance-no-int-to-ptr)
   return Live().count(b) ? b : nullptr;
 }
 

@@ -21,8 +21,11 @@ DelegateList RemoveDelegate(const DelegateList& a, const DelegateList& b) {
     for (size_t i = 0; i < what.size() && match; ++i) match = from[start + i] == what[i];
     if (!match) continue;
     auto list = std::make_shared<InvocationList>();
-    list->entries.insert(list->entries.end(), from.begin(), from.begin() + start);
-    list->entries.insert(list->entries.end(), from.begin() + start + what.size(), from.end());
+    list->entries.insert(list->entries.end(), from.begin(),
+                         from.begin() + static_cast<std::ptrdiff_t>(start));
+    list->entries.insert(list->entries.end(),
+                         from.begin() + static_cast<std::ptrdiff_t>(start + what.size()),
+                         from.end());
     if (list->entries.empty()) return nullptr;
     return list;
   }

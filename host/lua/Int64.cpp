@@ -78,7 +78,8 @@ int Sub(lua_State* L) {
 int Mul(lua_State* L) {
   // The low 64 bits of a product are the same signed or unsigned; unsigned wraps defined.
   return Binary(L, [](Wide a, Wide b, bool) {
-    return Wide(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+    const uint64_t low = static_cast<uint64_t>(a) * static_cast<uint64_t>(b);
+    return Wide(low);
   });
 }
 int Div(lua_State* L) {

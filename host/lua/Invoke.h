@@ -44,6 +44,8 @@ struct TypeList {};
 
 template <class F>
 struct SigTraits;
+// CV is a qualifier list, which parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define HOST_LUA_MEMBER_SIG_(CV, IS_CONST)   \
   template <class C, class R, class... A>    \
   struct SigTraits<R (C::*)(A...) CV> {      \
@@ -53,6 +55,7 @@ struct SigTraits;
     static constexpr bool kMember = true;    \
     static constexpr bool kConst = IS_CONST; \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 HOST_LUA_MEMBER_SIG_(, false)
 HOST_LUA_MEMBER_SIG_(const, true)
 HOST_LUA_MEMBER_SIG_(noexcept, false)
@@ -155,7 +158,8 @@ struct FormImpl {
         int top = lua_gettop(L);
         if (top < pos) return VarArgs{};
         auto v = std::make_shared<std::vector<Any>>();
-        v->reserve(static_cast<size_t>(top - pos + 1));
+        const int count = top - pos + 1;
+        v->reserve(static_cast<size_t>(count));
         for (int i = pos; i <= top; ++i) v->push_back(Any::FromStack(L, i));
         return VarArgs{std::move(v)};
       } else {

@@ -3,7 +3,11 @@
 
 namespace host {
 
-Color::Color(Color32 c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+Color::Color(Color32 c)
+    : r(static_cast<float>(c.r) / 255.0f),
+      g(static_cast<float>(c.g) / 255.0f),
+      b(static_cast<float>(c.b) / 255.0f),
+      a(static_cast<float>(c.a) / 255.0f) {}
 
 Color Color::Linear() const {
   return {Mathf::GammaToLinearSpace(r), Mathf::GammaToLinearSpace(g), Mathf::GammaToLinearSpace(b),

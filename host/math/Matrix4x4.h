@@ -26,7 +26,9 @@ struct Matrix4x4 {
 
   float Get(int row, int column) const { return m[column * 4 + row]; }
   void Set(int row, int column, float v) { m[column * 4 + row] = v; }
-  Vector4 GetColumn(int c) const { return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]}; }
+  Vector4 GetColumn(int c) const {
+    return {m[static_cast<size_t>(c) * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]};
+  }
   Vector4 GetRow(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
 
   Matrix4x4 Transpose() const;

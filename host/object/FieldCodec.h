@@ -61,8 +61,8 @@ template <class T>
 struct FieldCodec<
     T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
   static constexpr FieldKind kKind = FieldKind::Int;
-  using Raw =
-      std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using Raw = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                          std::type_identity<T>>::type;
   static nlohmann::json Encode(T v) { return static_cast<Raw>(v); }
   static bool Decode(const nlohmann::json& j, T& v, std::string& error) {
     if (j.is_number_integer()) {
@@ -128,6 +128,8 @@ struct FloatRecordCodec {
 inline constexpr const char* kXyzwKeys[] = {"x", "y", "z", "w"};
 inline constexpr const char* kRgbaKeys[] = {"r", "g", "b", "a"};
 
+// Type names a type, which parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KVL_HOST_FLOAT_CODEC(Type, Kind, N, Min, Keys)                                   \
   template <>                                                                            \
   struct FieldCodec<Type> : FloatRecordCodec<Type, FieldKind::Kind, N, Min> {            \
@@ -135,6 +137,7 @@ inline constexpr const char* kRgbaKeys[] = {"r", "g", "b", "a"};
       return FloatRecordCodec<Type, FieldKind::Kind, N, Min>::Decode(j, v, error, Keys); \
     }                                                                                    \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 KVL_HOST_FLOAT_CODEC(Vector2, Vector2, 2, 2, kXyzwKeys)
 KVL_HOST_FLOAT_CODEC(Vector3, Vector3, 3, 3, kXyzwKeys)
 KVL_HOST_FLOAT_CODEC(Vector4, Vector4, 4, 4, kXyzwKeys)
@@ -195,7 +198,7 @@ struct FieldCodec<std::vector<E>, std::void_t<decltype(FieldCodec<E>::kKind)>> {
     for (size_t i = 0; i < j.size(); ++i) {
       E e{};
       if (!FieldCodec<E>::Decode(j[i], e, error))
-        return error = "item " + std::to_string(i) + ": " + error, false;
+        return error.insert(0, "item " + std::to_string(i) + ": "), false;
       out.push_back(std::move(e));
     }
     v = std::move(out);

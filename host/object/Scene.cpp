@@ -24,7 +24,7 @@ bool Scene::MoveRoot(const std::shared_ptr<GameObject>& go) {
   if (go->m_scene == this) return true;
   auto keep = go;
   if (go->m_scene) go->m_scene->RemoveRoot(go.get());
-  AddRoot(keep);
+  AddRoot(std::move(keep));
   return true;
 }
 

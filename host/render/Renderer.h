@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/math/Bounds.h"
 #include "host/math/Color.h"
@@ -23,7 +24,8 @@ class Renderer : public Behaviour {
   std::shared_ptr<Material> GetMaterial();
   // Gives the renderer its own material (null clears both).
   void SetMaterial(std::shared_ptr<Material> m) {
-    sharedMaterial = m, m_ownMaterial = m != nullptr;
+    m_ownMaterial = m != nullptr;
+    sharedMaterial = std::move(m);
   }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { m_block = block; }
   const MaterialPropertyBlock& GetPropertyBlock() const { return m_block; }

@@ -152,9 +152,11 @@ bool CheckRefs(const SceneDescription& d, const ObjectDesc& o, const json& value
 bool CheckTree(const SceneDescription& d, const ObjectDesc& o, const std::string& where,
                Reader& r) {
   const std::string here = where.empty() ? o.name : where + "/" + o.name;
-  for (const auto& c : o.components)
+  for (const auto& c : o.components) {
+    const std::string prefix = here + " " + c.type + ".";
     for (const auto& [key, value] : c.fields.items())
-      if (!CheckRefs(d, o, value, here + " " + c.type + "." + key, r, 0)) return false;
+      if (!CheckRefs(d, o, value, prefix + key, r, 0)) return false;
+  }
   for (const auto& child : o.children)
     if (!CheckTree(d, child, here, r)) return false;
   return true;

@@ -11,8 +11,9 @@
 
 namespace host {
 
-struct ComponentDesc {
-  std::string type;  // full or short name in the type registry
+// The check takes json's noexcept move for one that throws.
+struct ComponentDesc {  // NOLINT(bugprone-exception-escape)
+  std::string type;     // full or short name in the type registry
   bool enabled = true;
   nlohmann::json fields;  // editor field values by name; {"ref": ...} values point at objects
 };

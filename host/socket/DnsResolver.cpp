@@ -24,7 +24,7 @@ ResolveResult DnsResolver::Resolve(std::string_view hostName, std::chrono::milli
   auto future = promise->get_future();
   resolver->async_resolve(
       std::string(hostName), "",
-      [resolver, promise](const asio::error_code& ec, tcp::resolver::results_type results) {
+      [resolver, promise](const asio::error_code& ec, const tcp::resolver::results_type& results) {
         ResolveResult r;
         if (ec) {
           r.error = ec.message();

@@ -68,9 +68,9 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
   if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1)) return false;
   int px = std::min(m.width - 1, static_cast<int>(u * static_cast<float>(m.width)));
   int py = std::min(m.height - 1, static_cast<int>(v * static_cast<float>(m.height)));
-  float a =
-      m.alpha[static_cast<size_t>(py) * static_cast<size_t>(m.width) + static_cast<size_t>(px)] /
-      255.0f;
+  float a = static_cast<float>(m.alpha[static_cast<size_t>(py) * static_cast<size_t>(m.width) +
+                                       static_cast<size_t>(px)]) /
+            255.0f;
   return a >= alphaHitTestMinimumThreshold;
 }
 

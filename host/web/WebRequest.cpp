@@ -37,10 +37,10 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
-                                             std::string contentType) {
+                                             const std::string& contentType) {
   auto r = std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url)));
   r->m_postBody = std::move(body);
-  if (!contentType.empty()) r->SetHeader("Content-Type", std::move(contentType));
+  if (!contentType.empty()) r->SetHeader("Content-Type", contentType);
   return r;
 }
 
@@ -52,7 +52,7 @@ WebRequest::~WebRequest() {
   Detach();
 }
 
-void WebRequest::SetHeader(std::string name, std::string value) {
+void WebRequest::SetHeader(const std::string& name, const std::string& value) {
   m_headers.push_back(name + ": " + value);
 }
 

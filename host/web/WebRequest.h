@@ -24,7 +24,7 @@ class WebRequest {
 
   static std::shared_ptr<WebRequest> Get(std::string url);
   static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
-                                          std::string contentType);
+                                          const std::string& contentType);
   static std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form);
 
   ~WebRequest();
@@ -37,7 +37,7 @@ class WebRequest {
   void SetStallTimeout(int64_t ms) { m_stallTimeoutMs = ms; }
   // Bodies above this many bytes end the transfer as a network error.
   void SetMaxBodyBytes(uint64_t bytes) { m_maxBodyBytes = bytes; }
-  void SetHeader(std::string name, std::string value);
+  void SetHeader(const std::string& name, const std::string& value);
   // Lets a request for a local path (or a file: address) read the file system. Off by default
   // so that addresses from servers never reach local files.
   void SetAllowLocalFiles(bool allow) { m_allowLocal = allow; }

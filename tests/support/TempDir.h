@@ -7,7 +7,7 @@
 namespace kvltest {
 
 class TempDir {
-public:
+ public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
@@ -20,7 +20,7 @@ public:
   void Write(const std::string& rel, const std::string& bytes) const;
   std::string Read(const std::string& rel) const;
 
-private:
+ private:
   std::filesystem::path m_path;
 };
 
