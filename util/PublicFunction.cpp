@@ -13,12 +13,12 @@
 #include "host/render/FontModel.h"
 #include "host/render/Renderer.h"
 #include "host/system/Log.h"
+#include "host/system/Screen.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
-#include "host/system/Screen.h"
 #include "host/ui/UiTweens.h"
 #include "util/Map2DCamera.h"
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "tests/app/AppLayers.h"
 #include "app/GameMainHooks.h"
 #include "content/RL.h"
 #include "core/QuarnFrameworkEntry.h"
@@ -24,6 +23,7 @@
 #include "platform/SDKProxy.h"
 #include "script/LuaComponent.h"
 #include "support/TempDir.h"
+#include "tests/app/AppLayers.h"
 
 namespace {
 

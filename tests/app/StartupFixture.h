@@ -1,7 +1,6 @@
 // A scene on the procedure start path: framework components, built-in templates and data.
 #pragma once
 
-#include "tests/app/AppLayers.h"
 #include "app/GameMainHooks.h"
 #include "app/KVLConst.h"
 #include "app/Splash.h"
@@ -20,6 +19,7 @@
 #include "host/store/SettingsStore.h"
 #include "net/WebRequestComponent.h"
 #include "support/TempDir.h"
+#include "tests/app/AppLayers.h"
 
 namespace kvltest {
 

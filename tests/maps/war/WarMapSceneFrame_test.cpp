@@ -6,7 +6,6 @@
 #include "host/system/LogCapture.h"
 #include "host/system/Screen.h"
 #include "host/tween/TweenManager.h"
-#include "host/system/Screen.h"
 #include "maps/war/WarMapScene.h"
 #include "tests/maps/MapScriptFixture.h"
 
