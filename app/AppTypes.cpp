@@ -56,14 +56,6 @@ void InstallHostServices() {
 void RegisterAppTypes() {
   static const bool done = [] {
     HostQuarnFramework::Runtime::RegisterRuntimeTypes();
-    auto& r = host::TypeRegistry::Instance();
-    r.RegisterComponent<HostQuarnFramework::Runtime::LuaComponent,
-                        HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
-    r.RegisterComponent<GameMain, host::ScriptComponent>();
-    r.RegisterComponent<Startup::Splash, host::ScriptComponent>();
-    r.RegisterComponent<Startup::Update, host::ScriptComponent>();
-    r.RegisterComponent<SpriteList, host::ScriptComponent>();
-    r.RegisterComponent<WriteFile, host::ScriptComponent>();
     Startup::RegisterStartupProcedures();
     host::RegisterRenderTypes();
     host::RegisterUiTypes();

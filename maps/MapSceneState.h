@@ -28,7 +28,7 @@ class SpriteRenderer;
 // The scene parts the resource managers reach: the live instance, its manager and its point
 // registry. The scenes' own behaviour lives with their builders.
 class WarMapScene : public host::ScriptComponent {
-  KVL_HOST_TYPE("WarMapScene")
+  HOST_CLASS(WarMapScene, host::ScriptComponent, "WarMapScene")
 
  public:
   static inline std::weak_ptr<WarMapScene> pBuildPackage;
@@ -143,7 +143,7 @@ class WarMapScene : public host::ScriptComponent {
 
 // The war map window's side: it creates the war map scene and feeds its time dropdown.
 class WarMapWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("WarMapWnd")
+  HOST_CLASS(WarMapWnd, host::ScriptComponent, "WarMapWnd")
 
  public:
   std::shared_ptr<host::GameObject> NowChoose;
@@ -158,7 +158,7 @@ class WarMapWnd : public host::ScriptComponent {
 };
 
 class PracticeMapScene : public host::ScriptComponent {
-  KVL_HOST_TYPE("PracticeMapScene")
+  HOST_CLASS(PracticeMapScene, host::ScriptComponent, "PracticeMapScene")
 
  public:
   static inline std::weak_ptr<PracticeMapScene> pBuildPackage;
@@ -265,7 +265,7 @@ class PracticeMapScene : public host::ScriptComponent {
 
 // The practice map window's side: it creates the practice map scene.
 class PracticeMapWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("PracticeMapWnd")
+  HOST_CLASS(PracticeMapWnd, host::ScriptComponent, "PracticeMapWnd")
 
  public:
   std::shared_ptr<host::GameObject> NowChoose;

@@ -18,7 +18,7 @@
 namespace KVL {
 
 class UIFormLuaLogic : public HostQuarnFramework::Runtime::UIFormLogic {
-  KVL_HOST_TYPE("KVL.UIFormLuaLogic")
+  HOST_CLASS(UIFormLuaLogic, HostQuarnFramework::Runtime::UIFormLogic, "KVL.UIFormLuaLogic")
 
  public:
   using LuaFunctionRef = HostQuarnFramework::Runtime::LuaFunctionRef;
@@ -70,12 +70,9 @@ class UIFormLuaLogic : public HostQuarnFramework::Runtime::UIFormLogic {
   static host::TweenPtr DOMove(const GoPtr& obj, float x, float y, float z, float d);
   static host::TweenPtr DOScale(const GoPtr& obj, float x, float y, float z, float d);
   static host::TweenPtr SetTweenerDORotate(const GoPtr& obj, float z, float d);
-  static host::TweenPtr SetTweenerDOMove(const GoPtr& obj, const GoPtr& target,
-                                         float d);
-  static host::TweenPtr SetTweenerDOMove2(const GoPtr& obj, const GoPtr& target,
-                                          float d);
-  static host::TweenPtr SetTweenerDOScale(const GoPtr& obj, const GoPtr& target,
-                                          float d);
+  static host::TweenPtr SetTweenerDOMove(const GoPtr& obj, const GoPtr& target, float d);
+  static host::TweenPtr SetTweenerDOMove2(const GoPtr& obj, const GoPtr& target, float d);
+  static host::TweenPtr SetTweenerDOScale(const GoPtr& obj, const GoPtr& target, float d);
   static bool GameObjectIsNull(const host::ObjectPtr& x) { return host::Object::IsNull(x); }
   static void Log(const std::string& text);
   static std::string Replace(const std::string& text, const std::string& a, const std::string& b);

@@ -45,12 +45,6 @@ VersionInfo& CurrentVersionInfo() {
 
 void InstallUpdateServices() {
   static const bool done = [] {
-    auto& types = host::TypeRegistry::Instance();
-    types.RegisterComponent<AppUpdater, host::ScriptComponent>();
-    types.RegisterComponent<SetVersion, host::ScriptComponent>();
-    types.RegisterComponent<Proxy::LocalizationText, host::Text>();
-    types.RegisterComponent<Proxy::LocalizationRollUp, host::ScriptComponent>();
-
     UpdateEnv& env = UpdateEnv::Get();
     env.bundleId = host::Application::BundleId();
     env.appVersion = host::Application::Version();

@@ -40,8 +40,6 @@ void DemoHeartbeat::Update() {
 
 void RegisterClientTypes() {
   KVL::RegisterAppTypes();
-  host::TypeRegistry::Instance().RegisterComponent<DemoHeartbeat, host::ScriptComponent>();
-  host::TypeRegistry::Instance().RegisterComponent<DemoUpdateWatch, host::ScriptComponent>();
   HostQuarnFramework::Runtime::UseBindingRegistry();
   KVL::InstallUpdateServices();
 }

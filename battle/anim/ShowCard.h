@@ -7,7 +7,7 @@
 #include "host/object/ScriptComponent.h"
 
 class ShowCard : public host::ScriptComponent {
-  KVL_HOST_TYPE("ShowCard")
+  HOST_CLASS(ShowCard, host::ScriptComponent, "ShowCard")
 
  public:
   using luacallback = std::function<void()>;

@@ -19,8 +19,5 @@ using WorldMap_CubeCoord_process_t =
 }  // namespace ScriptDelegates
 
 HOST_LUA_DELEGATE(ScriptDelegates::WorldMap_CubeCoord_process_t, "WorldMap.CubeCoord.process_t")
-HOST_LUA_CLASS(WorldMap::NewMapMain, "WorldMap.NewMapMain", host::ScriptComponent)
 HOST_LUA_CLASS(WorldMap::HexScene, "WorldMap.HexScene", void)
 HOST_LUA_CLASS(WorldMap::HexCell, "WorldMap.HexCell", void)
-HOST_LUA_CLASS(WorldMap::WidgetRender, "WorldMap.WidgetRender", host::ScriptComponent)
-HOST_LUA_CLASS(WorldMap::WidgetRender1, "WorldMap.WidgetRender1", host::ScriptComponent)

@@ -33,14 +33,14 @@ class ModuleComponent : public QuarnFrameworkComponent {
   std::shared_ptr<I> m_module;
 };
 
-#define KVL_MODULE_COMPONENT(Class, Interface, FatalText) \
-  class Class : public ModuleComponent<Interface> {       \
-    KVL_HOST_TYPE("HostQuarnFramework.Runtime." #Class)   \
-   protected:                                             \
-    void Awake() override {                               \
-      QuarnFrameworkComponent::Awake();                   \
-      FetchOwnModule(FatalText);                          \
-    }                                                     \
+#define KVL_MODULE_COMPONENT(Class, Interface, FatalText)                            \
+  class Class : public ModuleComponent<Interface> {                                  \
+    HOST_CLASS(Class, QuarnFrameworkComponent, "HostQuarnFramework.Runtime." #Class) \
+   protected:                                                                        \
+    void Awake() override {                                                          \
+      QuarnFrameworkComponent::Awake();                                              \
+      FetchOwnModule(FatalText);                                                     \
+    }                                                                                \
   };
 
 KVL_MODULE_COMPONENT(DataNodeComponent, QuarnFramework::DataNode::IDataNodeManager,
@@ -52,7 +52,8 @@ KVL_MODULE_COMPONENT(SceneComponent, QuarnFramework::Scene::ISceneManager,
 #undef KVL_MODULE_COMPONENT
 
 class DebuggerComponent : public ModuleComponent<QuarnFramework::Debugger::IDebuggerManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DebuggerComponent")
+  HOST_CLASS(DebuggerComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.DebuggerComponent")
 
  public:
   bool ActiveWindow() const { return Module()->ActiveWindow(); }
@@ -63,7 +64,8 @@ class DebuggerComponent : public ModuleComponent<QuarnFramework::Debugger::IDebu
 };
 
 class ObjectPoolComponent : public ModuleComponent<QuarnFramework::ObjectPool::IObjectPoolManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.ObjectPoolComponent")
+  HOST_CLASS(ObjectPoolComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.ObjectPoolComponent")
 
  public:
   int Count() const { return Module()->Count(); }
@@ -75,7 +77,8 @@ class ObjectPoolComponent : public ModuleComponent<QuarnFramework::ObjectPool::I
 };
 
 class FsmComponent : public ModuleComponent<QuarnFramework::Fsm::IFsmManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.FsmComponent")
+  HOST_CLASS(FsmComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.FsmComponent")
 
  public:
   int Count() const { return Module()->Count(); }

@@ -15,9 +15,10 @@
 //       .DelegateCtor<Loader::load_cb_t>("load_cb_t")
 //       .End();
 //
-// Types must be declared once with HOST_LUA_CLASS / HOST_LUA_VALUE / HOST_LUA_ENUM /
-// HOST_LUA_DELEGATE; a free function whose first parameter is the class by reference is an
-// instance member (instance glue and optional-parameter forms are written that way).
+// Types must be declared once with HOST_CLASS (engine classes), HOST_LUA_CLASS / HOST_LUA_VALUE /
+// HOST_LUA_ENUM / HOST_LUA_DELEGATE; a free function whose first parameter is the class by
+// reference is an instance member (instance glue and optional-parameter forms are written that
+// way).
 #pragma once
 
 #include <array>

@@ -68,7 +68,7 @@ class LogicMapResManager : public host::ScriptComponent {
 };
 
 class WarMapResManager final : public LogicMapResManager {
-  KVL_HOST_TYPE("KVL.WorldMap.WarMapResManager")
+  HOST_CLASS(WarMapResManager, host::ScriptComponent, "KVL.WorldMap.WarMapResManager")
 
  public:
   static inline bool loadSuccess = false;
@@ -93,7 +93,7 @@ class WarMapResManager final : public LogicMapResManager {
 };
 
 class PracticeMapResManager final : public LogicMapResManager, public MapSpritePool {
-  KVL_HOST_TYPE("KVL.WorldMap.PracticeMapResManager")
+  HOST_CLASS(PracticeMapResManager, host::ScriptComponent, "KVL.WorldMap.PracticeMapResManager")
 
  public:
   using GameObjectPtr = LogicMapResManager::GameObjectPtr;

@@ -8,10 +8,10 @@ namespace {
 
 // Stand-ins of the start path's views, which live in a layer above this one.
 class SplashView : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Startup.Splash")
+  HOST_CLASS_MANUAL(SplashView, host::ScriptComponent, "KVL.Startup.Splash")
 };
 class UpdateView : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Startup.Update")
+  HOST_CLASS_MANUAL(UpdateView, host::ScriptComponent, "KVL.Startup.Update")
 };
 
 class UIUtilityTest : public kvltest::FrameworkFixture {
