@@ -93,15 +93,17 @@ TEST_F(DeclaredTypes, OneTemplateBuildsEveryCreatableComponentWithItsFields) {
     auto probe = t->create();
     ASSERT_TRUE(probe) << t->fullName;
     json fields = json::object();
-    json readBack = json::object();
-    for (const FieldInfo* f : t->AllFields()) {
-      if (f->IsReference()) continue;
-      json value = Changed(*f, f->getValue(*probe));
+    for (const FieldInfo* f : t->AllFields())
+      if (!f->IsReference()) fields[f->name] = Changed(*f, f->getValue(*probe));
+    // Applied in the order the builder applies them: some setters clamp against others.
+    for (const auto& [name, value] : fields.items()) {
       std::string error;
-      ASSERT_TRUE(f->setValue(*probe, value, error)) << t->fullName << "." << f->name << error;
-      fields[f->name] = value;
-      readBack[f->name] = f->getValue(*probe);
+      ASSERT_TRUE(t->FindField(name)->setValue(*probe, value, error))
+          << t->fullName << "." << name << error;
     }
+    json readBack = json::object();
+    for (const auto& [name, value] : fields.items())
+      readBack[name] = t->FindField(name)->getValue(*probe);
     expected[t] = readBack;
     // One object per type: some components want a rect transform, some want to be alone.
     children.push_back(
