@@ -1,10 +1,10 @@
-// The root object's own component types, for scenes and templates that name them.
+// The root object's layer entry point for start-up registration: the start-up procedures (its
+// component classes register themselves from their declarations).
 #pragma once
 
 namespace KVL {
 
-// Idempotent. Registers only the root object's layer; the client registers the layers below
-// first, in their order.
+// Idempotent. Only the root object's layer; the client calls the layers below first, in order.
 void RegisterAppTypes();
 
 }  // namespace KVL

@@ -56,7 +56,7 @@ class SoundManCompProxy;
 }  // namespace Proxy
 
 class GameMain : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.GameMain")
+  HOST_CLASS(GameMain, host::ScriptComponent, "KVL.GameMain")
 
  public:
   using GameSetting = KVL::GameSetting;

@@ -14,7 +14,7 @@
 namespace KVL::Startup {
 
 class Splash : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Startup.Splash")
+  HOST_CLASS(Splash, host::ScriptComponent, "KVL.Startup.Splash")
 
  public:
   using QuarnFrameworkAction = std::function<void()>;

@@ -23,7 +23,7 @@ class Text;
 namespace KVL::Startup {
 
 class Update : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Startup.Update")
+  HOST_CLASS(Update, host::ScriptComponent, "KVL.Startup.Update")
 
  public:
   using State = UpdateManager::UpdateState;

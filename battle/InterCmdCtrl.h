@@ -15,7 +15,7 @@
 #include "host/object/ScriptComponent.h"
 
 class InterCmdCtrl : public host::ScriptComponent {
-  KVL_HOST_TYPE("InterCmdCtrl")
+  HOST_CLASS(InterCmdCtrl, host::ScriptComponent, "InterCmdCtrl")
 
  public:
   using BattleClass = BattleSceneSysShared::BattleClass;

@@ -42,7 +42,7 @@ class ListInputField {
 
 // The parts of the loading tip item.
 class UIReprotListItem : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIReprotListItem")
+  HOST_CLASS(UIReprotListItem, host::ScriptComponent, "UIReprotListItem")
 
  public:
   std::shared_ptr<host::GameObject> mRoot;
@@ -52,7 +52,7 @@ class UIReprotListItem : public host::ScriptComponent {
 };
 
 class UIReportListWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIReportListWnd")
+  HOST_CLASS(UIReportListWnd, host::ScriptComponent, "UIReportListWnd")
 
  public:
   enum class LoadingTipStatus : int32_t { None = 0, WaitRelease = 1, WaitLoad = 2, Loaded = 3 };

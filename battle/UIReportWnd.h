@@ -9,7 +9,7 @@
 #include "host/object/ScriptComponent.h"
 
 class UIReportWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIReportWnd")
+  HOST_CLASS(UIReportWnd, host::ScriptComponent, "UIReportWnd")
 
  public:
   std::shared_ptr<InterCmdCtrl::BattleAllReportData> mBattleAllReportData;

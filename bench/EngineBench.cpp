@@ -11,7 +11,7 @@
 namespace {
 
 class EmptyUpdate : public host::ScriptComponent {
-  KVL_HOST_TYPE("Bench.EmptyUpdate")
+  HOST_CLASS_MANUAL(EmptyUpdate, host::ScriptComponent, "Bench.EmptyUpdate")
 
  protected:
   void Update() override { benchmark::ClobberMemory(); }

@@ -10,7 +10,7 @@
 namespace kvlclient {
 
 class DemoHeartbeat : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Demo.DemoHeartbeat")
+  HOST_CLASS(DemoHeartbeat, host::ScriptComponent, "KVL.Demo.DemoHeartbeat")
 
  public:
   int32_t every = 30;  // log every this many frames

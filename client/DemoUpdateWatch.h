@@ -10,7 +10,7 @@
 namespace kvlclient {
 
 class DemoUpdateWatch : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Demo.DemoUpdateWatch")
+  HOST_CLASS(DemoUpdateWatch, host::ScriptComponent, "KVL.Demo.DemoUpdateWatch")
 
  public:
   int32_t quitDelay = 10;  // frames the scripts run before the quit

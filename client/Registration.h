@@ -1,4 +1,4 @@
-// The client's start-up registration: every layer's component types, lowest layer first.
+// The client's start-up registration: every layer's entry point, lowest layer first.
 #pragma once
 
 namespace kvlclient {

@@ -12,7 +12,7 @@
 namespace KVL::Proxy {
 
 class LocalizationText : public host::Text {
-  KVL_HOST_TYPE("LocalizationText")
+  HOST_CLASS(LocalizationText, host::Text, "LocalizationText")
 
  public:
   std::string m_languagekey;
@@ -42,7 +42,7 @@ class LocalizationText : public host::Text {
 
 // Drives the roll-ups of the text on its object (a text component cannot own routines).
 class LocalizationRollUp : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.LocalizationRollUp")
+  HOST_CLASS(LocalizationRollUp, host::ScriptComponent, "KVL.LocalizationRollUp")
 
  public:
   static constexpr float kInterval = 0.03f;

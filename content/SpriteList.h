@@ -9,7 +9,7 @@
 #include "host/object/ScriptComponent.h"
 
 class SpriteList : public host::ScriptComponent {
-  KVL_HOST_TYPE("SpriteList")
+  HOST_CLASS(SpriteList, host::ScriptComponent, "SpriteList")
 
  public:
   // The first sprite of that exact name; none (logged) when there is none.

@@ -6,7 +6,7 @@
 #include "host/object/ScriptComponent.h"
 
 class WriteFile : public host::ScriptComponent {
-  KVL_HOST_TYPE("WriteFile")
+  HOST_CLASS(WriteFile, host::ScriptComponent, "WriteFile")
 
  public:
   // Stores the text and writes the store to disk at once.

@@ -11,7 +11,7 @@
 namespace {
 
 class AllKinds : public host::ScriptComponent {
-  KVL_HOST_TYPE("Fuzz.AllKinds")
+  HOST_CLASS_MANUAL(AllKinds, host::ScriptComponent, "Fuzz.AllKinds")
  public:
   bool b = false;
   int32_t i = 0;

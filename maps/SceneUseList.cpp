@@ -108,11 +108,5 @@ void SceneUseList::DeclareFields(host::FieldBuilder<SceneUseList>& f) {
 }
 
 void SceneUseList::RegisterTypes() {
-  static const bool done = [] {
-    auto& r = host::TypeRegistry::Instance();
-    r.RegisterComponent<MapSpriteInfo, host::ScriptComponent>();
-    r.RegisterComponent<SceneUseList, host::ScriptComponent>();
-    return true;
-  }();
-  (void)done;
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }

@@ -15,7 +15,7 @@ class FieldBuilder;
 
 // Lists the sprites of a map object template.
 class MapSpriteInfo : public host::ScriptComponent {
-  KVL_HOST_TYPE("MapSpriteInfo")
+  HOST_CLASS(MapSpriteInfo, host::ScriptComponent, "MapSpriteInfo")
 
  public:
   std::vector<std::shared_ptr<host::Object>> spriteArr;
@@ -23,7 +23,7 @@ class MapSpriteInfo : public host::ScriptComponent {
 };
 
 class SceneUseList : public host::ScriptComponent {
-  KVL_HOST_TYPE("SceneUseList")
+  HOST_CLASS(SceneUseList, host::ScriptComponent, "SceneUseList")
 
  public:
   using ObjectPtr = std::shared_ptr<host::Object>;

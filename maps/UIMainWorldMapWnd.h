@@ -19,7 +19,7 @@ class WorldMapResManager;
 }
 
 class UIMainWorldMapWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIMainWorldMapWnd")
+  HOST_CLASS(UIMainWorldMapWnd, host::ScriptComponent, "UIMainWorldMapWnd")
 
  public:
   std::shared_ptr<host::RectTransform> ShowMapBattle;

@@ -24,7 +24,7 @@ class DynamicBuildMap;
 }  // namespace KVL::WorldMap
 
 class WorldMapMainScene : public host::ScriptComponent {
-  KVL_HOST_TYPE("WorldMapMainScene")
+  HOST_CLASS(WorldMapMainScene, host::ScriptComponent, "WorldMapMainScene")
 
  public:
   // Parent of the region clouds; its child named with a region id is that region's cloud.

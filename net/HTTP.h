@@ -13,7 +13,7 @@
 // A component class whose members are all static. Callbacks run only from Update, on the main
 // thread.
 class HTTP : public host::Behaviour {
-  KVL_HOST_TYPE("HTTP")
+  HOST_CLASS(HTTP, host::Behaviour, "HTTP")
 
  public:
   // Receives the finished request: response code, error text and body are read from it.

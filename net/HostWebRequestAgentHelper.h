@@ -11,7 +11,8 @@ namespace HostQuarnFramework::Runtime {
 // 404 page is not the answer the caller asked for.
 class HostWebRequestAgentHelper : public host::ScriptComponent,
                                   public QuarnFramework::WebRequest::IWebRequestAgentHelper {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.HostWebRequestAgentHelper")
+  HOST_CLASS(HostWebRequestAgentHelper, host::ScriptComponent,
+             "HostQuarnFramework.Runtime.HostWebRequestAgentHelper")
 
  public:
   void Request(const std::string& uri, const std::any& userData) override;

@@ -15,7 +15,8 @@ namespace HostQuarnFramework::Runtime {
 class EventComponent;
 
 class NetworkComponent : public QuarnFrameworkComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.NetworkComponent")
+  HOST_CLASS(NetworkComponent, QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.NetworkComponent")
 
  public:
   ~NetworkComponent() override;

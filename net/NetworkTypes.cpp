@@ -10,9 +10,6 @@ namespace KVL::Network {
 void RegisterNetworkTypes() {
   static const bool done = [] {
     QuarnFramework::Network::NetworkManager::Register();
-    host::TypeRegistry::Instance()
-        .RegisterComponent<HostQuarnFramework::Runtime::NetworkComponent,
-                           HostQuarnFramework::Runtime::QuarnFrameworkComponent>();
     return true;
   }();
   (void)done;

@@ -24,9 +24,6 @@ std::any CallerData(const std::any& userData) {
 void RegisterWebRequestTypes() {
   static const bool done = [] {
     WR::RegisterWebRequestModule();
-    auto& r = host::TypeRegistry::Instance();
-    r.RegisterComponent<WebRequestComponent, QuarnFrameworkComponent>();
-    r.RegisterComponent<HostWebRequestAgentHelper, host::ScriptComponent>();
     return true;
   }();
   (void)done;

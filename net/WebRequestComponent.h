@@ -56,7 +56,8 @@ class WebRequestFailureEventArgs : public QuarnFramework::Event::QuarnEventArgs 
 };
 
 class WebRequestComponent : public ModuleComponent<QuarnFramework::WebRequest::IWebRequestManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.WebRequestComponent")
+  HOST_CLASS(WebRequestComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.WebRequestComponent")
 
  public:
   int TotalAgentCount() const { return Module()->TotalAgentCount(); }

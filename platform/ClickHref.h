@@ -19,7 +19,7 @@ class IHrefLabel {
 };
 
 class ClickHref : public host::ScriptComponent {
-  KVL_HOST_TYPE("ClickHref")
+  HOST_CLASS(ClickHref, host::ScriptComponent, "ClickHref")
 
  public:
   std::shared_ptr<IHrefLabel> _text;
@@ -36,7 +36,7 @@ class ClickHref : public host::ScriptComponent {
 
 // The chat window's variant: always calls the chat window script.
 class ClickTest : public ClickHref {
-  KVL_HOST_TYPE("ClickTest")
+  HOST_CLASS(ClickTest, ClickHref, "ClickTest")
 
  public:
   static void DeclareFields(host::FieldBuilder<ClickTest>&) {}
@@ -47,7 +47,7 @@ class ClickTest : public ClickHref {
 
 // The desktop window-title hook; the title is the platform's own on phones.
 class ChangeWindowTitle : public host::ScriptComponent {
-  KVL_HOST_TYPE("ChangeWindowTitle")
+  HOST_CLASS(ChangeWindowTitle, host::ScriptComponent, "ChangeWindowTitle")
 
  public:
   static inline ChangeWindowTitle* Instance = nullptr;

@@ -10,13 +10,7 @@
 namespace KVL::Platform {
 
 void RegisterPlatformTypes() {
-  auto& r = host::TypeRegistry::Instance();
-  r.RegisterComponent<WebURLWnd, host::ScriptComponent>();
-  r.RegisterComponent<UIPrivacyBySDK, host::ScriptComponent>();
-  r.RegisterComponent<UICopyToClipboard, host::ScriptComponent>();
-  r.RegisterComponent<ClickHref, host::ScriptComponent>();
-  r.RegisterComponent<ClickTest, ClickHref>();
-  r.RegisterComponent<ChangeWindowTitle, host::ScriptComponent>();
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }
 
 }  // namespace KVL::Platform

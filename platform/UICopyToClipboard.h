@@ -7,7 +7,7 @@
 #include "host/object/TypeRegistry.h"
 
 class UICopyToClipboard : public host::ScriptComponent {
-  KVL_HOST_TYPE("UICopyToClipboard")
+  HOST_CLASS(UICopyToClipboard, host::ScriptComponent, "UICopyToClipboard")
 
  public:
   static constexpr const char* kPluginClass = "com.xxx.xxx.PluginActivity";

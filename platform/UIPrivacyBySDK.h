@@ -10,7 +10,7 @@
 #include "host/object/TypeRegistry.h"
 
 class UIPrivacyBySDK : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIPrivacyBySDK")
+  HOST_CLASS(UIPrivacyBySDK, host::ScriptComponent, "UIPrivacyBySDK")
 
  public:
   std::shared_ptr<host::GameObject> PrivacyShow1;

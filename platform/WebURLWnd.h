@@ -12,7 +12,7 @@ class WebView;
 }
 
 class WebURLWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("WebURLWnd")
+  HOST_CLASS(WebURLWnd, host::ScriptComponent, "WebURLWnd")
 
  public:
   enum class webtype { none = 0, wxlogin = 1, qqlogin = 2, alipay = 3 };

@@ -23,7 +23,7 @@ namespace HostQuarnFramework::Runtime {
 class LuaLooper;
 
 class LuaComponent : public QuarnFrameworkComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.LuaComponent")
+  HOST_CLASS(LuaComponent, QuarnFrameworkComponent, "HostQuarnFramework.Runtime.LuaComponent")
 
  public:
   // One argument of a call into scripts: any value the runtime can pass ("object").

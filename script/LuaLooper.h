@@ -11,7 +11,7 @@ class State;
 namespace HostQuarnFramework::Runtime {
 
 class LuaLooper : public host::ScriptComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.LuaLooper")
+  HOST_CLASS(LuaLooper, host::ScriptComponent, "HostQuarnFramework.Runtime.LuaLooper")
 
  public:
   // Global handlers of the events, as the runtime's start-up script defines them.

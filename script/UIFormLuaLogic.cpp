@@ -239,14 +239,7 @@ void UIFormLuaLogic::DeclareFields(host::FieldBuilder<UIFormLuaLogic>& f) {
 }
 
 void RegisterUIFormLuaLogic() {
-  static const bool done = [] {
-    auto& r = host::TypeRegistry::Instance();
-    r.RegisterComponent<HostQuarnFramework::Runtime::UIFormLogic, host::ScriptComponent>();
-    r.RegisterComponent<HostQuarnFramework::Runtime::UIForm, host::Component>();
-    r.RegisterComponent<UIFormLuaLogic, HostQuarnFramework::Runtime::UIFormLogic>();
-    return true;
-  }();
-  (void)done;
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }
 
 }  // namespace KVL

@@ -18,7 +18,7 @@
 namespace KVL {
 
 class UIFormLuaLogic : public HostQuarnFramework::Runtime::UIFormLogic {
-  KVL_HOST_TYPE("KVL.UIFormLuaLogic")
+  HOST_CLASS(UIFormLuaLogic, HostQuarnFramework::Runtime::UIFormLogic, "KVL.UIFormLuaLogic")
 
  public:
   using LuaFunctionRef = HostQuarnFramework::Runtime::LuaFunctionRef;

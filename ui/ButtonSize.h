@@ -7,7 +7,7 @@
 #include "host/ui/Button.h"
 
 class ButtonSize : public host::Button {
-  KVL_HOST_TYPE("ButtonSize")
+  HOST_CLASS(ButtonSize, host::Button, "ButtonSize")
 
  public:
   void OnPointerDown(const host::PointerEventDataPtr& e) override;

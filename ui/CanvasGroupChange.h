@@ -7,7 +7,7 @@
 #include "host/ui/Canvas.h"
 
 class CanvasGroupChange : public host::ScriptComponent {
-  KVL_HOST_TYPE("CanvasGroupChange")
+  HOST_CLASS(CanvasGroupChange, host::ScriptComponent, "CanvasGroupChange")
 
  public:
   std::shared_ptr<host::CanvasGroup> group;

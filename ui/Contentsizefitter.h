@@ -9,7 +9,7 @@
 #include "host/object/ScriptComponent.h"
 
 class Contentsizefitter : public host::ScriptComponent {
-  KVL_HOST_TYPE("Contentsizefitter")
+  HOST_CLASS(Contentsizefitter, host::ScriptComponent, "Contentsizefitter")
 
  public:
   std::shared_ptr<host::GameObject> obj;
@@ -33,7 +33,7 @@ class Contentsizefitter : public host::ScriptComponent {
 };
 
 class MailContentsizefitter : public host::ScriptComponent {
-  KVL_HOST_TYPE("MailContentsizefitter")
+  HOST_CLASS(MailContentsizefitter, host::ScriptComponent, "MailContentsizefitter")
 
  public:
   std::shared_ptr<host::GameObject> obj;

@@ -17,7 +17,7 @@ class DragItem : public host::ScriptComponent,
                  public host::IBeginDragHandler,
                  public host::IDragHandler,
                  public host::IEndDragHandler {
-  KVL_HOST_TYPE("DragItem")
+  HOST_CLASS(DragItem, host::ScriptComponent, "DragItem")
 
  public:
   using GameObjectPtr = std::shared_ptr<host::GameObject>;

@@ -18,7 +18,7 @@ class DragItemClickListener : public host::ScriptComponent,
                               public host::IBeginDragHandler,
                               public host::IDragHandler,
                               public host::IEndDragHandler {
-  KVL_HOST_TYPE("DragItemClickListener")
+  HOST_CLASS(DragItemClickListener, host::ScriptComponent, "DragItemClickListener")
 
  public:
   using GameObjectPtr = std::shared_ptr<host::GameObject>;

@@ -14,7 +14,7 @@
 
 // Marks a drop target: its slot position (0: a general drop area) and its formation.
 class DragItemPond : public host::Behaviour {
-  KVL_HOST_TYPE("DragItemPond")
+  HOST_CLASS(DragItemPond, host::Behaviour, "DragItemPond")
 
  public:
   int pos = 0;
@@ -26,7 +26,7 @@ class DragItemMove : public host::ScriptComponent,
                      public host::IBeginDragHandler,
                      public host::IDragHandler,
                      public host::IEndDragHandler {
-  KVL_HOST_TYPE("DragItemMove")
+  HOST_CLASS(DragItemMove, host::ScriptComponent, "DragItemMove")
 
  public:
   using GameObjectPtr = std::shared_ptr<host::GameObject>;

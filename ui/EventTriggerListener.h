@@ -8,7 +8,7 @@
 #include "host/ui/EventTrigger.h"
 
 class EventTriggerListener : public host::EventTrigger {
-  KVL_HOST_TYPE("EventTriggerListener")
+  HOST_CLASS(EventTriggerListener, host::EventTrigger, "EventTriggerListener")
 
  public:
   using GameObjectPtr = std::shared_ptr<host::GameObject>;

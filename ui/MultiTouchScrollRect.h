@@ -9,7 +9,7 @@
 #include "host/ui/ScrollRect.h"
 
 class MultiTouchScrollRect : public host::ScrollRect {
-  KVL_HOST_TYPE("MultiTouchScrollRect")
+  HOST_CLASS(MultiTouchScrollRect, host::ScrollRect, "MultiTouchScrollRect")
 
  public:
   void OnBeginDrag(const host::PointerEventDataPtr& e) override;
@@ -27,7 +27,7 @@ class MultiTouchScrollRect : public host::ScrollRect {
 };
 
 class KVLScrollRect : public MultiTouchScrollRect {
-  KVL_HOST_TYPE("KVLScrollRect")
+  HOST_CLASS(KVLScrollRect, MultiTouchScrollRect, "KVLScrollRect")
 
  public:
   struct callbTag;

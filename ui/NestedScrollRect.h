@@ -14,7 +14,7 @@ class NestedScrollRect2 : public host::Behaviour,
                           public host::IBeginDragHandler,
                           public host::IDragHandler,
                           public host::IEndDragHandler {
-  KVL_HOST_TYPE("NestedScrollRect2")
+  HOST_CLASS(NestedScrollRect2, host::Behaviour, "NestedScrollRect2")
 
  public:
   std::shared_ptr<host::Button> another_Button;
@@ -37,7 +37,7 @@ class NestedScrollRect : public host::Behaviour,
                          public host::IBeginDragHandler,
                          public host::IDragHandler,
                          public host::IEndDragHandler {
-  KVL_HOST_TYPE("NestedScrollRect")
+  HOST_CLASS(NestedScrollRect, host::Behaviour, "NestedScrollRect")
 
  public:
   std::shared_ptr<host::ScrollRect> anotherScrollRect;

@@ -10,7 +10,7 @@
 #include "host/ui/Text.h"
 
 class NonBreakingSpaceTextComponent : public host::ScriptComponent {
-  KVL_HOST_TYPE("NonBreakingSpaceTextComponent")
+  HOST_CLASS(NonBreakingSpaceTextComponent, host::ScriptComponent, "NonBreakingSpaceTextComponent")
 
  public:
   static constexpr const char* kNoBreakSpace = "\u00A0";

@@ -14,7 +14,7 @@
 #include "host/ui/ScrollRect.h"
 
 class PScrollView : public host::ScriptComponent {
-  KVL_HOST_TYPE("PScrollView")
+  HOST_CLASS(PScrollView, host::ScriptComponent, "PScrollView")
 
  public:
   struct DelegateDateTag;

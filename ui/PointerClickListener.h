@@ -17,7 +17,7 @@ class PointerClickListener : public host::Behaviour,
                              public host::IBeginDragHandler,
                              public host::IDragHandler,
                              public host::IEndDragHandler {
-  KVL_HOST_TYPE("PointerClickListener")
+  HOST_CLASS(PointerClickListener, host::Behaviour, "PointerClickListener")
 
  public:
   struct VoidDelegateTag;
@@ -50,7 +50,7 @@ class ScrollViewItemClickListener : public host::Behaviour,
                                     public host::IBeginDragHandler,
                                     public host::IDragHandler,
                                     public host::IEndDragHandler {
-  KVL_HOST_TYPE("ScrollViewItemClickListener")
+  HOST_CLASS(ScrollViewItemClickListener, host::Behaviour, "ScrollViewItemClickListener")
 
  public:
   struct DelegatePointerClickTag;
@@ -73,7 +73,7 @@ class SliderDrag : public host::Behaviour,
                    public host::IBeginDragHandler,
                    public host::IDragHandler,
                    public host::IEndDragHandler {
-  KVL_HOST_TYPE("SliderDrag")
+  HOST_CLASS(SliderDrag, host::Behaviour, "SliderDrag")
 
  public:
   struct IPointerUpDelegataTag;

@@ -11,7 +11,7 @@ class ScrollRectCenter : public host::ScriptComponent,
                          public host::IBeginDragHandler,
                          public host::IDragHandler,
                          public host::IEndDragHandler {
-  KVL_HOST_TYPE("ScrollRectCenter")
+  HOST_CLASS(ScrollRectCenter, host::ScriptComponent, "ScrollRectCenter")
 
  public:
   float MoveToCenterSpeed = 10;

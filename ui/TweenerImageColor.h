@@ -10,7 +10,7 @@
 #include "host/ui/Text.h"
 
 class TweenerImageColor : public host::ScriptComponent {
-  KVL_HOST_TYPE("TweenerImageColor")
+  HOST_CLASS(TweenerImageColor, host::ScriptComponent, "TweenerImageColor")
 
  public:
   host::Color toColor = host::Color::White();
@@ -29,7 +29,7 @@ class TweenerImageColor : public host::ScriptComponent {
 };
 
 class TweenerImageColor2 : public host::ScriptComponent {
-  KVL_HOST_TYPE("TweenerImageColor2")
+  HOST_CLASS(TweenerImageColor2, host::ScriptComponent, "TweenerImageColor2")
 
  public:
   host::Color toColor = host::Color::White();
@@ -51,7 +51,7 @@ class TweenerImageColor2 : public host::ScriptComponent {
 };
 
 class TweenerTextColor : public host::ScriptComponent {
-  KVL_HOST_TYPE("TweenerTextColor")
+  HOST_CLASS(TweenerTextColor, host::ScriptComponent, "TweenerTextColor")
 
  public:
   host::Color toColor = host::Color::White();

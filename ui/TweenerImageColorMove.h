@@ -11,7 +11,7 @@
 #include "host/ui/Graphic.h"
 
 class TweenerImageColorMove : public host::ScriptComponent {
-  KVL_HOST_TYPE("TweenerImageColorMove")
+  HOST_CLASS(TweenerImageColorMove, host::ScriptComponent, "TweenerImageColorMove")
 
  public:
   host::Color orcolor = host::Color::White();
@@ -32,7 +32,7 @@ class TweenerImageColorMove : public host::ScriptComponent {
 };
 
 class TweenerImagePosMove : public host::ScriptComponent {
-  KVL_HOST_TYPE("TweenerImagePosMove")
+  HOST_CLASS(TweenerImagePosMove, host::ScriptComponent, "TweenerImagePosMove")
 
  public:
   host::Vector3 orpos;

@@ -13,7 +13,7 @@
 #include "host/ui/Graphic.h"
 
 class UICanves : public host::ScriptComponent {
-  KVL_HOST_TYPE("UICanves")
+  HOST_CLASS(UICanves, host::ScriptComponent, "UICanves")
 
  public:
   static inline std::shared_ptr<host::CanvasScaler> mCanvasScaler;
@@ -25,7 +25,7 @@ class UICanves : public host::ScriptComponent {
 };
 
 class UIScreen : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIScreen")
+  HOST_CLASS(UIScreen, host::ScriptComponent, "UIScreen")
 
  public:
   bool test = false;
@@ -43,7 +43,7 @@ class UIScreen : public host::ScriptComponent {
 };
 
 class UIIrregularIcon : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIIrregularIcon")
+  HOST_CLASS(UIIrregularIcon, host::ScriptComponent, "UIIrregularIcon")
 
  protected:
   void Start() override;
@@ -53,7 +53,7 @@ class UIIrregularIcon : public host::ScriptComponent {
 };
 
 class UICanvasListSort : public host::Behaviour {
-  KVL_HOST_TYPE("UICanvasListSort")
+  HOST_CLASS(UICanvasListSort, host::Behaviour, "UICanvasListSort")
 
  public:
   std::shared_ptr<host::Canvas> can;
@@ -61,7 +61,7 @@ class UICanvasListSort : public host::Behaviour {
 };
 
 class VorrShader : public host::ScriptComponent {
-  KVL_HOST_TYPE("VorrShader")
+  HOST_CLASS(VorrShader, host::ScriptComponent, "VorrShader")
 
  public:
   VorrShader();

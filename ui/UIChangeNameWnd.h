@@ -15,21 +15,21 @@
 #include "host/ui/Slider.h"
 
 class UIMailEditorWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIMailEditorWnd")
+  HOST_CLASS(UIMailEditorWnd, host::ScriptComponent, "UIMailEditorWnd")
 
  public:
   void InitData(std::shared_ptr<host::InputField> input);
 };
 
 class UIPersonalSettingWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIPersonalSettingWnd")
+  HOST_CLASS(UIPersonalSettingWnd, host::ScriptComponent, "UIPersonalSettingWnd")
 
  public:
   void InitData(std::shared_ptr<host::InputField> input);
 };
 
 class UIChangeNameWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIChangeNameWnd")
+  HOST_CLASS(UIChangeNameWnd, host::ScriptComponent, "UIChangeNameWnd")
 
  public:
   void InitData(std::shared_ptr<host::InputField> input);
@@ -42,7 +42,7 @@ class UIChangeNameWnd : public host::ScriptComponent {
 };
 
 class UISliderBack : public host::ScriptComponent {
-  KVL_HOST_TYPE("UISliderBack")
+  HOST_CLASS(UISliderBack, host::ScriptComponent, "UISliderBack")
 
  public:
   std::shared_ptr<host::Slider> mSlider;
@@ -52,7 +52,7 @@ class UISliderBack : public host::ScriptComponent {
 };
 
 class UIDismantlingWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIDismantlingWnd")
+  HOST_CLASS(UIDismantlingWnd, host::ScriptComponent, "UIDismantlingWnd")
 
  public:
   void InitDrop(std::shared_ptr<host::GameObject> obj, int index);
@@ -71,7 +71,7 @@ class UIDismantlingWnd : public host::ScriptComponent {
 
 // Opens the dropdown on its object and then calls the dismantling window's click function.
 class DropdownClick : public host::ScriptComponent, public host::IPointerClickHandler {
-  KVL_HOST_TYPE("DropdownClick")
+  HOST_CLASS(DropdownClick, host::ScriptComponent, "DropdownClick")
 
  public:
   void OnPointerClick(const host::PointerEventDataPtr& e) override;

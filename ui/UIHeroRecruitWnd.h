@@ -13,7 +13,7 @@
 #include "host/ui/Text.h"
 
 class UIHeroRecruitWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIHeroRecruitWnd")
+  HOST_CLASS(UIHeroRecruitWnd, host::ScriptComponent, "UIHeroRecruitWnd")
 
  public:
   using ObjectRef = std::shared_ptr<host::GameObject>;
@@ -83,7 +83,7 @@ class UIHeroRecruitWnd : public host::ScriptComponent {
 
 // Passes every value of the window's recruitment setting slider to the window script.
 class RecruitSettingSlider : public host::ScriptComponent {
-  KVL_HOST_TYPE("RecruitSettingSlider")
+  HOST_CLASS(RecruitSettingSlider, host::ScriptComponent, "RecruitSettingSlider")
 
  protected:
   void Start() override;

@@ -12,7 +12,7 @@
 #include "host/object/ScriptComponent.h"
 
 class UIHomeRow : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIHomeRow")
+  HOST_CLASS(UIHomeRow, host::ScriptComponent, "UIHomeRow")
 
  public:
   float speed = 0;
@@ -30,7 +30,7 @@ class UIHomeRow : public host::ScriptComponent {
 };
 
 class UIHomeRowUpDate : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIHomeRowUpDate")
+  HOST_CLASS(UIHomeRowUpDate, host::ScriptComponent, "UIHomeRowUpDate")
 
  public:
   std::shared_ptr<host::Transform> MainRowObj;
@@ -44,7 +44,7 @@ class UIHomeRowUpDate : public host::ScriptComponent {
 };
 
 class UIHomeWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIHomeWnd")
+  HOST_CLASS(UIHomeWnd, host::ScriptComponent, "UIHomeWnd")
 
  public:
   UIHomeWnd();
@@ -67,7 +67,7 @@ class UIHomeWnd : public host::ScriptComponent {
 };
 
 class UIActivityCenterWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIActivityCenterWnd")
+  HOST_CLASS(UIActivityCenterWnd, host::ScriptComponent, "UIActivityCenterWnd")
 
  public:
   UIActivityCenterWnd();
@@ -77,7 +77,7 @@ class UIActivityCenterWnd : public host::ScriptComponent {
 };
 
 class UISchoolWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UISchoolWnd")
+  HOST_CLASS(UISchoolWnd, host::ScriptComponent, "UISchoolWnd")
 
  public:
   // Reports every transform named sname whose parent is named by a positive number.
@@ -85,7 +85,7 @@ class UISchoolWnd : public host::ScriptComponent {
 };
 
 class UIFlag : public host::Behaviour {
-  KVL_HOST_TYPE("UIFlag")
+  HOST_CLASS(UIFlag, host::Behaviour, "UIFlag")
 
  public:
   int32_t curId = 0;

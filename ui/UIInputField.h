@@ -9,7 +9,7 @@
 #include "host/ui/Text.h"
 
 class UIInputField : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIInputField")
+  HOST_CLASS(UIInputField, host::ScriptComponent, "UIInputField")
 
  public:
   // Takes the field and adds the press and release entries when not done yet; go is unused.

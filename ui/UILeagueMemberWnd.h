@@ -24,14 +24,14 @@ class UILeagueDropdowns : public host::ScriptComponent {
 };
 
 class UILeagueFoundStateWnd : public UILeagueDropdowns {
-  KVL_HOST_TYPE("UILeagueFoundStateWnd")
+  HOST_CLASS(UILeagueFoundStateWnd, host::ScriptComponent, "UILeagueFoundStateWnd")
 
  public:
   void InitInputFieldData(std::shared_ptr<host::InputField> input);
 };
 
 class UILeagueMainWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UILeagueMainWnd")
+  HOST_CLASS(UILeagueMainWnd, host::ScriptComponent, "UILeagueMainWnd")
 
  public:
   void InitDonate(std::shared_ptr<host::Slider> slider);
@@ -39,7 +39,7 @@ class UILeagueMainWnd : public host::ScriptComponent {
 };
 
 class UILeagueMemberWnd : public UILeagueDropdowns {
-  KVL_HOST_TYPE("UILeagueMemberWnd")
+  HOST_CLASS(UILeagueMemberWnd, host::ScriptComponent, "UILeagueMemberWnd")
 
  public:
   UILeagueMemberWnd();

@@ -12,7 +12,7 @@
 #include "host/ui/Graphic.h"
 
 class UIShowSuperHeroWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIShowSuperHeroWnd")
+  HOST_CLASS(UIShowSuperHeroWnd, host::ScriptComponent, "UIShowSuperHeroWnd")
 
  public:
   void setSuperCount(int count);
@@ -33,7 +33,7 @@ class UIShowSuperHeroWnd : public host::ScriptComponent {
 };
 
 class UIShowPaly : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIShowPaly")
+  HOST_CLASS(UIShowPaly, host::ScriptComponent, "UIShowPaly")
 
  public:
   void ShowPlay(bool bol);
@@ -47,7 +47,7 @@ class UIShowPaly : public host::ScriptComponent {
 };
 
 class UITaskAndRewardWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UITaskAndRewardWnd")
+  HOST_CLASS(UITaskAndRewardWnd, host::ScriptComponent, "UITaskAndRewardWnd")
 
  public:
   void ShowPlay(int value);
@@ -69,7 +69,7 @@ class UITaskAndRewardWnd : public host::ScriptComponent {
 };
 
 class UIEffectTask : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIEffectTask")
+  HOST_CLASS(UIEffectTask, host::ScriptComponent, "UIEffectTask")
 
  public:
   float Delay = 0;

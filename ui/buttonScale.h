@@ -16,7 +16,7 @@ class buttonScale : public host::ScriptComponent,
                     public host::IBeginDragHandler,
                     public host::IDragHandler,
                     public host::IEndDragHandler {
-  KVL_HOST_TYPE("buttonScale")
+  HOST_CLASS(buttonScale, host::ScriptComponent, "buttonScale")
 
  public:
   std::shared_ptr<host::GameObject> objBtn;

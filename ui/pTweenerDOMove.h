@@ -6,7 +6,7 @@
 #include "host/object/ScriptComponent.h"
 
 class pTweenerDOMove : public host::ScriptComponent {
-  KVL_HOST_TYPE("pTweenerDOMove")
+  HOST_CLASS(pTweenerDOMove, host::ScriptComponent, "pTweenerDOMove")
 
  public:
   float delayed = 0;

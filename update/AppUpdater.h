@@ -20,7 +20,7 @@ class GameObject;
 }  // namespace host
 
 class AppUpdater : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.AppUpdater")
+  HOST_CLASS(AppUpdater, host::ScriptComponent, "KVL.AppUpdater")
 
  public:
   // What the window takes from the root object and the platform; empty hooks are skipped.
@@ -78,7 +78,7 @@ class AppUpdater : public host::ScriptComponent {
 
 // A label elsewhere (the login screen) showing the same version text on its first frame.
 class SetVersion : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.SetVersion")
+  HOST_CLASS(SetVersion, host::ScriptComponent, "KVL.SetVersion")
 
  public:
   void Start() override;

@@ -9,7 +9,7 @@
 #include "host/ui/Canvas.h"
 
 class Map2DCamera : public host::ScriptComponent {
-  KVL_HOST_TYPE("Map2DCamera")
+  HOST_CLASS(Map2DCamera, host::ScriptComponent, "Map2DCamera")
 
  public:
   static inline std::shared_ptr<host::Camera> Cam;

@@ -29,7 +29,7 @@ class CanvasGroup;
 namespace KVL {
 
 class PublicFunction : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.PublicFunction")
+  HOST_CLASS(PublicFunction, host::ScriptComponent, "KVL.PublicFunction")
 
  public:
   // Measures the text of one 3D text mesh through its renderer's world bounds.

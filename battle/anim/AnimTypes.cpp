@@ -18,24 +18,6 @@ void RegisterAnimTypes() {
   static const bool done = [] {
     host::RegisterLineRenderTypes();
     host::RegisterUiTypes();
-    auto& r = host::TypeRegistry::Instance();
-    using SC = host::ScriptComponent;
-    r.RegisterComponent<HostUISpriteAnimation, SC>();
-    r.RegisterComponent<HostUIImageAnimation, SC>();
-    r.RegisterComponent<ExParabola, SC>();
-    r.RegisterComponent<Delay, SC>();
-    r.RegisterComponent<TrailDelay, SC>();
-    r.RegisterComponent<arrowBeating, SC>();
-    r.RegisterComponent<boxBeating, SC>();
-    r.RegisterComponent<LabelEff, SC>();
-    r.RegisterComponent<SprintA, SC>();
-    r.RegisterComponent<SprintP, SC>();
-    r.RegisterComponent<SprintR, SC>();
-    r.RegisterComponent<SprintSByOnEnable, SC>();
-    r.RegisterComponent<ShowCard, SC>();
-    r.RegisterComponent<SpriteSequence, SC>();
-    r.RegisterComponent<SpriteSequenceMain, SC>();
-    r.RegisterComponent<SpriteWarSequence, SC>();
     return true;
   }();
   (void)done;

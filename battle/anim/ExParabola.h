@@ -8,7 +8,7 @@
 #include "host/object/ScriptComponent.h"
 
 class ExParabola : public host::ScriptComponent {
-  KVL_HOST_TYPE("ExParabola")
+  HOST_CLASS(ExParabola, host::ScriptComponent, "ExParabola")
 
  public:
   using TweenCallback = std::function<void()>;

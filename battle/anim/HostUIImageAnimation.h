@@ -9,7 +9,7 @@
 #include "host/ui/Graphic.h"
 
 class HostUIImageAnimation : public host::ScriptComponent {
-  KVL_HOST_TYPE("HostUIImageAnimation")
+  HOST_CLASS(HostUIImageAnimation, host::ScriptComponent, "HostUIImageAnimation")
 
  public:
   using SpriteList = std::vector<std::shared_ptr<host::Object>>;

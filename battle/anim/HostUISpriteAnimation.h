@@ -9,7 +9,7 @@
 #include "host/render/Renderer.h"
 
 class HostUISpriteAnimation : public host::ScriptComponent {
-  KVL_HOST_TYPE("HostUISpriteAnimation")
+  HOST_CLASS(HostUISpriteAnimation, host::ScriptComponent, "HostUISpriteAnimation")
 
  public:
   using SpriteList = std::vector<std::shared_ptr<host::Object>>;

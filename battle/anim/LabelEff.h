@@ -8,7 +8,7 @@
 #include "host/ui/Text.h"
 
 class LabelEff : public host::ScriptComponent {
-  KVL_HOST_TYPE("LabelEff")
+  HOST_CLASS(LabelEff, host::ScriptComponent, "LabelEff")
 
  public:
   // The value last written.

@@ -8,7 +8,7 @@
 #include "host/object/ScriptComponent.h"
 
 class ShowCard : public host::ScriptComponent {
-  KVL_HOST_TYPE("ShowCard")
+  HOST_CLASS(ShowCard, host::ScriptComponent, "ShowCard")
 
  public:
   struct luacallbackTag;

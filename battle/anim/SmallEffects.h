@@ -9,7 +9,7 @@
 
 // Hides its object and everything below it on start and shows them again after a delay.
 class Delay : public host::ScriptComponent {
-  KVL_HOST_TYPE("Delay")
+  HOST_CLASS(Delay, host::ScriptComponent, "Delay")
 
  public:
   float delayTime = 1;
@@ -25,7 +25,7 @@ class Delay : public host::ScriptComponent {
 
 // A reused object must not draw a streak from where it was before.
 class TrailDelay : public host::ScriptComponent {
-  KVL_HOST_TYPE("TrailDelay")
+  HOST_CLASS(TrailDelay, host::ScriptComponent, "TrailDelay")
 
  public:
   std::shared_ptr<host::TrailRenderer> self;
@@ -36,7 +36,7 @@ class TrailDelay : public host::ScriptComponent {
 
 // Bobs a marker up and down every 2 s.
 class arrowBeating : public host::ScriptComponent {
-  KVL_HOST_TYPE("arrowBeating")
+  HOST_CLASS(arrowBeating, host::ScriptComponent, "arrowBeating")
 
  public:
   std::shared_ptr<host::GameObject> obj;
@@ -52,7 +52,7 @@ class arrowBeating : public host::ScriptComponent {
 
 // Shakes a box about its view axis every 3 s while it is enabled.
 class boxBeating : public host::ScriptComponent {
-  KVL_HOST_TYPE("boxBeating")
+  HOST_CLASS(boxBeating, host::ScriptComponent, "boxBeating")
 
  public:
   std::shared_ptr<host::GameObject> obj;

@@ -14,7 +14,7 @@
 // Pulses the alpha of a sprite, image or text (types 1, 2, 4) or the scale of a rectangle
 // (type 3) between min and max, resting freeloop seconds at the low end.
 class SprintA : public host::ScriptComponent {
-  KVL_HOST_TYPE("SprintA")
+  HOST_CLASS(SprintA, host::ScriptComponent, "SprintA")
 
  public:
   float min = 0;
@@ -43,7 +43,7 @@ class SprintA : public host::ScriptComponent {
 
 // Moves between its place and its place plus AddVector3, there and back for ever.
 class SprintP : public host::ScriptComponent {
-  KVL_HOST_TYPE("SprintP")
+  HOST_CLASS(SprintP, host::ScriptComponent, "SprintP")
 
  public:
   host::Vector3 FromVector3;
@@ -58,7 +58,7 @@ class SprintP : public host::ScriptComponent {
 
 // Turns from its starting angles to ToVector3 again and again.
 class SprintR : public host::ScriptComponent {
-  KVL_HOST_TYPE("SprintR")
+  HOST_CLASS(SprintR, host::ScriptComponent, "SprintR")
 
  public:
   host::Vector3 FromVector3;
@@ -72,7 +72,7 @@ class SprintR : public host::ScriptComponent {
 
 // Pops its scale to ToVector3 and back once each time it is enabled.
 class SprintSByOnEnable : public host::ScriptComponent {
-  KVL_HOST_TYPE("SprintSByOnEnable")
+  HOST_CLASS(SprintSByOnEnable, host::ScriptComponent, "SprintSByOnEnable")
 
  public:
   host::Vector3 FromVector3;

@@ -13,7 +13,7 @@
 #include "host/object/ScriptComponent.h"
 
 class SpriteSequence : public host::ScriptComponent {
-  KVL_HOST_TYPE("SpriteSequence")
+  HOST_CLASS(SpriteSequence, host::ScriptComponent, "SpriteSequence")
 
  public:
   using SpriteList = HostUISpriteAnimation::SpriteList;
@@ -81,7 +81,7 @@ class SpriteSequence : public host::ScriptComponent {
 
 // Starts the deferred clip requests of every registered set once per frame.
 class SpriteSequenceMain : public host::ScriptComponent {
-  KVL_HOST_TYPE("SpriteSequenceMain")
+  HOST_CLASS(SpriteSequenceMain, host::ScriptComponent, "SpriteSequenceMain")
 
  public:
   static inline std::vector<std::weak_ptr<SpriteSequence>> spr;

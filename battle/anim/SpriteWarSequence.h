@@ -11,7 +11,7 @@
 #include "host/render/Renderer.h"
 
 class SpriteWarSequence : public host::ScriptComponent {
-  KVL_HOST_TYPE("SpriteWarSequence")
+  HOST_CLASS(SpriteWarSequence, host::ScriptComponent, "SpriteWarSequence")
 
  public:
   using SpriteList = HostUISpriteAnimation::SpriteList;

@@ -15,7 +15,7 @@
 class BattleSceneSys;
 
 class BattleRole : public host::ScriptComponent {
-  KVL_HOST_TYPE("BattleRole")
+  HOST_CLASS(BattleRole, host::ScriptComponent, "BattleRole")
 
  public:
   using ObjectPtr = std::shared_ptr<host::GameObject>;

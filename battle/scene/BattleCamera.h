@@ -15,7 +15,7 @@
 class BattleSceneSys;
 
 class BattleCamera : public host::ScriptComponent {
-  KVL_HOST_TYPE("BattleCamera")
+  HOST_CLASS(BattleCamera, host::ScriptComponent, "BattleCamera")
 
  public:
   struct CallbackTag;
@@ -73,7 +73,7 @@ class BattleCamera : public host::ScriptComponent {
 
 // Moves a background layer with the camera for a parallax effect.
 class BattleBGMove : public host::ScriptComponent {
-  KVL_HOST_TYPE("BattleBGMove")
+  HOST_CLASS(BattleBGMove, host::ScriptComponent, "BattleBGMove")
 
  public:
   std::weak_ptr<BattleSceneSys> mBattleSceneSys;

@@ -11,7 +11,7 @@
 class BattleSceneSys;
 
 class BattleLoading : public host::ScriptComponent {
-  KVL_HOST_TYPE("BattleLoading")
+  HOST_CLASS(BattleLoading, host::ScriptComponent, "BattleLoading")
 
  public:
   using HeroList = std::vector<std::shared_ptr<battle::report::heroinfo>>;

@@ -24,7 +24,7 @@ class groundinfo;
 }
 
 class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared {
-  KVL_HOST_TYPE("BattleSceneSys")
+  HOST_CLASS(BattleSceneSys, host::ScriptComponent, "BattleSceneSys")
 
  public:
   using BattleClassPtr = std::shared_ptr<BattleClass>;

@@ -17,15 +17,6 @@ void RegisterBattleSceneTypes() {
     RegisterAnimTypes();
     host::RegisterCameraType();
     host::RegisterSliderType();
-    auto& r = host::TypeRegistry::Instance();
-    using SC = host::ScriptComponent;
-    r.RegisterComponent<BattleSceneSys, SC>();
-    r.RegisterComponent<BattleRole, SC>();
-    r.RegisterComponent<BattleCamera, SC>();
-    r.RegisterComponent<BattleBGMove, SC>();
-    r.RegisterComponent<UIBattleHPWnd, SC>();
-    r.RegisterComponent<UIBattleWnd, SC>();
-    r.RegisterComponent<BattleLoading, SC>();
     return true;
   }();
   (void)done;

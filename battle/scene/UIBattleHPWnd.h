@@ -8,7 +8,7 @@
 #include "host/ui/Slider.h"
 
 class UIBattleHPWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIBattleHPWnd")
+  HOST_CLASS(UIBattleHPWnd, host::ScriptComponent, "UIBattleHPWnd")
 
  public:
   int32_t playerid = 0;

@@ -14,7 +14,7 @@
 class BattleRole;
 
 class UIBattleWnd : public host::ScriptComponent, public UIBattleWndShared {
-  KVL_HOST_TYPE("UIBattleWnd")
+  HOST_CLASS(UIBattleWnd, host::ScriptComponent, "UIBattleWnd")
 
  public:
   using Bytes = std::shared_ptr<std::vector<uint8_t>>;

@@ -34,26 +34,11 @@ using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
 using SpriteList = HostUIImageAnimation::SpriteList;
 }  // namespace BattleScriptTypes
 
-HOST_LUA_CLASS(BattleSceneSys, "BattleSceneSys", host::ScriptComponent)
-HOST_LUA_CLASS(BattleCamera, "BattleCamera", host::ScriptComponent)
-HOST_LUA_CLASS(UIBattleWnd, "UIBattleWnd", host::ScriptComponent)
-HOST_LUA_CLASS(ShowCard, "ShowCard", host::ScriptComponent)
-HOST_LUA_CLASS(BattleRole, "BattleRole", host::ScriptComponent)
-HOST_LUA_CLASS(BattleLoading, "BattleLoading", host::ScriptComponent)
-HOST_LUA_CLASS(UIBattleHPWnd, "UIBattleHPWnd", host::ScriptComponent)
-
 KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleMap, "[map int32 to BattleRole]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleList, "[list of BattleRole]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::PlateMap, "[map int32 to UIBattleHPWnd]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::ObjectMap, "[map text to scene object]")
 KVL_BATTLE_CONTAINER(BattleScriptTypes::SpriteList, "[list of sprite]")
-HOST_LUA_CLASS(UIReportWnd, "UIReportWnd", host::ScriptComponent)
-HOST_LUA_CLASS(SpriteSequence, "SpriteSequence", host::ScriptComponent)
-HOST_LUA_CLASS(HostUIImageAnimation, "HostUIImageAnimation", host::ScriptComponent)
-HOST_LUA_CLASS(LabelEff, "LabelEff", host::ScriptComponent)
-HOST_LUA_CLASS(SprintP, "SprintP", host::ScriptComponent)
-HOST_LUA_CLASS(boxBeating, "boxBeating", host::ScriptComponent)
-HOST_LUA_CLASS(UIReportListWnd, "UIReportListWnd", host::ScriptComponent)
 // Stand-ins of the recycling list view and the UI input field until their platform bindings exist.
 HOST_LUA_CLASS(LoopListView, "[recycling list view]", void)
 HOST_LUA_CLASS(ListInputField, "[UI input field]", void)

@@ -47,7 +47,6 @@ using IntList = std::vector<int>;
 using WatchMap = std::map<int, bool>;
 }  // namespace BattleScriptTypes
 
-HOST_LUA_CLASS(InterCmdCtrl, "InterCmdCtrl", host::ScriptComponent)
 HOST_LUA_ENUM(InterCmdCtrl::HeroTag, "InterCmdCtrl.HeroTag")
 
 KVL_BATTLE_CONTAINER(BattleScriptTypes::ActionList, "[list of BattleSceneSys.BattleClass]")

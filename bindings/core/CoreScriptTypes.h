@@ -16,7 +16,6 @@
 HOST_LUA_CLASS(host::AsyncOperation, "HostEngine.AsyncOperation", void)
 HOST_LUA_ENUM(host::LoadSceneMode, "HostEngine.SceneManagement.LoadSceneMode")
 
-HOST_LUA_CLASS(HTTP, "HTTP", host::Behaviour)
 HOST_LUA_CLASS(MonitorProxy, "MonitorProxy", void)
 HOST_LUA_CLASS(NoticeInfo, "NoticeInfo", void)
 HOST_LUA_CLASS(IRE, "IRE", void)
@@ -42,12 +41,6 @@ HOST_LUA_CLASS(QuarnFramework::Network::IPacketBody, "QuarnFramework.Network.IPa
 #include "net/PacketHeader.h"
 #include "net/WebRequestCompProxy.h"
 
-HOST_LUA_CLASS(host::ScriptComponent, "HostEngine.ScriptComponent", host::Behaviour)
-HOST_LUA_CLASS(HostQuarnFramework::Runtime::QuarnFrameworkComponent,
-               "HostQuarnFramework.Runtime.QuarnFrameworkComponent", host::ScriptComponent)
-HOST_LUA_CLASS(HostQuarnFramework::Runtime::NetworkComponent,
-               "HostQuarnFramework.Runtime.NetworkComponent",
-               HostQuarnFramework::Runtime::QuarnFrameworkComponent)
 HOST_LUA_CLASS(QuarnFramework::Network::INetworkChannel, "QuarnFramework.Network.INetworkChannel",
                void)
 HOST_LUA_CLASS(QuarnFramework::Network::INetworkChannelHelper,
@@ -104,15 +97,6 @@ HOST_LUA_CLASS(KVL::Proxy::LocalizationManCompProxy, "KVL.Proxy.LocalizationManC
 #include "core/runtime/UIForm.h"
 #include "host/object/Transform.h"
 
-HOST_LUA_CLASS(host::Transform, "HostEngine.Transform", host::Component)
-HOST_LUA_CLASS(HostQuarnFramework::Runtime::SettingComponent,
-               "HostQuarnFramework.Runtime.SettingComponent",
-               HostQuarnFramework::Runtime::QuarnFrameworkComponent)
-HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIForm, "HostQuarnFramework.Runtime.UIForm",
-               host::Component)
-HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIFormLogic, "HostQuarnFramework.Runtime.UIFormLogic",
-               host::ScriptComponent)
-
 #include "app/GameMain.h"
 #include "core/runtime/BaseComponent.h"
 #include "core/runtime/EventComponent.h"
@@ -145,9 +129,6 @@ KVL_COMPONENT_TYPE_(WebRequestComponent)
 KVL_COMPONENT_TYPE_(LuaComponent)
 #undef KVL_COMPONENT_TYPE_
 
-HOST_LUA_CLASS(KVL::GameMain, "KVL.GameMain", host::ScriptComponent)
-HOST_LUA_CLASS(KVL::UIFormLuaLogic, "KVL.UIFormLuaLogic", HostQuarnFramework::Runtime::UIFormLogic)
-
 #include "core/LoadAssetCallbacks.h"
 
 HOST_LUA_ENUM(QuarnFramework::Resource::ResourceMode, "QuarnFramework.Resource.ResourceMode")
@@ -157,16 +138,11 @@ HOST_LUA_ENUM(QuarnFramework::Resource::ResourceMode, "QuarnFramework.Resource.R
 #include "host/ui/Text.h"
 #include "util/PublicFunction.h"
 
-HOST_LUA_CLASS(host::RectTransform, "HostEngine.RectTransform", host::Transform)
-HOST_LUA_CLASS(host::Graphic, "HostEngine.UI.Graphic", host::Behaviour)
-HOST_LUA_CLASS(host::Image, "HostEngine.UI.Image", host::Graphic)
-HOST_LUA_CLASS(host::Text, "HostEngine.UI.Text", host::Graphic)
 HOST_LUA_CLASS(KVL::PublicFunction, "PublicFunction", host::ScriptComponent)
 
 #include "platform/WebURLWnd.h"
 
 // Handed to scripts without a class table of its own: it arrives as a script component.
-HOST_LUA_CLASS(WebURLWnd, "WebURLWnd", host::ScriptComponent)
 
 #include "host/system/Application.h"
 #include "host/system/Log.h"

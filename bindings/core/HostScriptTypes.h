@@ -9,9 +9,5 @@
 #include "host/web/WebForm.h"
 #include "host/web/WebRequest.h"
 
-HOST_LUA_CLASS(host::GameObject, "HostEngine.GameObject", host::Object)
-HOST_LUA_CLASS(host::Component, "HostEngine.Component", host::Object)
-HOST_LUA_CLASS(host::Behaviour, "HostEngine.Behaviour", host::Component)
-HOST_LUA_CLASS(host::Camera, "HostEngine.Camera", host::Behaviour)
 HOST_LUA_CLASS(host::WebRequest, "HostEngine.Web.WebRequest", void)
 HOST_LUA_CLASS(host::WebForm, "HostEngine.WWWForm", void)

@@ -13,8 +13,5 @@
 #include "maps/hex/NewMapMain.h"
 #include "maps/hex/WidgetRender.h"
 
-HOST_LUA_CLASS(WorldMap::NewMapMain, "WorldMap.NewMapMain", host::ScriptComponent)
 HOST_LUA_CLASS(WorldMap::HexScene, "WorldMap.HexScene", void)
 HOST_LUA_CLASS(WorldMap::HexCell, "WorldMap.HexCell", void)
-HOST_LUA_CLASS(WorldMap::WidgetRender, "WorldMap.WidgetRender", host::ScriptComponent)
-HOST_LUA_CLASS(WorldMap::WidgetRender1, "WorldMap.WidgetRender1", host::ScriptComponent)

@@ -11,7 +11,7 @@
 namespace HostQuarnFramework::Runtime {
 
 class BaseComponent : public QuarnFrameworkComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.BaseComponent")
+  HOST_CLASS(BaseComponent, QuarnFrameworkComponent, "HostQuarnFramework.Runtime.BaseComponent")
 
  public:
   static constexpr float kDefaultDpi = 96.0f;

@@ -41,7 +41,8 @@ class DataTableComponent;
 // Tables from text assets: one row per line, without blank lines and "#" comments.
 class DefaultDataTableHelper : public host::ScriptComponent,
                                public QuarnFramework::DataTable::IDataTableHelper {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DefaultDataTableHelper")
+  HOST_CLASS(DefaultDataTableHelper, host::ScriptComponent,
+             "HostQuarnFramework.Runtime.DefaultDataTableHelper")
 
  public:
   bool LoadDataTable(const std::any& dataTableAsset, const std::any& userData) override;
@@ -54,7 +55,8 @@ class DefaultDataTableHelper : public host::ScriptComponent,
 };
 
 class DataTableComponent : public QuarnFrameworkComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DataTableComponent")
+  HOST_CLASS(DataTableComponent, QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.DataTableComponent")
 
  public:
   using Manager = QuarnFramework::DataTable::IDataTableManager;

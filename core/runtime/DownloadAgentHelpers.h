@@ -14,7 +14,8 @@ namespace HostQuarnFramework::Runtime {
 
 class DownloadAgentHelperBase : public host::ScriptComponent,
                                 public QuarnFramework::Download::IDownloadAgentHelper {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DownloadAgentHelperBase")
+  HOST_CLASS(DownloadAgentHelperBase, host::ScriptComponent,
+             "HostQuarnFramework.Runtime.DownloadAgentHelperBase")
 
  public:
   using UpdateArgs = QuarnFramework::Download::DownloadAgentHelperUpdateEventArgs;
@@ -72,7 +73,8 @@ class DownloadAgentHelperBase : public host::ScriptComponent,
 
 // Streams the body into the agent as it arrives, so memory stays bounded.
 class HostWebRequestDownloadAgentHelper final : public DownloadAgentHelperBase {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.HostWebRequestDownloadAgentHelper")
+  HOST_CLASS(HostWebRequestDownloadAgentHelper, DownloadAgentHelperBase,
+             "HostQuarnFramework.Runtime.HostWebRequestDownloadAgentHelper")
 
  protected:
   bool Streams() const override { return true; }
@@ -80,7 +82,8 @@ class HostWebRequestDownloadAgentHelper final : public DownloadAgentHelperBase {
 
 // Reports progress only and hands the whole body over at completion.
 class DefaultDownloadAgentHelper final : public DownloadAgentHelperBase {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DefaultDownloadAgentHelper")
+  HOST_CLASS(DefaultDownloadAgentHelper, DownloadAgentHelperBase,
+             "HostQuarnFramework.Runtime.DefaultDownloadAgentHelper")
 
  protected:
   bool Streams() const override { return false; }

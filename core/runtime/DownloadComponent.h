@@ -36,7 +36,8 @@ KVL_DOWNLOAD_EVENT(DownloadFailureEventArgs, std::string ErrorMessage)
 #undef KVL_DOWNLOAD_EVENT
 
 class DownloadComponent : public QuarnFrameworkComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DownloadComponent")
+  HOST_CLASS(DownloadComponent, QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.DownloadComponent")
 
  public:
   const std::shared_ptr<QuarnFramework::Download::IDownloadManager>& Module() const {

@@ -11,7 +11,7 @@
 namespace HostQuarnFramework::Runtime {
 
 class EventComponent : public QuarnFrameworkComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.EventComponent")
+  HOST_CLASS(EventComponent, QuarnFrameworkComponent, "HostQuarnFramework.Runtime.EventComponent")
 
  public:
   using Handler = QuarnFramework::Event::QuarnEventHandler;

@@ -18,7 +18,8 @@ class DefaultLocalizationHelper : public QuarnFramework::Localization::ILocaliza
 
 class LocalizationComponent
     : public ModuleComponent<QuarnFramework::Localization::ILocalizationManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.LocalizationComponent")
+  HOST_CLASS(LocalizationComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.LocalizationComponent")
 
  public:
   QuarnFramework::Localization::Language Language() const { return Module()->GetLanguage(); }

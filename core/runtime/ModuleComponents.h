@@ -35,14 +35,14 @@ class ModuleComponent : public QuarnFrameworkComponent {
 
 // Class names the type being declared, which parentheses would not parse.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define KVL_MODULE_COMPONENT(Class, Interface, FatalText) \
-  class Class : public ModuleComponent<Interface> {       \
-    KVL_HOST_TYPE("HostQuarnFramework.Runtime." #Class)   \
-   protected:                                             \
-    void Awake() override {                               \
-      QuarnFrameworkComponent::Awake();                   \
-      FetchOwnModule(FatalText);                          \
-    }                                                     \
+#define KVL_MODULE_COMPONENT(Class, Interface, FatalText)                            \
+  class Class : public ModuleComponent<Interface> {                                  \
+    HOST_CLASS(Class, QuarnFrameworkComponent, "HostQuarnFramework.Runtime." #Class) \
+   protected:                                                                        \
+    void Awake() override {                                                          \
+      QuarnFrameworkComponent::Awake();                                              \
+      FetchOwnModule(FatalText);                                                     \
+    }                                                                                \
   };
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -55,7 +55,8 @@ KVL_MODULE_COMPONENT(SceneComponent, QuarnFramework::Scene::ISceneManager,
 #undef KVL_MODULE_COMPONENT
 
 class DebuggerComponent : public ModuleComponent<QuarnFramework::Debugger::IDebuggerManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.DebuggerComponent")
+  HOST_CLASS(DebuggerComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.DebuggerComponent")
 
  public:
   bool ActiveWindow() const { return Module()->ActiveWindow(); }
@@ -66,7 +67,8 @@ class DebuggerComponent : public ModuleComponent<QuarnFramework::Debugger::IDebu
 };
 
 class ObjectPoolComponent : public ModuleComponent<QuarnFramework::ObjectPool::IObjectPoolManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.ObjectPoolComponent")
+  HOST_CLASS(ObjectPoolComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.ObjectPoolComponent")
 
  public:
   int Count() const { return Module()->Count(); }
@@ -78,7 +80,8 @@ class ObjectPoolComponent : public ModuleComponent<QuarnFramework::ObjectPool::I
 };
 
 class FsmComponent : public ModuleComponent<QuarnFramework::Fsm::IFsmManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.FsmComponent")
+  HOST_CLASS(FsmComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.FsmComponent")
 
  public:
   int Count() const { return Module()->Count(); }

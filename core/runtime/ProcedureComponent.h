@@ -10,7 +10,8 @@
 namespace HostQuarnFramework::Runtime {
 
 class ProcedureComponent : public ModuleComponent<QuarnFramework::Procedure::IProcedureManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.ProcedureComponent")
+  HOST_CLASS(ProcedureComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.ProcedureComponent")
 
  public:
   QuarnFramework::Procedure::ProcedureBase* CurrentProcedure() const {

@@ -12,7 +12,8 @@
 namespace HostQuarnFramework::Runtime {
 
 class QuarnFrameworkComponent : public host::ScriptComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.QuarnFrameworkComponent")
+  HOST_CLASS(QuarnFrameworkComponent, host::ScriptComponent,
+             "HostQuarnFramework.Runtime.QuarnFrameworkComponent")
 
  public:
   ~QuarnFrameworkComponent() override;

@@ -9,7 +9,8 @@
 namespace HostQuarnFramework::Runtime {
 
 class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IResourceManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.ResourceComponent")
+  HOST_CLASS(ResourceComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.ResourceComponent")
 
  public:
   QuarnFramework::Resource::ResourceMode ResourceMode() const {

@@ -37,7 +37,8 @@ class DefaultSettingHelper : public QuarnFramework::Setting::ISettingHelper {
 };
 
 class SettingComponent : public ModuleComponent<QuarnFramework::Setting::ISettingManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.SettingComponent")
+  HOST_CLASS(SettingComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.SettingComponent")
 
  public:
   bool Save() { return Module()->Save(); }

@@ -43,7 +43,8 @@ class PlaySoundFailureEventArgs : public QuarnFramework::Event::QuarnEventArgs {
 };
 
 class SoundComponent : public ModuleComponent<QuarnFramework::Sound::ISoundManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.SoundComponent")
+  HOST_CLASS(SoundComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.SoundComponent")
 
  public:
   // A group of agentCount agents at volume 1, not muted, replaceable by equal priorities.

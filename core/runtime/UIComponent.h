@@ -15,7 +15,8 @@
 namespace HostQuarnFramework::Runtime {
 
 class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.UIComponent")
+  HOST_CLASS(UIComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
+             "HostQuarnFramework.Runtime.UIComponent")
 
  public:
   using UserData = UIFormLogic::UserData;

@@ -15,7 +15,7 @@ namespace HostQuarnFramework::Runtime {
 class UIForm;
 
 class UIFormLogic : public host::ScriptComponent {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.UIFormLogic")
+  HOST_CLASS(UIFormLogic, host::ScriptComponent, "HostQuarnFramework.Runtime.UIFormLogic")
 
  public:
   using UserData = host::lua::Any;
@@ -55,7 +55,7 @@ class UIFormLogic : public host::ScriptComponent {
 };
 
 class UIForm final : public host::Component {
-  KVL_HOST_TYPE("HostQuarnFramework.Runtime.UIForm")
+  HOST_CLASS(UIForm, host::Component, "HostQuarnFramework.Runtime.UIForm")
 
  public:
   std::shared_ptr<RFrame> rf;

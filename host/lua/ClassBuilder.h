@@ -17,9 +17,10 @@
 //       .End();
 //
 // Without a name, a member line registers the member's own name (the getter's for properties).
-// Types must be declared once with HOST_LUA_CLASS / HOST_LUA_VALUE / HOST_LUA_ENUM /
-// HOST_LUA_DELEGATE; a free function whose first parameter is the class by reference is an
-// instance member (instance glue and optional-parameter forms are written that way).
+// Types must be declared once with HOST_CLASS (engine classes), HOST_LUA_CLASS / HOST_LUA_VALUE /
+// HOST_LUA_ENUM / HOST_LUA_DELEGATE; a free function whose first parameter is the class by
+// reference is an instance member (instance glue and optional-parameter forms are written that
+// way).
 #pragma once
 
 #include <array>

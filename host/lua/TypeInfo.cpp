@@ -43,9 +43,19 @@ TypeInfo::TypeInfo(std::string name, TypeKind kind, const std::type_info& cpp, B
   r.byCpp.emplace(std::type_index(cpp), this);
 }
 
+TypeInfo::TypeInfo(const host::ClassDecl& decl)
+    : TypeInfo(decl.name, TypeKind::EngineObject, *decl.cpp, nullptr, decl.upcast, nullptr) {
+  m_baseCpp = decl.base;
+}
+
 const TypeInfo* TypeInfo::Base() const {
   if (!m_baseResolved) {
-    m_base = m_baseFn ? m_baseFn() : nullptr;
+    if (m_baseCpp) {
+      m_base = Find(*m_baseCpp);
+      if (!m_base) m_base = &TypeOf<RootObject>();
+    } else {
+      m_base = m_baseFn ? m_baseFn() : nullptr;
+    }
     if (m_base == this) m_base = nullptr;
     m_baseResolved = true;
   }
@@ -86,9 +96,17 @@ const std::string* TypeInfo::EnumName(int64_t value) const {
 
 const TypeInfo* TypeInfo::Find(const std::type_info& cpp) {
   Registry& r = GetRegistry();
+  {
+    std::lock_guard lock(r.mutex);
+    auto it = r.byCpp.find(std::type_index(cpp));
+    if (it != r.byCpp.end()) return it->second;
+  }
+  const host::ClassDecl* decl = host::detail::FindClassDecl(cpp);
+  if (!decl) return nullptr;
+  // Registers itself and lives as long as every descriptor; a racing twin loses the emplace.
+  new TypeInfo(*decl);
   std::lock_guard lock(r.mutex);
-  auto it = r.byCpp.find(std::type_index(cpp));
-  return it == r.byCpp.end() ? nullptr : it->second;
+  return r.byCpp.at(std::type_index(cpp));
 }
 
 size_t TypeInfo::Count() {

@@ -55,9 +55,20 @@ struct ValueOps {
 // The runtime's root object type: the base of every class that names no other.
 struct RootObject {};
 
-// Specialised once per type by the HOST_LUA_* macros below.
+// Specialised once per type by the HOST_LUA_* macros below. A class declared with HOST_CLASS
+// (host/object/Object.h) needs none: its name and base come from that declaration, and a
+// HOST_LUA_CLASS for it is an override of what scripts see.
 template <class T>
 struct TypeDecl;
+
+template <host::DeclaredClass T>
+struct TypeDecl<T> {
+  using Base = typename T::HostBase;
+  static constexpr TypeKind kKind = TypeKind::EngineObject;
+  static constexpr bool kFromClassDecl = true;
+  static std::string Name() { return T::kTypeName; }
+  static void Init(TypeInfo&) {}
+};
 
 class TypeInfo {
  public:
@@ -66,6 +77,8 @@ class TypeInfo {
 
   TypeInfo(std::string name, TypeKind kind, const std::type_info& cpp, BaseFn base, UpcastFn upcast,
            const ValueOps* value);
+  // A class known only by its declaration: the base is found by C++ type when first asked.
+  explicit TypeInfo(const host::ClassDecl& decl);
   TypeInfo(const TypeInfo&) = delete;
   TypeInfo& operator=(const TypeInfo&) = delete;
 
@@ -94,6 +107,7 @@ class TypeInfo {
   void SetEnumName(int64_t value, std::string name) const;
   const std::string* EnumName(int64_t value) const;
 
+  // Registered descriptors first, then classes declared with HOST_CLASS (made on first ask).
   static const TypeInfo* Find(const std::type_info& cpp);
   static size_t Count();
 
@@ -103,6 +117,7 @@ class TypeInfo {
   TypeKind m_kind;
   const std::type_info* m_cpp;
   BaseFn m_baseFn;
+  const std::type_info* m_baseCpp = nullptr;
   UpcastFn m_upcast;
   const ValueOps* m_value;
   size_t m_index;
@@ -171,7 +186,11 @@ bool AutoRegister() {
 template <class T>
 const TypeInfo& TypeOf() {
   using D = TypeDecl<std::remove_cv_t<T>>;
-  static const TypeInfo* info = [] {
+  static const TypeInfo* info = []() -> const TypeInfo* {
+    // A declared class may already be known through its declaration (an object pushed through
+    // a base pointer); both paths must give the one descriptor.
+    if constexpr (requires { D::kFromClassDecl; })
+      if (const TypeInfo* known = TypeInfo::Find(typeid(T))) return known;
     const ValueOps* ops = nullptr;
     if constexpr (D::kKind == TypeKind::Value) ops = detail::ValueOpsOf<T>();
     auto* t = new TypeInfo(D::Name(), D::kKind, typeid(T), &detail::BaseOf<std::remove_cv_t<T>>,

@@ -62,11 +62,7 @@ void NavMeshAgent::DeclareFields(FieldBuilder<NavMeshAgent>& f) {
 }
 
 void RegisterNavTypes() {
-  static const bool done = [] {
-    TypeRegistry::Instance().RegisterComponent<NavMeshAgent, ScriptComponent>();
-    return true;
-  }();
-  (void)done;
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }
 
 }  // namespace host

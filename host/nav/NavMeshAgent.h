@@ -7,7 +7,7 @@
 namespace host {
 
 class NavMeshAgent : public ScriptComponent {
-  KVL_HOST_TYPE("HostEngine.AI.NavMeshAgent")
+  HOST_CLASS(NavMeshAgent, ScriptComponent, "HostEngine.AI.NavMeshAgent")
 
  public:
   float speed = 3.5f;

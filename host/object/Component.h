@@ -16,7 +16,9 @@ template <class T>
 class FieldBuilder;
 
 class Component : public Object {
-  KVL_HOST_TYPE("HostEngine.Component")
+  HOST_CLASS(Component, Object, "HostEngine.Component")
+  // Marks every component class for the registry (see detail::DeclareClass).
+  using HostComponentRoot = Component;
 
  public:
   Component();
@@ -86,7 +88,7 @@ class Component : public Object {
 };
 
 class Behaviour : public Component {
-  KVL_HOST_TYPE("HostEngine.Behaviour")
+  HOST_CLASS(Behaviour, Component, "HostEngine.Behaviour")
 
  public:
   bool GetEnabled() const { return m_enabled; }
@@ -123,3 +125,5 @@ inline void CallGuarded(const Object& where, std::string_view hook, F&& f) {
 
 // Component's lookup templates are defined at the end of GameObject.h.
 #include "host/object/GameObject.h"
+// Declared component classes register through it.
+#include "host/object/TypeRegistry.h"

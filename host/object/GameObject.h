@@ -21,7 +21,7 @@ class Transform;
 class RectTransform;
 
 class GameObject final : public Object {
-  KVL_HOST_TYPE("HostEngine.GameObject")
+  HOST_CLASS(GameObject, Object, "HostEngine.GameObject")
 
  public:
   // A new root object in the running engine's active scene (none without an engine).

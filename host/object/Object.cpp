@@ -2,6 +2,8 @@
 #include "host/object/Object.h"
 
 #include <atomic>
+#include <typeindex>
+#include <unordered_map>
 
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
@@ -12,6 +14,28 @@ namespace host {
 
 namespace {
 std::atomic<int64_t> g_nextInstanceId{1};
+
+// Filled by declarations during static initialisation, before main; read afterwards.
+std::unordered_map<std::type_index, ClassDecl>& ClassDecls() {
+  static auto* decls = new std::unordered_map<std::type_index, ClassDecl>;  // outlives teardown
+  return *decls;
+}
+}  // namespace
+
+void detail::AddClassDecl(const ClassDecl& decl) {
+  ClassDecls().emplace(std::type_index(*decl.cpp), decl);
+}
+
+const ClassDecl* detail::FindClassDecl(const std::type_info& cpp) {
+  auto& decls = ClassDecls();
+  auto it = decls.find(std::type_index(cpp));
+  return it == decls.end() ? nullptr : &it->second;
+}
+
+std::vector<const ClassDecl*> detail::AllClassDecls() {
+  std::vector<const ClassDecl*> out;
+  for (const auto& [cpp, decl] : ClassDecls()) out.push_back(&decl);
+  return out;
 }
 
 Object::Object() : m_instanceId(g_nextInstanceId.fetch_add(1)) {}

@@ -4,16 +4,36 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
-// Declares a class's registered full type name ("HostEngine.Transform", "KVL.GameMain"): the
-// static kTypeName and the TypeName() override. Every registered component type uses it; the
-// access level after it is public.
-#define KVL_HOST_TYPE(fullName)                      \
+// The one declaration of an engine class: its full type name ("HostEngine.Transform"), the
+// declared base (the nearest ancestor that is itself declared; host::Object for the roots), and
+// a self marker, so a subclass without its own declaration is not taken for declared. The type
+// registry and the script runtime both read it; a component class declared with HOST_CLASS is
+// registered for content at static initialisation, its base first. The access level after it
+// is public.
+//
+//   class Spinner : public host::ScriptComponent {
+//     HOST_CLASS(Spinner, host::ScriptComponent, "Game.Spinner")
+//     ...
+//   };
+//
+// HOST_CLASS_MANUAL declares the same without registering: for classes that are registered by
+// hand (test doubles under a contested name, or ones that must stay unknown to content).
+#define HOST_CLASS_MANUAL(T, BASE, fullName)         \
  public:                                             \
+  using HostDeclaredSelf = T;                        \
+  using HostBase = BASE;                             \
   static constexpr const char* kTypeName = fullName; \
   std::string TypeName() const override {            \
     return kTypeName;                                \
   }
+
+#define HOST_CLASS(T, BASE, fullName)  \
+  HOST_CLASS_MANUAL(T, BASE, fullName) \
+  static inline const bool kHostClassDeclared = ::host::detail::DeclareClass<T>();
 
 namespace host {
 
@@ -84,5 +104,53 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 using ObjectPtr = std::shared_ptr<Object>;
+
+// What a declaration tells the script runtime, which this layer does not see: looked up by C++
+// type when an object is pushed through a base pointer.
+struct ClassDecl {
+  const std::type_info* cpp = nullptr;
+  const char* name = nullptr;
+  const std::type_info* base = nullptr;
+  void* (*upcast)(void*) = nullptr;  // a pointer to the class to one to its declared base
+  bool component = false;            // registered with the type registry as well
+};
+
+// True for a class that carries its own HOST_CLASS (or HOST_CLASS_MANUAL) declaration.
+template <class T>
+concept DeclaredClass = requires {
+  typename T::HostDeclaredSelf;
+  typename T::HostBase;
+}
+&&std::is_same_v<typename T::HostDeclaredSelf, T>;
+
+namespace detail {
+
+// Safe during static initialisation: the table is a function-local static.
+void AddClassDecl(const ClassDecl& decl);
+const ClassDecl* FindClassDecl(const std::type_info& cpp);
+// Every class declared with HOST_CLASS in the program, in no particular order.
+std::vector<const ClassDecl*> AllClassDecls();
+
+// Defined with the type registry (host/object/TypeRegistry.h, which every component header
+// reaches through Component.h).
+template <class T>
+void RegisterDeclaredComponent();
+
+template <class T>
+bool DeclareClass() {
+  using Base = typename T::HostBase;
+  static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>,
+                "the declared base must be a real base of the class");
+  constexpr bool component = requires {
+    typename T::HostComponentRoot;
+  };
+  AddClassDecl({&typeid(T), T::kTypeName, &typeid(Base),
+                [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); },
+                component});
+  if constexpr (component) RegisterDeclaredComponent<T>();
+  return true;
+}
+
+}  // namespace detail
 
 }  // namespace host

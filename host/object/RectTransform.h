@@ -13,7 +13,7 @@
 namespace host {
 
 class RectTransform final : public Transform {
-  KVL_HOST_TYPE("HostEngine.RectTransform")
+  HOST_CLASS(RectTransform, Transform, "HostEngine.RectTransform")
 
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };

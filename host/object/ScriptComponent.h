@@ -20,7 +20,7 @@ namespace host {
 class Engine;
 
 class ScriptComponent : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.ScriptComponent")
+  HOST_CLASS(ScriptComponent, Behaviour, "HostEngine.ScriptComponent")
 
  public:
   ScriptComponent();

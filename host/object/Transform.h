@@ -17,7 +17,7 @@ class GameObject;
 enum class Space { World = 0, Self = 1 };
 
 class Transform : public Component {
-  KVL_HOST_TYPE("HostEngine.Transform")
+  HOST_CLASS(Transform, Component, "HostEngine.Transform")
 
  public:
   Transform();

@@ -3,7 +3,7 @@
 // copy them.
 //
 //   class Spinner : public host::ScriptComponent {
-//     KVL_HOST_TYPE("KVL.Spinner")
+//     HOST_CLASS(Spinner, host::ScriptComponent, "Game.Spinner")
 //   public:
 //     float speed = 90;
 //     std::shared_ptr<host::Transform> target;
@@ -11,13 +11,14 @@
 //       f.Field("speed", &Spinner::speed).Field("target", &Spinner::target);
 //     }
 //   };
-//   host::TypeRegistry::Instance().RegisterComponent<Spinner, host::ScriptComponent>();
 //
 // Field values travel as JSON: bool, integer, number, string; vectors as arrays of numbers
 // ([x, y, z]; objects {"x":..} are accepted too), colours [r, g, b, a] (alpha optional),
 // quaternions [x, y, z, w], lists as arrays. Reference fields (a shared pointer to an engine
 // object, or a vector of them) are read and written as object handles instead.
-// Registration is explicit (static libraries drop unreferenced self-registering objects).
+// A component class declared with HOST_CLASS (host/object/Object.h) registers itself at static
+// initialisation; the static libraries are linked whole, so no declaration is dropped.
+// RegisterComponent stays for classes declared with HOST_CLASS_MANUAL and for extra names.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -118,6 +119,13 @@ class FieldBuilder {
   std::vector<FieldInfo>& m_out;
 };
 
+// A class that names itself in `using NotCreatableByName = Self;` (subclasses do not inherit it).
+template <class T>
+concept NotCreatableByName = requires {
+  typename T::NotCreatableByName;
+}
+&&std::is_same_v<typename T::NotCreatableByName, T>;
+
 struct ComponentType {
   std::string fullName;
   std::string shortName;
@@ -146,12 +154,27 @@ class TypeRegistry {
   // The process-wide registry; the host's own component types are registered on first use.
   static TypeRegistry& Instance();
 
-  // Registers T (deriving from Base, which must be registered first). A repeated
-  // registration of the same C++ type returns the existing entry; another type under a
-  // taken name is refused (logged) and returns the existing entry as well.
-  template <class T, class Base>
+  // The base a declared class registers under: its declared base, or the class itself for the
+  // root of the component types.
+  template <class T>
+  struct DeclaredBaseOf {
+    using type = void;
+  };
+  template <DeclaredClass T>
+  struct DeclaredBaseOf<T> {
+    using type = std::conditional_t<std::is_base_of_v<Component, typename T::HostBase>,
+                                    typename T::HostBase, T>;
+  };
+
+  // Registers T (deriving from Base, registered first when it is declared). A repeated
+  // registration of the same C++ type returns the existing entry; another type under a taken
+  // name is refused (logged) and returns the existing entry as well. A class that names itself
+  // in `using NotCreatableByName = Self;` is kept, like abstract ones, from creation by name.
+  template <class T, class Base = typename DeclaredBaseOf<T>::type>
   ComponentType& RegisterComponent(std::string_view fullName = T::kTypeName) {
+    static_assert(!std::is_void_v<Base>, "an undeclared class names its base");
     static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>);
+    if constexpr (!std::is_same_v<Base, T> && DeclaredClass<Base>) RegisterComponent<Base>();
     std::vector<FieldInfo> fields;
     if constexpr (requires(FieldBuilder<T> & b) { T::DeclareFields(b); }) {
       FieldBuilder<T> b(fields);
@@ -159,7 +182,7 @@ class TypeRegistry {
     }
     std::function<std::shared_ptr<Component>()> create;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T> &&
-                  !std::is_base_of_v<Transform, T>)
+                  !std::is_base_of_v<Transform, T> && !NotCreatableByName<T>)
       create = [] { return std::make_shared<T>(); };
     return Add(
         std::string(fullName), T::kTypeName, Base::kTypeName, typeid(T), std::move(create),
@@ -213,5 +236,10 @@ void ClearReferenceFields(Component& c);
 // remap are replaced by their mapped objects; the rest are kept as they are.
 void CopyFields(const Component& from, Component& to,
                 const std::map<const Object*, ObjectPtr>* remap);
+
+template <class T>
+void detail::RegisterDeclaredComponent() {
+  TypeRegistry::Instance().RegisterComponent<T>();
+}
 
 }  // namespace host

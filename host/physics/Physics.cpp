@@ -92,11 +92,7 @@ Ray Physics::ScreenPointToRay(const Camera& camera, Vector3 screen) {
 }
 
 void RegisterPhysicsTypes() {
-  static const bool done = [] {
-    TypeRegistry::Instance().RegisterComponent<BoxCollider, Behaviour>();
-    return true;
-  }();
-  (void)done;
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }
 
 }  // namespace host

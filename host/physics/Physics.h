@@ -18,7 +18,7 @@ struct Ray {
 
 // An axis-aligned box around its object's position (scale is ignored).
 class BoxCollider final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.BoxCollider")
+  HOST_CLASS(BoxCollider, Behaviour, "HostEngine.BoxCollider")
 
  public:
   Vector3 center;

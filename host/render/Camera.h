@@ -32,7 +32,7 @@ class CameraRenderHooks {
 };
 
 class Camera final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.Camera")
+  HOST_CLASS(Camera, Behaviour, "HostEngine.Camera")
 
  public:
   float fieldOfView = 60;  // vertical, degrees

@@ -17,7 +17,7 @@ enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
 // Setters check what they are given against the vertex count and log instead of storing a mesh
 // that would index outside its vertices.
 class Mesh final : public Object {
-  KVL_HOST_TYPE("HostEngine.Mesh")
+  HOST_CLASS(Mesh, Object, "HostEngine.Mesh")
 
  public:
   Mesh() : Object("Mesh") {}

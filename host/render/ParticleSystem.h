@@ -6,7 +6,7 @@
 namespace host {
 
 class ParticleSystem final : public Component {
-  KVL_HOST_TYPE("HostEngine.ParticleSystem")
+  HOST_CLASS(ParticleSystem, Component, "HostEngine.ParticleSystem")
 
  public:
   struct EmissionModule {

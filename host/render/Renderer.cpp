@@ -78,18 +78,7 @@ void SortingGroup::DeclareFields(FieldBuilder<SortingGroup>& f) {
 }
 
 void RegisterRenderTypes() {
-  static const bool done = [] {
-    auto& r = TypeRegistry::Instance();
-    r.RegisterComponent<Renderer, Behaviour>().create = nullptr;
-    r.RegisterComponent<SpriteRenderer, Renderer>();
-    r.RegisterComponent<MeshRenderer, Renderer>();
-    r.RegisterComponent<TextMesh, Component>();
-    r.RegisterComponent<SortingGroup, Behaviour>();
-    r.RegisterComponent<Camera, Behaviour>();
-    r.RegisterComponent<ParticleSystem, Component>();
-    return true;
-  }();
-  (void)done;
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }
 
 }  // namespace host

@@ -14,7 +14,9 @@
 namespace host {
 
 class Renderer : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.Renderer")
+  HOST_CLASS(Renderer, Behaviour, "HostEngine.Renderer")
+  // Abstract in meaning: content adds one of the concrete kinds.
+  using NotCreatableByName = Renderer;
 
  public:
   int sortingOrder = 0;
@@ -39,7 +41,7 @@ class Renderer : public Behaviour {
 };
 
 class SpriteRenderer final : public Renderer {
-  KVL_HOST_TYPE("HostEngine.SpriteRenderer")
+  HOST_CLASS(SpriteRenderer, Renderer, "HostEngine.SpriteRenderer")
 
  public:
   Color color = Color::White();
@@ -54,7 +56,7 @@ class SpriteRenderer final : public Renderer {
 
 // Shows the mesh of its object; with a text mesh beside it, the bounds are the text's box.
 class MeshRenderer final : public Renderer {
-  KVL_HOST_TYPE("HostEngine.MeshRenderer")
+  HOST_CLASS(MeshRenderer, Renderer, "HostEngine.MeshRenderer")
 
  public:
   Bounds GetBounds() const override;
@@ -62,7 +64,7 @@ class MeshRenderer final : public Renderer {
 
 // 3D text: a line box of FontModel advances, characterSize / 10 world units per font unit.
 class TextMesh final : public Component {
-  KVL_HOST_TYPE("HostEngine.TextMesh")
+  HOST_CLASS(TextMesh, Component, "HostEngine.TextMesh")
 
  public:
   std::string text;
@@ -76,7 +78,7 @@ class TextMesh final : public Component {
 };
 
 class SortingGroup final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.Rendering.SortingGroup")
+  HOST_CLASS(SortingGroup, Behaviour, "HostEngine.Rendering.SortingGroup")
 
  public:
   int sortingOrder = 0;

@@ -53,9 +53,6 @@ void LineRenderer::DeclareFields(FieldBuilder<LineRenderer>& f) {
 void RegisterLineRenderTypes() {
   static const bool done = [] {
     RegisterRenderTypes();
-    auto& r = TypeRegistry::Instance();
-    r.RegisterComponent<TrailRenderer, Renderer>();
-    r.RegisterComponent<LineRenderer, Renderer>();
     return true;
   }();
   (void)done;

@@ -10,7 +10,7 @@ namespace host {
 
 // Leaves a streak behind its moving object: each emitted point stays for time seconds.
 class TrailRenderer final : public Renderer {
-  KVL_HOST_TYPE("HostEngine.TrailRenderer")
+  HOST_CLASS(TrailRenderer, Renderer, "HostEngine.TrailRenderer")
 
  public:
   float time = 5;
@@ -27,7 +27,7 @@ class TrailRenderer final : public Renderer {
 
 // A polyline through its points, in world space or in the object's local space.
 class LineRenderer final : public Renderer {
-  KVL_HOST_TYPE("HostEngine.LineRenderer")
+  HOST_CLASS(LineRenderer, Renderer, "HostEngine.LineRenderer")
 
  public:
   bool useWorldSpace = true;

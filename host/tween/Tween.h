@@ -13,7 +13,7 @@ namespace host {
 enum class LoopType { Restart = 0, Yoyo = 1 };
 
 class Tween : public Object {
-  KVL_HOST_TYPE("HostEngine.Tween")
+  HOST_CLASS(Tween, Object, "HostEngine.Tween")
 
  public:
   // begin: reads the start value when the tween first runs (after its delay);

@@ -39,7 +39,7 @@ class Button : public Behaviour,
                public IPointerUpHandler,
                public IPointerClickHandler,
                public IPointerExitHandler {
-  KVL_HOST_TYPE("HostEngine.UI.Button")
+  HOST_CLASS(Button, Behaviour, "HostEngine.UI.Button")
 
  public:
   bool interactable = true;

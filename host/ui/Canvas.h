@@ -12,7 +12,7 @@ namespace host {
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.Canvas")
+  HOST_CLASS(Canvas, Behaviour, "HostEngine.Canvas")
 
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -40,7 +40,7 @@ class Canvas final : public Behaviour {
 };
 
 class CanvasGroup final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.CanvasGroup")
+  HOST_CLASS(CanvasGroup, Behaviour, "HostEngine.CanvasGroup")
 
  public:
   float alpha = 1;
@@ -55,7 +55,7 @@ class CanvasGroup final : public Behaviour {
 };
 
 class CanvasScaler final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.UI.CanvasScaler")
+  HOST_CLASS(CanvasScaler, Behaviour, "HostEngine.UI.CanvasScaler")
 
  public:
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };

@@ -14,7 +14,7 @@
 namespace host {
 
 class Dropdown : public Behaviour, public IPointerClickHandler {
-  KVL_HOST_TYPE("HostEngine.UI.Dropdown")
+  HOST_CLASS(Dropdown, Behaviour, "HostEngine.UI.Dropdown")
 
  public:
   struct OptionData {

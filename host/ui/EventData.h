@@ -10,7 +10,7 @@
 namespace host {
 
 class BaseEventData : public Object {
-  KVL_HOST_TYPE("HostEngine.EventSystems.BaseEventData")
+  HOST_CLASS(BaseEventData, Object, "HostEngine.EventSystems.BaseEventData")
 
  public:
   // A handler that uses the event marks it, so later handlers of the same pass may skip it.
@@ -24,7 +24,7 @@ class BaseEventData : public Object {
 };
 
 class PointerEventData : public BaseEventData {
-  KVL_HOST_TYPE("HostEngine.EventSystems.PointerEventData")
+  HOST_CLASS(PointerEventData, BaseEventData, "HostEngine.EventSystems.PointerEventData")
 
  public:
   enum class InputButton { Left = 0, Right = 1, Middle = 2 };
@@ -56,7 +56,7 @@ class PointerEventData : public BaseEventData {
 enum class MoveDirection { Left = 0, Up = 1, Right = 2, Down = 3, None = 4 };
 
 class AxisEventData : public BaseEventData {
-  KVL_HOST_TYPE("HostEngine.EventSystems.AxisEventData")
+  HOST_CLASS(AxisEventData, BaseEventData, "HostEngine.EventSystems.AxisEventData")
 
  public:
   Vector2 moveVector;

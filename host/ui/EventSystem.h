@@ -20,7 +20,7 @@ struct RaycastResult {
 };
 
 class EventSystem final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.EventSystems.EventSystem")
+  HOST_CLASS(EventSystem, Behaviour, "HostEngine.EventSystems.EventSystem")
 
  public:
   // The enabled event system that was enabled last; null when none is.

@@ -49,7 +49,7 @@ class EventTrigger : public Behaviour,
                      public IMoveHandler,
                      public ISubmitHandler,
                      public ICancelHandler {
-  KVL_HOST_TYPE("HostEngine.EventSystems.EventTrigger")
+  HOST_CLASS(EventTrigger, Behaviour, "HostEngine.EventSystems.EventTrigger")
 
  public:
   struct Entry {

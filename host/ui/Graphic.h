@@ -18,7 +18,9 @@ namespace host {
 class Canvas;
 
 class Graphic : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.UI.Graphic")
+  HOST_CLASS(Graphic, Behaviour, "HostEngine.UI.Graphic")
+  // Abstract in meaning: content adds one of the concrete kinds.
+  using NotCreatableByName = Graphic;
 
  public:
   Color color = Color::White();
@@ -49,7 +51,7 @@ struct AlphaMask {
 };
 
 class Image final : public Graphic {
-  KVL_HOST_TYPE("HostEngine.UI.Image")
+  HOST_CLASS(Image, Graphic, "HostEngine.UI.Image")
 
  public:
   std::shared_ptr<Object> sprite;
@@ -63,7 +65,7 @@ class Image final : public Graphic {
 };
 
 class RawImage final : public Graphic {
-  KVL_HOST_TYPE("HostEngine.UI.RawImage")
+  HOST_CLASS(RawImage, Graphic, "HostEngine.UI.RawImage")
 
  public:
   std::shared_ptr<Object> texture;

@@ -12,7 +12,7 @@
 namespace host {
 
 class InputField : public Behaviour, public IPointerDownHandler {
-  KVL_HOST_TYPE("HostEngine.UI.InputField")
+  HOST_CLASS(InputField, Behaviour, "HostEngine.UI.InputField")
 
  public:
   class OnChangeEvent {

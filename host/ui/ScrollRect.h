@@ -19,7 +19,7 @@ class ScrollRect : public ScriptComponent,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-  KVL_HOST_TYPE("HostEngine.UI.ScrollRect")
+  HOST_CLASS(ScrollRect, ScriptComponent, "HostEngine.UI.ScrollRect")
 
  public:
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };

@@ -96,11 +96,7 @@ void Slider::DeclareFields(FieldBuilder<Slider>& f) {
 }
 
 void RegisterSliderType() {
-  static const bool done = [] {
-    TypeRegistry::Instance().RegisterComponent<Slider, Behaviour>();
-    return true;
-  }();
-  (void)done;
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }
 
 }  // namespace host

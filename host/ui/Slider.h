@@ -30,7 +30,7 @@ class Slider : public Behaviour,
                public IPointerDownHandler,
                public IInitializePotentialDragHandler,
                public IDragHandler {
-  KVL_HOST_TYPE("HostEngine.UI.Slider")
+  HOST_CLASS(Slider, Behaviour, "HostEngine.UI.Slider")
 
  public:
   float minValue = 0;

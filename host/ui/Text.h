@@ -25,7 +25,7 @@ enum class TextAnchor {
 };
 
 class Text : public Graphic {
-  KVL_HOST_TYPE("HostEngine.UI.Text")
+  HOST_CLASS(Text, Graphic, "HostEngine.UI.Text")
 
  public:
   std::string text;
@@ -58,7 +58,7 @@ class Text : public Graphic {
 };
 
 class ContentSizeFitter final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.UI.ContentSizeFitter")
+  HOST_CLASS(ContentSizeFitter, Behaviour, "HostEngine.UI.ContentSizeFitter")
 
  public:
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
@@ -70,7 +70,7 @@ class ContentSizeFitter final : public Behaviour {
 };
 
 class GradientEffect final : public Behaviour {
-  KVL_HOST_TYPE("HostEngine.UI.GradientEffect")
+  HOST_CLASS(GradientEffect, Behaviour, "HostEngine.UI.GradientEffect")
 
  public:
   Color topColor = Color::White();

@@ -19,23 +19,7 @@ namespace host {
 void RegisterUiTypes() {
   static const bool done = [] {
     RegisterRenderTypes();
-    auto& r = TypeRegistry::Instance();
-    r.RegisterComponent<Graphic, Behaviour>().create = nullptr;
-    r.RegisterComponent<Image, Graphic>();
-    r.RegisterComponent<RawImage, Graphic>();
-    r.RegisterComponent<Text, Graphic>();
-    r.RegisterComponent<Canvas, Behaviour>();
-    r.RegisterComponent<CanvasGroup, Behaviour>();
-    r.RegisterComponent<CanvasScaler, Behaviour>();
-    r.RegisterComponent<Button, Behaviour>();
-    r.RegisterComponent<ContentSizeFitter, Behaviour>();
-    r.RegisterComponent<GradientEffect, Behaviour>();
-    r.RegisterComponent<EventSystem, Behaviour>();
-    r.RegisterComponent<EventTrigger, Behaviour>();
-    r.RegisterComponent<ScrollRect, ScriptComponent>();
     RegisterSliderType();
-    r.RegisterComponent<Dropdown, Behaviour>();
-    r.RegisterComponent<InputField, Behaviour>();
     return true;
   }();
   (void)done;

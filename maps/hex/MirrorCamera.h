@@ -7,7 +7,7 @@
 #include "host/render/Camera.h"
 
 class MirrorCamera : public host::ScriptComponent, public host::CameraRenderHooks {
-  KVL_HOST_TYPE("MirrorCamera")
+  HOST_CLASS(MirrorCamera, host::ScriptComponent, "MirrorCamera")
 
  public:
   bool Horizontal = false;

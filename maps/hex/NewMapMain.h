@@ -26,7 +26,7 @@ class WidgetRender;
 class WidgetRender1;
 
 class NewMapMain : public host::ScriptComponent {
-  KVL_HOST_TYPE("WorldMap.NewMapMain")
+  HOST_CLASS(NewMapMain, host::ScriptComponent, "WorldMap.NewMapMain")
 
  public:
   struct TreeDate {

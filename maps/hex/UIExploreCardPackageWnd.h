@@ -14,7 +14,7 @@
 #include "host/render/Camera.h"
 
 class UIExploreCardPackageWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIExploreCardPackageWnd")
+  HOST_CLASS(UIExploreCardPackageWnd, host::ScriptComponent, "UIExploreCardPackageWnd")
 
  public:
   using ObjPtr = std::shared_ptr<host::GameObject>;

@@ -87,7 +87,7 @@ class WidgetRenderBase : public host::ScriptComponent {
 };
 
 class WidgetRender final : public WidgetRenderBase {
-  KVL_HOST_TYPE("WorldMap.WidgetRender")
+  HOST_CLASS(WidgetRender, host::ScriptComponent, "WorldMap.WidgetRender")
 
  public:
   struct TreeTypeDate {
@@ -115,7 +115,7 @@ class WidgetRender final : public WidgetRenderBase {
 };
 
 class WidgetRender1 final : public WidgetRenderBase {
-  KVL_HOST_TYPE("WorldMap.WidgetRender1")
+  HOST_CLASS(WidgetRender1, host::ScriptComponent, "WorldMap.WidgetRender1")
 
  public:
   void Refresh(float x, float z) override;

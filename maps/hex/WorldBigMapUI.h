@@ -15,7 +15,7 @@
 #include "host/ui/Text.h"
 
 class WorldBigMapUI : public host::ScriptComponent {
-  KVL_HOST_TYPE("WorldBigMapUI")
+  HOST_CLASS(WorldBigMapUI, host::ScriptComponent, "WorldBigMapUI")
 
  public:
   using RectPtr = std::shared_ptr<host::RectTransform>;

@@ -11,7 +11,7 @@
 #include "host/render/Material.h"
 
 class CountyColor : public host::ScriptComponent {
-  KVL_HOST_TYPE("CountyColor")
+  HOST_CLASS(CountyColor, host::ScriptComponent, "CountyColor")
 
  public:
   int32_t ID_Colors_ST = host::Shader::PropertyToID("_Colors");

@@ -11,7 +11,7 @@
 namespace KVL::WorldMap {
 
 class DynamicBuildMap : public MapRig {
-  KVL_HOST_TYPE("DynamicBuildMap")
+  HOST_CLASS(DynamicBuildMap, host::ScriptComponent, "DynamicBuildMap")
 
  public:
   std::shared_ptr<host::Camera> m_cam1;

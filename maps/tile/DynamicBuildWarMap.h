@@ -34,7 +34,7 @@ class LogicMapRig : public MapRig {
 };
 
 class DynamicBuildWarMap : public LogicMapRig {
-  KVL_HOST_TYPE("DynamicBuildWarMap")
+  HOST_CLASS(DynamicBuildWarMap, host::ScriptComponent, "DynamicBuildWarMap")
 
  public:
   std::shared_ptr<host::Camera> m_cam1;
@@ -53,7 +53,7 @@ class DynamicBuildWarMap : public LogicMapRig {
 };
 
 class DynamicBuildPracticeMap : public LogicMapRig {
-  KVL_HOST_TYPE("DynamicBuildPracticeMap")
+  HOST_CLASS(DynamicBuildPracticeMap, host::ScriptComponent, "DynamicBuildPracticeMap")
 
  public:
   void ClearPracticeMapPoint() { ClearAll(); }

@@ -73,7 +73,6 @@ void MapCellData::DeclareFields(host::FieldBuilder<MapCellData>& f) {
 void MapCellData::Register() {
   host::RegisterRenderTypes();
   PointData::Register();
-  host::TypeRegistry::Instance().RegisterComponent<MapCellData, host::ScriptComponent>();
 }
 
 std::string MapCellData::SpriteNameOf(const std::string& source) {

@@ -26,7 +26,7 @@ class SpriteRenderer;
 }  // namespace host
 
 class MapCellData : public IMapCellData {
-  KVL_HOST_TYPE("MapCellData")
+  HOST_CLASS(MapCellData, host::ScriptComponent, "MapCellData")
 
  public:
   struct PointPicData {

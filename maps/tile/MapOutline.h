@@ -10,7 +10,7 @@
 #include "host/render/Renderer.h"
 
 class Outline2 : public host::ScriptComponent {
-  KVL_HOST_TYPE("Outline2")
+  HOST_CLASS(Outline2, host::ScriptComponent, "Outline2")
 
  public:
   std::shared_ptr<host::Material> OldMaterial;
@@ -23,7 +23,7 @@ class Outline2 : public host::ScriptComponent {
 namespace KVL {
 
 class Outline1 : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Outline1")
+  HOST_CLASS(Outline1, host::ScriptComponent, "KVL.Outline1")
 
  public:
   std::shared_ptr<host::SpriteRenderer> Renderer;

@@ -12,7 +12,7 @@
 #include "host/ui/EventHandlers.h"
 
 class Move : public host::ScriptComponent {
-  KVL_HOST_TYPE("Move")
+  HOST_CLASS(Move, host::ScriptComponent, "Move")
 
  public:
   static constexpr float kIdle = 10086;
@@ -40,7 +40,7 @@ class Move : public host::ScriptComponent {
 class OnMouseDrag : public host::ScriptComponent,
                     public host::IPointerDownHandler,
                     public host::IDragHandler {
-  KVL_HOST_TYPE("OnMouseDrag")
+  HOST_CLASS(OnMouseDrag, host::ScriptComponent, "OnMouseDrag")
 
  public:
   std::shared_ptr<host::Transform> tran;

@@ -18,7 +18,7 @@ class MoveItemClick : public host::ScriptComponent,
                       public host::IDragHandler,
                       public host::IEndDragHandler,
                       public host::IPointerClickHandler {
-  KVL_HOST_TYPE("MoveItemClick")
+  HOST_CLASS(MoveItemClick, host::ScriptComponent, "MoveItemClick")
 
  public:
   struct DelegateEndDragTag;

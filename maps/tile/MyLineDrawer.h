@@ -15,7 +15,7 @@ class Image;
 }
 
 class MyLineDrawer : public host::ScriptComponent {
-  KVL_HOST_TYPE("MyLineDrawer")
+  HOST_CLASS(MyLineDrawer, host::ScriptComponent, "MyLineDrawer")
 
  public:
   std::shared_ptr<host::Image> arrow;
@@ -31,7 +31,7 @@ class MyLineDrawer : public host::ScriptComponent {
 };
 
 class MyLineDrawer3D : public host::ScriptComponent {
-  KVL_HOST_TYPE("MyLineDrawer3D")
+  HOST_CLASS(MyLineDrawer3D, host::ScriptComponent, "MyLineDrawer3D")
 
  public:
   std::shared_ptr<host::SpriteRenderer> arrow;
@@ -47,7 +47,7 @@ class MyLineDrawer3D : public host::ScriptComponent {
 };
 
 class MyLineDrawer3DScene : public host::ScriptComponent {
-  KVL_HOST_TYPE("MyLineDrawer3DScene")
+  HOST_CLASS(MyLineDrawer3DScene, host::ScriptComponent, "MyLineDrawer3DScene")
 
  public:
   std::shared_ptr<host::MeshRenderer> arrow;

@@ -9,7 +9,7 @@
 #include "host/ui/Text.h"
 
 class NewMapMiniTextShow : public host::ScriptComponent {
-  KVL_HOST_TYPE("NewMapMiniTextShow")
+  HOST_CLASS(NewMapMiniTextShow, host::ScriptComponent, "NewMapMiniTextShow")
 
  public:
   std::shared_ptr<host::Transform> topRight, bottomLeft;

@@ -110,5 +110,5 @@ void PointData::DeclareFields(host::FieldBuilder<PointData>& f) {
 }
 
 void PointData::Register() {
-  host::TypeRegistry::Instance().RegisterComponent<PointData, host::ScriptComponent>();
+  // The types declare and register themselves (HOST_CLASS); callers keep this entry point.
 }

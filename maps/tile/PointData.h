@@ -9,7 +9,7 @@
 #include "host/object/Transform.h"
 
 class PointData : public host::ScriptComponent {
-  KVL_HOST_TYPE("PointData")
+  HOST_CLASS(PointData, host::ScriptComponent, "PointData")
 
  public:
   int32_t id = 0;

@@ -27,7 +27,7 @@ class SpriteSequencePlayer {
 };
 
 class SpriteWorldSequence : public host::ScriptComponent {
-  KVL_HOST_TYPE("SpriteWorldSequence")
+  HOST_CLASS(SpriteWorldSequence, host::ScriptComponent, "SpriteWorldSequence")
 
  public:
   using SpriteList = SpriteSequencePlayer::SpriteList;

@@ -5,9 +5,9 @@
 #include "host/object/ScriptComponent.h"
 
 class TargetPoint : public host::ScriptComponent {
-  KVL_HOST_TYPE("TargetPoint")
+  HOST_CLASS(TargetPoint, host::ScriptComponent, "TargetPoint")
 };
 
 class MonsterLookTo : public host::ScriptComponent {
-  KVL_HOST_TYPE("MonsterLookTo")
+  HOST_CLASS(MonsterLookTo, host::ScriptComponent, "MonsterLookTo")
 };

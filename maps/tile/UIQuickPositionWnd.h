@@ -9,7 +9,7 @@
 #include "host/render/Camera.h"
 
 class UIQuickPositionWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIQuickPositionWnd")
+  HOST_CLASS(UIQuickPositionWnd, host::ScriptComponent, "UIQuickPositionWnd")
 
  public:
   float x1 = 0, y1 = 0;

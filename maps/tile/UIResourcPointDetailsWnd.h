@@ -9,7 +9,7 @@
 #include "host/object/ScriptComponent.h"
 
 class UIResourcPointDetailsWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIResourcPointDetailsWnd")
+  HOST_CLASS(UIResourcPointDetailsWnd, host::ScriptComponent, "UIResourcPointDetailsWnd")
 
  public:
   void PlayArrow(const std::shared_ptr<host::GameObject>& obj, float value);
@@ -24,9 +24,10 @@ class UIResourcPointDetailsWnd : public host::ScriptComponent {
 };
 
 class UIResourcePointAndProductionWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIResourcePointAndProductionWnd")
+  HOST_CLASS(UIResourcePointAndProductionWnd, host::ScriptComponent,
+             "UIResourcePointAndProductionWnd")
 };
 
 class UIWorldTrendWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("UIWorldTrendWnd")
+  HOST_CLASS(UIWorldTrendWnd, host::ScriptComponent, "UIWorldTrendWnd")
 };

@@ -17,7 +17,7 @@ class Camera;
 }
 
 class InputCall : public host::ScriptComponent {
-  KVL_HOST_TYPE("InputCall")
+  HOST_CLASS(InputCall, host::ScriptComponent, "InputCall")
 
  public:
   using HitList = std::vector<host::RaycastHit>;

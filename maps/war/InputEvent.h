@@ -26,7 +26,7 @@ class InputScriptSlot {
 };
 
 class InputEvent : public host::ScriptComponent {
-  KVL_HOST_TYPE("InputEvent")
+  HOST_CLASS(InputEvent, host::ScriptComponent, "InputEvent")
 
  public:
   bool MouseDown = false;

@@ -18,7 +18,7 @@ class LinePoints {
 };
 
 class InputEventLook : public host::ScriptComponent {
-  KVL_HOST_TYPE("InputEventLook")
+  HOST_CLASS(InputEventLook, host::ScriptComponent, "InputEventLook")
 
  public:
   std::shared_ptr<host::RectTransform> fromat, lookat;

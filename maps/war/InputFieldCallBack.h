@@ -9,7 +9,7 @@
 #include "host/ui/InputField.h"
 
 class InputFieldCallBack : public host::ScriptComponent {
-  KVL_HOST_TYPE("InputFieldCallBack")
+  HOST_CLASS(InputFieldCallBack, host::ScriptComponent, "InputFieldCallBack")
 
  public:
   std::shared_ptr<host::InputField> mInputField;

@@ -14,7 +14,7 @@ class DynamicBuildPracticeMap;
 }
 
 class PracticeMapScene : public LogicMapScene {
-  KVL_HOST_TYPE("PracticeMapScene")
+  HOST_CLASS(PracticeMapScene, host::ScriptComponent, "PracticeMapScene")
 
  public:
   static inline std::weak_ptr<PracticeMapScene> pBuildPackage;

@@ -9,7 +9,7 @@
 #include "maps/war/PracticeMapScene.h"
 
 class PracticeMapWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("PracticeMapWnd")
+  HOST_CLASS(PracticeMapWnd, host::ScriptComponent, "PracticeMapWnd")
 
  public:
   std::shared_ptr<host::GameObject> NowChoose;

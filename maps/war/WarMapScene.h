@@ -15,7 +15,7 @@ class DynamicBuildWarMap;
 }
 
 class WarMapScene : public LogicMapScene {
-  KVL_HOST_TYPE("WarMapScene")
+  HOST_CLASS(WarMapScene, host::ScriptComponent, "WarMapScene")
 
  public:
   static inline std::weak_ptr<WarMapScene> pBuildPackage;

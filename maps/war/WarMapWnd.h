@@ -9,7 +9,7 @@
 #include "maps/war/WarMapScene.h"
 
 class WarMapWnd : public host::ScriptComponent {
-  KVL_HOST_TYPE("WarMapWnd")
+  HOST_CLASS(WarMapWnd, host::ScriptComponent, "WarMapWnd")
 
  public:
   std::shared_ptr<host::GameObject> NowChoose;

@@ -9,7 +9,7 @@
 namespace KVL::WorldMap {
 
 class PracticeMapResManager final : public LogicMapResManager, public MapSpritePool {
-  KVL_HOST_TYPE("KVL.WorldMap.PracticeMapResManager")
+  HOST_CLASS(PracticeMapResManager, host::ScriptComponent, "KVL.WorldMap.PracticeMapResManager")
 
  public:
   using GameObjectPtr = LogicMapResManager::GameObjectPtr;

@@ -10,7 +10,7 @@
 
 // Keeps its object facing one way while the parent turns about the vertical axis.
 class SetTerrain : public host::ScriptComponent {
-  KVL_HOST_TYPE("SetTerrain")
+  HOST_CLASS(SetTerrain, host::ScriptComponent, "SetTerrain")
 
  public:
   bool isUpdatey = false;
@@ -26,7 +26,7 @@ class SetTerrain : public host::ScriptComponent {
 
 // Switches a scroll view off while two or more fingers touch the screen.
 class DoubleFingersDis : public host::ScriptComponent {
-  KVL_HOST_TYPE("DoubleFingersDis")
+  HOST_CLASS(DoubleFingersDis, host::ScriptComponent, "DoubleFingersDis")
 
  public:
   std::shared_ptr<host::Behaviour> obj;
@@ -36,7 +36,7 @@ class DoubleFingersDis : public host::ScriptComponent {
 };
 
 class SceneObjSetActive : public host::ScriptComponent {
-  KVL_HOST_TYPE("SceneObjSetActive")
+  HOST_CLASS(SceneObjSetActive, host::ScriptComponent, "SceneObjSetActive")
 
  public:
   // Whether the renderer's bounds meet the camera's view volume.

@@ -11,7 +11,7 @@
 #include "host/render/Material.h"
 
 class SetTree : public host::ScriptComponent {
-  KVL_HOST_TYPE("SetTree")
+  HOST_CLASS(SetTree, host::ScriptComponent, "SetTree")
 
  public:
   SetTree();
@@ -34,7 +34,7 @@ class SetTree : public host::ScriptComponent {
 };
 
 class SetTreeMain : public host::ScriptComponent {
-  KVL_HOST_TYPE("SetTreeMain")
+  HOST_CLASS(SetTreeMain, host::ScriptComponent, "SetTreeMain")
 
  public:
   std::shared_ptr<SetTree> tree;

@@ -8,7 +8,7 @@
 namespace KVL::WorldMap {
 
 class WarMapResManager final : public LogicMapResManager {
-  KVL_HOST_TYPE("KVL.WorldMap.WarMapResManager")
+  HOST_CLASS(WarMapResManager, host::ScriptComponent, "KVL.WorldMap.WarMapResManager")
 
  public:
   static inline bool loadSuccess = false;

@@ -16,7 +16,7 @@
 class WorldMapMainScene;
 
 class WorldMapNPC : public host::ScriptComponent {
-  KVL_HOST_TYPE("WorldMapNPC")
+  HOST_CLASS(WorldMapNPC, host::ScriptComponent, "WorldMapNPC")
 
  public:
   // One corner of a timed path: where, and the server second at which the army gets there.

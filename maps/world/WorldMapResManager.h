@@ -17,7 +17,7 @@
 namespace KVL::WorldMap {
 
 class WorldMapResManager : public host::ScriptComponent, public MapSpritePool {
-  KVL_HOST_TYPE("KVL.WorldMap.WorldMapResManager")
+  HOST_CLASS(WorldMapResManager, host::ScriptComponent, "KVL.WorldMap.WorldMapResManager")
 
  public:
   using GameObjectPtr = MapSpritePool::GameObjectPtr;

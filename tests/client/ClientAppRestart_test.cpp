@@ -71,7 +71,7 @@ std::string ReadAll(const std::filesystem::path& p) {
 
 // Asks for the restart once the first Main has run and quits once the second one has.
 class RestartProbe : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Test.RestartProbe")
+  HOST_CLASS_MANUAL(RestartProbe, host::ScriptComponent, "KVL.Test.RestartProbe")
 
  protected:
   void Update() override {

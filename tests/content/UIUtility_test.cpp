@@ -6,12 +6,13 @@
 
 namespace {
 
-// Stand-ins of the start path's views, which live in a layer above this one.
+// Stand-ins of the start path's views, which live in a layer above this one. A binary that links
+// that layer has the real views registered under these names, so views are added by name.
 class SplashView : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Startup.Splash")
+  HOST_CLASS_MANUAL(SplashView, host::ScriptComponent, "KVL.Startup.Splash")
 };
 class UpdateView : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Startup.Update")
+  HOST_CLASS_MANUAL(UpdateView, host::ScriptComponent, "KVL.Startup.Update")
 };
 
 class UIUtilityTest : public kvltest::FrameworkFixture {
@@ -35,12 +36,12 @@ class UIUtilityTest : public kvltest::FrameworkFixture {
 
 TEST_F(UIUtilityTest, RemovesTheActiveStartupViewsOnce) {
   auto hidden = View("HiddenSplash");
-  hidden->AddComponent<SplashView>();
+  ASSERT_TRUE(hidden->AddComponent("KVL.Startup.Splash"));
   hidden->SetActive(false);
   auto splash = View("AppSplash");
-  splash->AddComponent<SplashView>();
+  ASSERT_TRUE(splash->AddComponent("KVL.Startup.Splash"));
   auto update = View("AppUpdate");
-  update->AddComponent<UpdateView>();
+  ASSERT_TRUE(update->AddComponent("KVL.Startup.Update"));
   auto other = View("Other");
   KVL::UI::Utility::RemoveGameStartupUI();
   Frames(1);

@@ -16,7 +16,7 @@
 namespace {
 
 class Counter : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Content.Counter")
+  HOST_CLASS_MANUAL(Counter, host::ScriptComponent, "Test.Content.Counter")
 
  public:
   int32_t step = 1;

@@ -20,7 +20,7 @@ using host::GameObject;
 std::vector<std::string> g_events;
 
 class Recorder : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Recorder")
+  HOST_CLASS_MANUAL(Recorder, host::ScriptComponent, "Test.Recorder")
  public:
   std::string tag = "R";
   bool destroyInUpdate = false;

@@ -20,7 +20,7 @@ using host::Object;
 std::vector<std::string> g_log;
 
 class Hooks : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Hooks")
+  HOST_CLASS_MANUAL(Hooks, host::ScriptComponent, "Test.Hooks")
  public:
   std::string tag;
 
@@ -32,7 +32,7 @@ class Hooks : public host::ScriptComponent {
 };
 
 class Special : public Hooks {
-  KVL_HOST_TYPE("Test.Special")
+  HOST_CLASS_MANUAL(Special, Hooks, "Test.Special")
 };
 
 std::shared_ptr<GameObject> Child(const std::shared_ptr<GameObject>& parent, const char* name) {

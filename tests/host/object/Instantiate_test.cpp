@@ -15,7 +15,7 @@ using host::Object;
 using host::Vector3;
 
 class Linker : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Linker")
+  HOST_CLASS_MANUAL(Linker, host::ScriptComponent, "Test.Linker")
  public:
   int power = 0;
   std::vector<std::string> names;
@@ -39,7 +39,7 @@ class Linker : public host::ScriptComponent {
 };
 
 class Unregistered : public host::Component {
-  KVL_HOST_TYPE("Test.Unregistered")
+  HOST_CLASS_MANUAL(Unregistered, host::Component, "Test.Unregistered")
 };
 
 class InstantiateTest : public ::testing::Test {

@@ -20,7 +20,7 @@ using host::GameObject;
 using host::Routine;
 
 class Runner : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Runner")
+  HOST_CLASS_MANUAL(Runner, host::ScriptComponent, "Test.Runner")
  public:
   std::vector<std::string> marks;
   void Mark(const std::string& m) {

@@ -15,7 +15,7 @@ using host::Engine;
 using host::GameObject;
 
 class Ticker : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Ticker")
+  HOST_CLASS_MANUAL(Ticker, host::ScriptComponent, "Test.Ticker")
  public:
   std::vector<int64_t> ticks;
   int repeats = 0;

@@ -17,7 +17,7 @@ using nlohmann::json;
 enum class Mode { Off = 0, On = 1, Auto = 2 };
 
 class Settings : public host::ScriptComponent {
-  KVL_HOST_TYPE("KVL.Test.Settings")
+  HOST_CLASS_MANUAL(Settings, host::ScriptComponent, "KVL.Test.Settings")
  public:
   bool flag = false;
   int count = 0;
@@ -52,11 +52,11 @@ class Settings : public host::ScriptComponent {
 };
 
 class Other : public host::ScriptComponent {
-  KVL_HOST_TYPE("Other.Test.Settings")
+  HOST_CLASS_MANUAL(Other, host::ScriptComponent, "Other.Test.Settings")
 };
 
 class Helper : public host::Object {
-  KVL_HOST_TYPE("KVL.Test.DefaultJsonHelper")
+  HOST_CLASS_MANUAL(Helper, host::Object, "KVL.Test.DefaultJsonHelper")
 };
 
 class TypeRegistryTest : public ::testing::Test {

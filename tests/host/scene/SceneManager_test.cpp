@@ -17,7 +17,7 @@ using host::SceneManager;
 
 // Records what its creation hook saw, so tests can tell that fields were set before it ran.
 class Probe : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Scene.Probe")
+  HOST_CLASS_MANUAL(Probe, host::ScriptComponent, "Test.Scene.Probe")
 
  public:
   int32_t count = 0;
@@ -154,7 +154,7 @@ TEST_F(SceneManagerTest, AsyncAdditiveLoadReportsProgressAndUnloadFollows) {
 
 // Loads another scene in place of its own from inside its frame step.
 class Switcher : public host::ScriptComponent {
-  KVL_HOST_TYPE("Test.Scene.Switcher")
+  HOST_CLASS_MANUAL(Switcher, host::ScriptComponent, "Test.Scene.Switcher")
 
  public:
   std::string target;

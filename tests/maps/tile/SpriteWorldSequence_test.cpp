@@ -34,7 +34,7 @@ TEST(SpriteWorldSequence, FacingTable) {
 }
 
 struct RecordingPlayer : host::ScriptComponent, SpriteSequencePlayer {
-  KVL_HOST_TYPE("RecordingPlayer")
+  HOST_CLASS_MANUAL(RecordingPlayer, host::ScriptComponent, "RecordingPlayer")
  public:
   float fps = 0;
   bool loop = false;

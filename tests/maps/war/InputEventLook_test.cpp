@@ -13,7 +13,7 @@ namespace {
 using host::Vector3;
 
 class FakeLine : public host::Behaviour, public LinePoints {
-  KVL_HOST_TYPE("FakeLine")
+  HOST_CLASS_MANUAL(FakeLine, host::Behaviour, "FakeLine")
 
  public:
   void SetLinePoint(int index, Vector3 p) override { points[index] = p; }

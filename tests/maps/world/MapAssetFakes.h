@@ -59,7 +59,7 @@ class MemoryLoader : public IRL {
 
 // Records every call the managers make on an asset into a shared log.
 class RecordingCellData : public IMapCellData {
-  KVL_HOST_TYPE("Test.RecordingCellData")
+  HOST_CLASS_MANUAL(RecordingCellData, IMapCellData, "Test.RecordingCellData")
 
  public:
   static inline std::vector<std::string> log;
