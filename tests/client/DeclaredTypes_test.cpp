@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/AppTypes.h"
+#include "client/Registration.h"
 #include "host/lua/TypeInfo.h"
 #include "host/object/TypeRegistry.h"
 #include "host/scene/SceneBuilder.h"
@@ -50,7 +50,7 @@ std::vector<const ComponentType*> CreatableTypes() {
 
 class DeclaredTypes : public ::testing::Test {
  protected:
-  void SetUp() override { KVL::RegisterAppTypes(); }
+  void SetUp() override { kvlclient::RegisterClientTypes(); }
 };
 
 TEST_F(DeclaredTypes, EveryDeclaredComponentIsRegisteredUnderItsDeclaredName) {
