@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   bsdiff
-  clang-format clang-tidy
+  clang-format clang-tidy python3
 )
 
 missing=()
