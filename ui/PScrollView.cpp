@@ -82,9 +82,10 @@ void PScrollView::SetPScrollView(int sMax, float sSpacing, int sEachPageNum, flo
   cSetfirst = sfirst;
   cSetEachPageNum = sEachPageNum < 1 ? 1 : sEachPageNum;
   std::weak_ptr<PScrollView> weak = SharedAs<PScrollView>();
-  DelegateInitDate = DelegateDate::FromCallable([weak](std::shared_ptr<host::GameObject> o, int i) {
-    if (auto self = weak.lock()) self->InitItemDataMain(std::move(o), i);
-  });
+  DelegateInitDate =
+      DelegateDate::FromCallable([weak](const std::shared_ptr<host::GameObject>& o, int i) {
+        if (auto self = weak.lock()) self->InitItemDataMain(o, i);
+      });
   mDelegateInitDateOld = std::move(sDelegateInitDate);
   cSetAllMax = sMax;
   ShowMax =

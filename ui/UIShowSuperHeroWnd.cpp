@@ -43,13 +43,13 @@ void UIShowSuperHeroWnd::setSuperCount(int count) {
   curSuperHeroIndex = 1;
 }
 
-void UIShowSuperHeroWnd::ShowPlaySuperHero(std::shared_ptr<host::GameObject> obj, int) {
+void UIShowSuperHeroWnd::ShowPlaySuperHero(const std::shared_ptr<host::GameObject>& obj, int) {
   if (host::Object::IsNull(obj)) {
     IsShow = true;
     return;
   }
   IsShow = false;
-  Step(std::move(obj), 1);
+  Step(obj, 1);
 }
 
 void UIShowSuperHeroWnd::Step(const std::shared_ptr<host::GameObject>& obj, int step) {

@@ -16,7 +16,7 @@ class UIShowSuperHeroWnd : public host::ScriptComponent {
 
  public:
   void setSuperCount(int count);
-  void ShowPlaySuperHero(std::shared_ptr<host::GameObject> obj, int Quality);
+  void ShowPlaySuperHero(const std::shared_ptr<host::GameObject>& obj, int Quality);
   void PlayNextSuperHero();
   bool GetIsShow() const { return IsShow; }
 

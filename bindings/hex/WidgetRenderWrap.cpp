@@ -32,7 +32,7 @@ std::string GetName(R& self) {
 }
 template <class R>
 void SetName(R& self, const std::string& n) {
-  self.load_asset_async_Name = std::move(n);
+  self.load_asset_async_Name = n;
 }
 template <class R>
 std::shared_ptr<host::GameObject> GetCam(R& self) {
@@ -40,7 +40,7 @@ std::shared_ptr<host::GameObject> GetCam(R& self) {
 }
 template <class R>
 void SetCam(R& self, const std::shared_ptr<host::GameObject>& c) {
-  self.cam = std::move(c);
+  self.cam = c;
 }
 template <class R>
 host::Bounds GetBounds(R& self) {
@@ -56,7 +56,7 @@ std::shared_ptr<host::GameObject> GetClone(R& self) {
 }
 template <class R>
 void SetClone(R& self, const std::shared_ptr<host::GameObject>& c) {
-  self.Cloneobj = std::move(c);
+  self.Cloneobj = c;
 }
 
 }  // namespace

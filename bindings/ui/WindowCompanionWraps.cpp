@@ -28,7 +28,7 @@ void SetDropdownValue(W& w, GameObjectRef obj, int32_t value) {
 void SetDropDownList(UIDismantlingWnd& w, const GameObjectRef& obj, int32_t index,
                      const host::lua::Array<std::string>& strList) {
   static const std::vector<std::string> kNone;
-  w.SetDropDownList(std::move(obj), index, strList ? *strList : kNone);
+  w.SetDropDownList(obj, index, strList ? *strList : kNone);
 }
 
 // The row list crosses as an object that shares the window's life: scripts hold it and may
