@@ -34,7 +34,7 @@ std::shared_ptr<host::AssetBundle> RLBundleSource::load_bundle(const std::string
 
 void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound) {
   sound.SetSoundAssetLoader(
-      [](const std::string& name, std::function<void(std::any soundAsset)> done) {
+      [](const std::string& name, const std::function<void(std::any soundAsset)>& done) {
         IRL* loader = RL::Instance();
         if (!loader) {
           done({});
@@ -42,7 +42,7 @@ void InstallSoundAssetLoader(HostQuarnFramework::Runtime::SoundComponent& sound)
         }
         loader->load_asset_async(
             name, "AudioClip",
-            [done](host::ObjectPtr clip, const std::string&, int32_t) {
+            [done](const host::ObjectPtr& clip, const std::string&, int32_t) {
               done(clip ? std::any(clip) : std::any());
             },
             0);

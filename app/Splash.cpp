@@ -29,7 +29,7 @@ bool Succeeded(const host::WebRequestPtr& request) {
   return request->IsDone() && !request->IsNetworkError() && !request->IsHttpError();
 }
 
-host::WaitUntil Await(host::WebRequestPtr request) {
+host::WaitUntil Await(const host::WebRequestPtr& request) {
   return host::WaitUntil([request] {
     host::WebClient::Instance().Poll();
     return request->IsDone();

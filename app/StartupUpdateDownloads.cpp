@@ -168,9 +168,9 @@ void Update::OnDownloadStart(const QuarnFramework::Sender&,
   const auto& args = static_cast<const DownloadStartEventArgs&>(e);
   if (!IsUserData(args.UserData, APP_DOWNLOAD_APK)) return;
   CurUpdateAppPatchLength = args.CurrentLength;
-  SetSlider(UpdateAppPatchTotalLength > 0
-                ? static_cast<float>(args.CurrentLength) / UpdateAppPatchTotalLength
-                : 0);
+  SetSlider(UpdateAppPatchTotalLength > 0 ? static_cast<float>(args.CurrentLength) /
+                                                static_cast<float>(UpdateAppPatchTotalLength)
+                                          : 0);
 }
 
 void Update::OnDownloadUpdate(const QuarnFramework::Sender&,
@@ -178,9 +178,9 @@ void Update::OnDownloadUpdate(const QuarnFramework::Sender&,
   const auto& args = static_cast<const DownloadUpdateEventArgs&>(e);
   if (!IsUserData(args.UserData, APP_DOWNLOAD_APK)) return;
   CurUpdateAppPatchLength = args.CurrentLength;
-  SetSlider(UpdateAppPatchTotalLength > 0
-                ? static_cast<float>(args.CurrentLength) / UpdateAppPatchTotalLength
-                : 0);
+  SetSlider(UpdateAppPatchTotalLength > 0 ? static_cast<float>(args.CurrentLength) /
+                                                static_cast<float>(UpdateAppPatchTotalLength)
+                                          : 0);
 }
 
 void Update::OnDownloadSuccess(const QuarnFramework::Sender&,

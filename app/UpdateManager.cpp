@@ -20,7 +20,7 @@ constexpr int kAndroid = 11;
 constexpr int kIPhone = 8;
 constexpr int kWindowsPlayer = 2;
 
-std::string Trim(std::string text) {
+std::string Trim(const std::string& text) {
   const char* blanks = " \t\r\n";
   size_t first = text.find_first_not_of(blanks);
   if (first == std::string::npos) return {};

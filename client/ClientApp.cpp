@@ -72,7 +72,10 @@ int RunClient(const ClientOptions& options, std::FILE* err) {
   host::Application::Set("persistentDataPath", persistent.string());
   for (const auto& [key, value] : options.sets)
     if (!host::Application::Set(key, value))
-      return Fail(err, "--set " + key + "=" + value + ": unknown key or bad value", 2);
+      return Fail(err,
+                  std::string("--set ").append(key).append("=").append(value).append(
+                      ": unknown key or bad value"),
+                  2);
   fs::create_directories(persistent, ec);
   if (ec) return Fail(err, "cannot create the persistent folder " + persistent.string());
 

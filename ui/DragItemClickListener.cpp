@@ -20,7 +20,7 @@ constexpr float kPi = 3.14159265358979f;
 
 void DragItemClickListener::Init(std::shared_ptr<host::Transform> par,
                                  std::shared_ptr<host::Transform> item, int index_,
-                                 DelegateEndDrag callback, VoidDelegate clickback,
+                                 DelegateEndDrag callback, const VoidDelegate& clickback,
                                  std::shared_ptr<host::ScrollRect> scroll,
                                  DelegatePointerClick pointerback, DelegatePointerDown pointerDown,
                                  DelegateContinuedPointer continuedPointerDelegate, DragBack drag) {

@@ -53,7 +53,7 @@ class DragItemClickListener : public host::ScriptComponent,
 
   // Replaces the click handlers by clickback.
   void Init(std::shared_ptr<host::Transform> par, std::shared_ptr<host::Transform> item, int index,
-            DelegateEndDrag callback, VoidDelegate clickback,
+            DelegateEndDrag callback, const VoidDelegate& clickback,
             std::shared_ptr<host::ScrollRect> scroll, DelegatePointerClick pointerback,
             DelegatePointerDown pointerDown, DelegateContinuedPointer continuedPointerDelegate,
             DragBack drag);

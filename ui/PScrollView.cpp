@@ -82,9 +82,10 @@ void PScrollView::SetPScrollView(int sMax, float sSpacing, int sEachPageNum, flo
   cSetfirst = sfirst;
   cSetEachPageNum = sEachPageNum < 1 ? 1 : sEachPageNum;
   std::weak_ptr<PScrollView> weak = SharedAs<PScrollView>();
-  DelegateInitDate = DelegateDate::FromCallable([weak](std::shared_ptr<host::GameObject> o, int i) {
-    if (auto self = weak.lock()) self->InitItemDataMain(std::move(o), i);
-  });
+  DelegateInitDate =
+      DelegateDate::FromCallable([weak](const std::shared_ptr<host::GameObject>& o, int i) {
+        if (auto self = weak.lock()) self->InitItemDataMain(o, i);
+      });
   mDelegateInitDateOld = std::move(sDelegateInitDate);
   cSetAllMax = sMax;
   ShowMax =
@@ -111,7 +112,7 @@ void PScrollView::Rebuild() {
       }
     }
   }
-  _PageMaxNum = P;
+  PageMaxNum = P;
   float cap = static_cast<float>(ShowMax - P) + 1.84f;
   if (cSetfirst >= cap) cSetfirst = cap;
   Content->SetAnchoredPosition({0, cSetfirst * cSetSpacing});
@@ -151,18 +152,19 @@ void PScrollView::BindRow(const std::shared_ptr<host::RectTransform>& row, int r
 }
 
 void PScrollView::BindWindow() {
-  if (_PageMaxNum <= 0) return;
+  if (PageMaxNum <= 0) return;
   for (int r = start; r < end; ++r) {
-    auto it = mMainTransformDic.find(((r % _PageMaxNum) + _PageMaxNum) % _PageMaxNum);
+    auto it = mMainTransformDic.find(((r % PageMaxNum) + PageMaxNum) % PageMaxNum);
     if (it != mMainTransformDic.end()) BindRow(it->second, r);
   }
 }
 
-void PScrollView::InitItemDataMain(std::shared_ptr<host::GameObject> item, int index) {
+void PScrollView::InitItemDataMain(const std::shared_ptr<host::GameObject>& item, int index) {
   if (host::Object::IsNull(item)) return;
   auto rowT = item->GetTransform();
   int n = cSetEachPageNum;
   std::vector<std::shared_ptr<host::Transform>> children;
+  children.reserve(static_cast<size_t>(rowT->ChildCount()));
   for (int i = 0; i < rowT->ChildCount(); ++i) children.push_back(rowT->GetChild(i));
   if (children.empty()) {
     host::Log::Error(fmt::format("PScrollView: row {} has no item to copy", item->GetName()));
@@ -202,7 +204,7 @@ void PScrollView::InitItemDataMain(std::shared_ptr<host::GameObject> item, int i
 
 void PScrollView::ScrollStep() {
   float h = cSetSpacing;
-  int P = _PageMaxNum;
+  int P = PageMaxNum;
   if (!Content || P <= 0 || h == 0) return;
   float y = Content->GetAnchoredPosition().y - outSetTopSpacing;
   if (y > static_cast<float>(start + 1) * h) {
@@ -232,7 +234,7 @@ void PScrollView::Start() {
 
 void PScrollView::Update() {
   if (!Content || host::Object::IsNull(Content)) return;
-  _NowFirst = cSetSpacing != 0 ? Content->GetAnchoredPosition().y / cSetSpacing : 0;
+  NowFirst = cSetSpacing != 0 ? Content->GetAnchoredPosition().y / cSetSpacing : 0;
   if (DoSign) {
     DoSign = false;
     // The rebuild binds without the script's fill, which stays for the rows bound later.
@@ -244,7 +246,7 @@ void PScrollView::Update() {
     mDelegateInitDateOld = keep;
     return;
   }
-  int P = _PageMaxNum;
+  int P = PageMaxNum;
   if (start < 1) {
     start = 0;
     end = P;

@@ -31,8 +31,8 @@ class PScrollView : public host::ScriptComponent {
   float cSetfirst = 0;
   float outSetTopSpacing = 0;
   int ShowMax = 0;
-  int _PageMaxNum = 0;
-  float _NowFirst = 0;
+  int PageMaxNum = 0;
+  float NowFirst = 0;
   int start = 0;
   int end = 0;
   bool DoSign = false;
@@ -44,7 +44,7 @@ class PScrollView : public host::ScriptComponent {
   void SetPScrollView(int sMax, float sSpacing, int sEachPageNum, float sEachPageSpacing,
                       float sfirst, DelegateDate sDelegateInitDate);
   // Fills the row object with the items of row index.
-  void InitItemDataMain(std::shared_ptr<host::GameObject> item, int index);
+  void InitItemDataMain(const std::shared_ptr<host::GameObject>& item, int index);
 
   // The pool object of a slot; null when the pool has none.
   std::shared_ptr<host::RectTransform> PoolObject(int slot) const;

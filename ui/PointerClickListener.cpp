@@ -64,7 +64,7 @@ void PointerClickListener::OnPointerClick(const host::PointerEventDataPtr& e) {
 }
 
 void ScrollViewItemClickListener::Init(std::shared_ptr<host::ScrollRect> scroll,
-                                       DelegatePointerClick click) {
+                                       const DelegatePointerClick& click) {
   onClick = {};
   onClick.Add(click);
   scrollRect = std::move(scroll);
@@ -88,7 +88,7 @@ void ScrollViewItemClickListener::OnEndDrag(const host::PointerEventDataPtr& e) 
 
 void SliderDrag::Init(std::shared_ptr<host::Slider> slider, IPointerUpDelegata up,
                       IPoniteDownDelegate down, int i) {
-  _Slider = std::move(slider);
+  mSlider = std::move(slider);
   _up = std::move(up);
   _down = std::move(down);
   _index = i;
@@ -99,7 +99,7 @@ void SliderDrag::OnBeginDrag(const host::PointerEventDataPtr&) {
 }
 
 void SliderDrag::OnDrag(const host::PointerEventDataPtr& e) {
-  if (!host::Object::IsNull(_Slider)) _Slider->OnDrag(e);
+  if (!host::Object::IsNull(mSlider)) mSlider->OnDrag(e);
 }
 
 void SliderDrag::OnEndDrag(const host::PointerEventDataPtr&) {

@@ -61,7 +61,7 @@ class ScrollViewItemClickListener : public host::Behaviour,
   std::shared_ptr<host::ScrollRect> scrollRect;
 
   // Replaces the click handlers by click.
-  void Init(std::shared_ptr<host::ScrollRect> scroll, DelegatePointerClick click);
+  void Init(std::shared_ptr<host::ScrollRect> scroll, const DelegatePointerClick& click);
 
   void OnPointerClick(const host::PointerEventDataPtr& e) override;
   void OnBeginDrag(const host::PointerEventDataPtr& e) override;
@@ -93,6 +93,6 @@ class SliderDrag : public host::Behaviour,
   void OnEndDrag(const host::PointerEventDataPtr& e) override;
 
  private:
-  std::shared_ptr<host::Slider> _Slider;
+  std::shared_ptr<host::Slider> mSlider;
   int _index = 0;
 };

@@ -27,19 +27,19 @@ std::shared_ptr<host::Dropdown> DropdownOf(const std::shared_ptr<host::GameObjec
 
 }  // namespace
 
-void UIMailEditorWnd::InitData(std::shared_ptr<host::InputField> input) {
+void UIMailEditorWnd::InitData(const std::shared_ptr<host::InputField>& input) {
   ForwardInputChanges(input, "UI.MailEditorWnd");
 }
 
-void UIPersonalSettingWnd::InitData(std::shared_ptr<host::InputField> input) {
+void UIPersonalSettingWnd::InitData(const std::shared_ptr<host::InputField>& input) {
   ForwardInputChanges(input, "UI.PersonalSettingWnd");
 }
 
-void UIChangeNameWnd::InitData(std::shared_ptr<host::InputField> input) {
+void UIChangeNameWnd::InitData(const std::shared_ptr<host::InputField>& input) {
   ForwardInputChanges(input, "UI.ChangeNameWnd");
 }
 
-void UIChangeNameWnd::Move(std::shared_ptr<host::Transform> obj,
+void UIChangeNameWnd::Move(const std::shared_ptr<host::Transform>& obj,
                            std::shared_ptr<host::GameObject> obj2) {
   createObj = std::move(obj2);
   if (host::Object::IsNull(obj)) return;
@@ -84,7 +84,7 @@ void UIDismantlingWnd::ListenChoose(const std::shared_ptr<host::Dropdown>& dd) {
   });
 }
 
-void UIDismantlingWnd::InitDrop(std::shared_ptr<host::GameObject> obj, int index) {
+void UIDismantlingWnd::InitDrop(const std::shared_ptr<host::GameObject>& obj, int index) {
   auto dd = DropdownOf(obj);
   if (!dd) return;
   dd->ClearOptions();
@@ -92,7 +92,7 @@ void UIDismantlingWnd::InitDrop(std::shared_ptr<host::GameObject> obj, int index
   ListenChoose(dd);
 }
 
-void UIDismantlingWnd::SetDropdown(std::shared_ptr<host::GameObject> obj, int index,
+void UIDismantlingWnd::SetDropdown(const std::shared_ptr<host::GameObject>& obj, int index,
                                    const std::string& str) {
   auto dd = DropdownOf(obj);
   if (!dd) return;
@@ -100,7 +100,7 @@ void UIDismantlingWnd::SetDropdown(std::shared_ptr<host::GameObject> obj, int in
   mDropdown[index] = dd;
 }
 
-void UIDismantlingWnd::SetDropDownList(std::shared_ptr<host::GameObject> obj, int index,
+void UIDismantlingWnd::SetDropDownList(const std::shared_ptr<host::GameObject>& obj, int index,
                                        const std::vector<std::string>& strList) {
   auto dd = DropdownOf(obj);
   if (!dd) return;
@@ -110,7 +110,7 @@ void UIDismantlingWnd::SetDropDownList(std::shared_ptr<host::GameObject> obj, in
   if (!strList.empty() && dd->captionText) dd->captionText->SetText(strList.front());
 }
 
-void UIDismantlingWnd::SetDropdownValue(std::shared_ptr<host::GameObject> obj, int value) {
+void UIDismantlingWnd::SetDropdownValue(const std::shared_ptr<host::GameObject>& obj, int value) {
   if (auto dd = DropdownOf(obj)) dd->SetValue(value);
 }
 

@@ -18,22 +18,22 @@ class UIMailEditorWnd : public host::ScriptComponent {
   HOST_CLASS(UIMailEditorWnd, host::ScriptComponent, "UIMailEditorWnd")
 
  public:
-  void InitData(std::shared_ptr<host::InputField> input);
+  void InitData(const std::shared_ptr<host::InputField>& input);
 };
 
 class UIPersonalSettingWnd : public host::ScriptComponent {
   HOST_CLASS(UIPersonalSettingWnd, host::ScriptComponent, "UIPersonalSettingWnd")
 
  public:
-  void InitData(std::shared_ptr<host::InputField> input);
+  void InitData(const std::shared_ptr<host::InputField>& input);
 };
 
 class UIChangeNameWnd : public host::ScriptComponent {
   HOST_CLASS(UIChangeNameWnd, host::ScriptComponent, "UIChangeNameWnd")
 
  public:
-  void InitData(std::shared_ptr<host::InputField> input);
-  void Move(std::shared_ptr<host::Transform> obj, std::shared_ptr<host::GameObject> obj2);
+  void InitData(const std::shared_ptr<host::InputField>& input);
+  void Move(const std::shared_ptr<host::Transform>& obj, std::shared_ptr<host::GameObject> obj2);
   void ShowCreate();
 
  private:
@@ -55,12 +55,12 @@ class UIDismantlingWnd : public host::ScriptComponent {
   HOST_CLASS(UIDismantlingWnd, host::ScriptComponent, "UIDismantlingWnd")
 
  public:
-  void InitDrop(std::shared_ptr<host::GameObject> obj, int index);
-  void SetDropdown(std::shared_ptr<host::GameObject> obj, int index, const std::string& str);
+  void InitDrop(const std::shared_ptr<host::GameObject>& obj, int index);
+  void SetDropdown(const std::shared_ptr<host::GameObject>& obj, int index, const std::string& str);
   // An empty list appends nothing and keeps the caption; the listener is still added.
-  void SetDropDownList(std::shared_ptr<host::GameObject> obj, int index,
+  void SetDropDownList(const std::shared_ptr<host::GameObject>& obj, int index,
                        const std::vector<std::string>& strList);
-  void SetDropdownValue(std::shared_ptr<host::GameObject> obj, int value);
+  void SetDropdownValue(const std::shared_ptr<host::GameObject>& obj, int value);
   void Choose(int index);
   std::shared_ptr<host::Dropdown> DropdownAt(int index) const;
 

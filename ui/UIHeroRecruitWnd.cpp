@@ -270,7 +270,7 @@ void UIHeroRecruitWnd::RepeatAdd() {
   if (shillExp) shillExp->text = std::to_string(curshillExp);
 }
 
-void UIHeroRecruitWnd::SetDropdown(ObjectRef obj, int index, const std::string& str) {
+void UIHeroRecruitWnd::SetDropdown(const ObjectRef& obj, int index, const std::string& str) {
   auto dd = host::Object::IsNull(obj) ? nullptr : obj->GetComponent<host::Dropdown>();
   if (!dd) {
     host::Log::Error("obj have not Dropdown   name = " + (obj ? obj->GetName() : std::string()));
@@ -280,7 +280,7 @@ void UIHeroRecruitWnd::SetDropdown(ObjectRef obj, int index, const std::string& 
   mDropdown[index] = dd;
 }
 
-void UIHeroRecruitWnd::SetDropdownValue(ObjectRef obj, int value) {
+void UIHeroRecruitWnd::SetDropdownValue(const ObjectRef& obj, int value) {
   auto dd = host::Object::IsNull(obj) ? nullptr : obj->GetComponent<host::Dropdown>();
   if (!dd) {
     host::Log::Error("obj have not Dropdown   name = " + (obj ? obj->GetName() : std::string()));

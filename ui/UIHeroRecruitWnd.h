@@ -24,8 +24,8 @@ class UIHeroRecruitWnd : public host::ScriptComponent {
   void addItem(std::shared_ptr<host::Transform> obj, int index, int changeState, int Quality);
   void ShowPlay(int count);
   void ShowPlaySuperHero(ObjectRef obj, int Quality);
-  void SetDropdown(ObjectRef obj, int index, const std::string& str);
-  void SetDropdownValue(ObjectRef obj, int value);
+  void SetDropdown(const ObjectRef& obj, int index, const std::string& str);
+  void SetDropdownValue(const ObjectRef& obj, int value);
   void PlayNextSuperHero();
 
   // Local x of a card's column slot for a draw of count cards.

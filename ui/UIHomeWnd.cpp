@@ -65,8 +65,8 @@ void UIHomeWnd::CallBack(const std::string& Callback,
   LuaComponent::CallMethod("UIHomeWnd", Callback, {AsArg(parent), id});
 }
 
-void UIHomeWnd::DOMove(std::shared_ptr<host::GameObject> obj,
-                       std::shared_ptr<host::GameObject> target, float time,
+void UIHomeWnd::DOMove(const std::shared_ptr<host::GameObject>& obj,
+                       const std::shared_ptr<host::GameObject>& target, float time,
                        const std::string& Callback) {
   if (host::Object::IsNull(obj) || host::Object::IsNull(target)) return;
   if (host::Object::IsNull(mRectContent)) {
@@ -122,8 +122,8 @@ void UIHomeWnd::DOMove(std::shared_ptr<host::GameObject> obj,
       });
 }
 
-void UIHomeWnd::DOScale(std::shared_ptr<host::GameObject> obj, float from, float to, float time,
-                        const std::string& Callback) {
+void UIHomeWnd::DOScale(const std::shared_ptr<host::GameObject>& obj, float from, float to,
+                        float time, const std::string& Callback) {
   if (host::Object::IsNull(obj)) return;
   auto t = obj->GetTransform();
   t->SetLocalScale({from, from, from});

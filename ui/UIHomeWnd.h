@@ -54,9 +54,10 @@ class UIHomeWnd : public host::ScriptComponent {
   std::shared_ptr<host::RectTransform> mRectContent;
 
   void InitData();
-  void DOMove(std::shared_ptr<host::GameObject> obj, std::shared_ptr<host::GameObject> target,
-              float time, const std::string& Callback);
-  void DOScale(std::shared_ptr<host::GameObject> obj, float from, float to, float time,
+  void DOMove(const std::shared_ptr<host::GameObject>& obj,
+              const std::shared_ptr<host::GameObject>& target, float time,
+              const std::string& Callback);
+  void DOScale(const std::shared_ptr<host::GameObject>& obj, float from, float to, float time,
                const std::string& Callback);
   static double GetDistance(host::Vector3 p1, host::Vector3 p2);
   static std::string TransTimeSecondIntToString(int second);

@@ -16,7 +16,7 @@ void UIInputField::Start() {
   SetUp();
 }
 
-void UIInputField::OnPointerClick(std::shared_ptr<host::GameObject>) {
+void UIInputField::OnPointerClick(const std::shared_ptr<host::GameObject>&) {
   SetUp();
 }
 

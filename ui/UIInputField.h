@@ -13,7 +13,7 @@ class UIInputField : public host::ScriptComponent {
 
  public:
   // Takes the field and adds the press and release entries when not done yet; go is unused.
-  void OnPointerClick(std::shared_ptr<host::GameObject> go);
+  void OnPointerClick(const std::shared_ptr<host::GameObject>& go);
 
  protected:
   void Start() override;

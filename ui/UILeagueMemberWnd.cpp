@@ -29,14 +29,14 @@ void ForwardInputChanges(const std::shared_ptr<host::InputField>& input, const c
       [m](const std::string&) { LuaBridge::call(m, "UpdateInputField"); });
 }
 
-void UILeagueDropdowns::initDrop(std::shared_ptr<host::GameObject> obj, int index) {
+void UILeagueDropdowns::initDrop(const std::shared_ptr<host::GameObject>& obj, int index) {
   auto dd = DropdownOf(obj);
   if (!dd) return;
   dd->ClearOptions();
   mDropdown[index] = dd;
 }
 
-void UILeagueDropdowns::SetDropdown(std::shared_ptr<host::GameObject> obj, int index,
+void UILeagueDropdowns::SetDropdown(const std::shared_ptr<host::GameObject>& obj, int index,
                                     const std::string& str) {
   auto dd = DropdownOf(obj);
   if (!dd) return;
@@ -44,7 +44,7 @@ void UILeagueDropdowns::SetDropdown(std::shared_ptr<host::GameObject> obj, int i
   mDropdown[index] = dd;
 }
 
-void UILeagueDropdowns::SetDropdownValue(std::shared_ptr<host::GameObject> obj, int value) {
+void UILeagueDropdowns::SetDropdownValue(const std::shared_ptr<host::GameObject>& obj, int value) {
   if (auto dd = DropdownOf(obj)) dd->SetValue(value);
 }
 
@@ -53,17 +53,17 @@ std::shared_ptr<host::Dropdown> UILeagueDropdowns::DropdownAt(int index) const {
   return it == mDropdown.end() ? nullptr : it->second;
 }
 
-void UILeagueFoundStateWnd::InitInputFieldData(std::shared_ptr<host::InputField> input) {
+void UILeagueFoundStateWnd::InitInputFieldData(const std::shared_ptr<host::InputField>& input) {
   ForwardInputChanges(input, "UI.LeagueFoundStateWnd");
 }
 
-void UILeagueMainWnd::InitDonate(std::shared_ptr<host::Slider> slider) {
+void UILeagueMainWnd::InitDonate(const std::shared_ptr<host::Slider>& slider) {
   if (host::Object::IsNull(slider)) return;
   slider->onValueChanged.AddListener(
       [](float) { LuaBridge::call("UI.LeagueMainWnd", "UpdateSlider"); });
 }
 
-void UILeagueMainWnd::InitInputFieldData(std::shared_ptr<host::InputField> input) {
+void UILeagueMainWnd::InitInputFieldData(const std::shared_ptr<host::InputField>& input) {
   ForwardInputChanges(input, "UI.LeagueMainWnd");
 }
 
@@ -90,7 +90,7 @@ void UILeagueMemberWnd::Choose2() {
   Choose("Dropdown_mark");
 }
 
-void UILeagueMemberWnd::Playflashing(std::shared_ptr<host::GameObject> obj, int) {
+void UILeagueMemberWnd::Playflashing(const std::shared_ptr<host::GameObject>& obj, int) {
   if (host::Object::IsNull(obj)) return;
   auto image = obj->GetComponent<host::Image>();
   auto& tweens = host::TweenManager::Instance();
@@ -103,7 +103,7 @@ void UILeagueMemberWnd::Playflashing(std::shared_ptr<host::GameObject> obj, int)
       ->SetLoops(5, host::LoopType::Yoyo);
 }
 
-void UILeagueMemberWnd::InitInputFieldData1(std::shared_ptr<host::InputField> input) {
+void UILeagueMemberWnd::InitInputFieldData1(const std::shared_ptr<host::InputField>& input) {
   ForwardInputChanges(input, "UI.LeagueGroupingWnd");
 }
 

@@ -14,9 +14,9 @@
 // The dropdown operations the league pages share.
 class UILeagueDropdowns : public host::ScriptComponent {
  public:
-  void initDrop(std::shared_ptr<host::GameObject> obj, int index);
-  void SetDropdown(std::shared_ptr<host::GameObject> obj, int index, const std::string& str);
-  void SetDropdownValue(std::shared_ptr<host::GameObject> obj, int value);
+  void initDrop(const std::shared_ptr<host::GameObject>& obj, int index);
+  void SetDropdown(const std::shared_ptr<host::GameObject>& obj, int index, const std::string& str);
+  void SetDropdownValue(const std::shared_ptr<host::GameObject>& obj, int value);
   std::shared_ptr<host::Dropdown> DropdownAt(int index) const;
 
  protected:
@@ -27,15 +27,15 @@ class UILeagueFoundStateWnd : public UILeagueDropdowns {
   HOST_CLASS(UILeagueFoundStateWnd, host::ScriptComponent, "UILeagueFoundStateWnd")
 
  public:
-  void InitInputFieldData(std::shared_ptr<host::InputField> input);
+  void InitInputFieldData(const std::shared_ptr<host::InputField>& input);
 };
 
 class UILeagueMainWnd : public host::ScriptComponent {
   HOST_CLASS(UILeagueMainWnd, host::ScriptComponent, "UILeagueMainWnd")
 
  public:
-  void InitDonate(std::shared_ptr<host::Slider> slider);
-  void InitInputFieldData(std::shared_ptr<host::InputField> input);
+  void InitDonate(const std::shared_ptr<host::Slider>& slider);
+  void InitInputFieldData(const std::shared_ptr<host::InputField>& input);
 };
 
 class UILeagueMemberWnd : public UILeagueDropdowns {
@@ -46,8 +46,8 @@ class UILeagueMemberWnd : public UILeagueDropdowns {
   void Choose1();
   void Choose2();
   // A 2 s flash of obj's image, ending visible; count does not change it.
-  void Playflashing(std::shared_ptr<host::GameObject> obj, int count);
-  void InitInputFieldData1(std::shared_ptr<host::InputField> input);
+  void Playflashing(const std::shared_ptr<host::GameObject>& obj, int count);
+  void InitInputFieldData1(const std::shared_ptr<host::InputField>& input);
   // Starts the 0.1 s grouping tick unless it runs already.
   void InitSecondRun();
 

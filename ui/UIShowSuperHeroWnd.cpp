@@ -43,16 +43,16 @@ void UIShowSuperHeroWnd::setSuperCount(int count) {
   curSuperHeroIndex = 1;
 }
 
-void UIShowSuperHeroWnd::ShowPlaySuperHero(std::shared_ptr<host::GameObject> obj, int) {
+void UIShowSuperHeroWnd::ShowPlaySuperHero(const std::shared_ptr<host::GameObject>& obj, int) {
   if (host::Object::IsNull(obj)) {
     IsShow = true;
     return;
   }
   IsShow = false;
-  Step(std::move(obj), 1);
+  Step(obj, 1);
 }
 
-void UIShowSuperHeroWnd::Step(std::shared_ptr<host::GameObject> obj, int step) {
+void UIShowSuperHeroWnd::Step(const std::shared_ptr<host::GameObject>& obj, int step) {
   if (host::Object::IsNull(obj)) {
     IsShow = true;
     return;
@@ -206,7 +206,7 @@ void UITaskAndRewardWnd::showMove() {
   }
 }
 
-void UITaskAndRewardWnd::DoMove(std::shared_ptr<host::Transform> obj, float value) {
+void UITaskAndRewardWnd::DoMove(const std::shared_ptr<host::Transform>& obj, float value) {
   if (host::Object::IsNull(obj)) return;
   std::weak_ptr<UITaskAndRewardWnd> weak = SharedAs<UITaskAndRewardWnd>();
   host::DOLocalMoveY(obj, value, 0.3f)
@@ -233,7 +233,7 @@ host::Routine UIEffectTask::Begin() {
   Pulse(sImage2, false);
 }
 
-void UIEffectTask::Pulse(std::weak_ptr<host::Image> weakImage, bool withScale) {
+void UIEffectTask::Pulse(const std::weak_ptr<host::Image>& weakImage, bool withScale) {
   auto image = weakImage.lock();
   if (host::Object::IsNull(image)) return;
   if (withScale) {

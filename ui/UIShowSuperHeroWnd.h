@@ -16,7 +16,7 @@ class UIShowSuperHeroWnd : public host::ScriptComponent {
 
  public:
   void setSuperCount(int count);
-  void ShowPlaySuperHero(std::shared_ptr<host::GameObject> obj, int Quality);
+  void ShowPlaySuperHero(const std::shared_ptr<host::GameObject>& obj, int Quality);
   void PlayNextSuperHero();
   bool GetIsShow() const { return IsShow; }
 
@@ -24,7 +24,7 @@ class UIShowSuperHeroWnd : public host::ScriptComponent {
   void Start() override;
 
  private:
-  void Step(std::shared_ptr<host::GameObject> obj, int step);
+  void Step(const std::shared_ptr<host::GameObject>& obj, int step);
 
   std::shared_ptr<host::GameObject> mask, effect, effect1;
   bool IsShow = false;
@@ -55,7 +55,7 @@ class UITaskAndRewardWnd : public host::ScriptComponent {
   void addScaleItem(std::shared_ptr<host::Transform> obj);
   void DoScale();
   void showMove();
-  void DoMove(std::shared_ptr<host::Transform> obj, float value);
+  void DoMove(const std::shared_ptr<host::Transform>& obj, float value);
 
  private:
   void Slid();
@@ -85,6 +85,6 @@ class UIEffectTask : public host::ScriptComponent {
 
  private:
   host::Routine Begin();
-  void Pulse(std::weak_ptr<host::Image> image, bool withScale);
+  void Pulse(const std::weak_ptr<host::Image>& image, bool withScale);
   std::shared_ptr<host::Image> sImage1;
 };

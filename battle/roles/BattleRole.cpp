@@ -134,8 +134,9 @@ host::Vector3 BattleRole::GetVector3byi(int32_t i) const {
   const float frow = static_cast<float>(row);
   float x = IsSelf() ? SoldierPosAdd + frow * addx - addx : addx - frow * addx - SoldierPosAdd;
   if (MaxNumber == 12) x += IsSelf() ? -0.6f : 0.6f;
-  const float z0 = static_cast<float>(file / 2) * addz + 2.0f * static_cast<float>(parity) * addUp -
-                   addUp - addz;
+  const int32_t pair = file / 2;
+  const float z0 =
+      static_cast<float>(pair) * addz + 2.0f * static_cast<float>(parity) * addUp - addUp - addz;
   const float z = z0 < 0 ? z0 * addindey + addindeyMove : z0 * addupdey + addupdeyMove;
   return {x, 0, z};
 }
@@ -217,9 +218,7 @@ void BattleRole::Do_ShowSoldierChange(int32_t change, bool heroDies) {
       self->ActionDieIng = false;
       self->TextSoldierIng = false;
     });
-  } else if (heroDies) {
-    return;
-  } else if (change >= 0 || mSoldierDic.size() < 5) {
+  } else if (heroDies || change >= 0 || mSoldierDic.size() < 5) {
     return;
   }
   const int32_t n = -change;

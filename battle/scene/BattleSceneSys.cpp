@@ -100,7 +100,7 @@ void BattleSceneSys::InitPos(int32_t position, host::Vector3 target, Callback ca
       .OnKill([done] { done(false); });
 }
 
-void BattleSceneSys::RanksSorting(Callback callback) {
+void BattleSceneSys::RanksSorting(const Callback& callback) {
   struct Move {
     int32_t position;
     host::Vector3 point;

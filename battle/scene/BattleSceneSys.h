@@ -99,7 +99,7 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   host::Vector3 GetVector3byNowPos(int32_t position) const;
   void InitPos(int32_t position, host::Vector3 target, Callback callback);
   // Walks every troop to its rank, front first; only the first mover carries the callback.
-  void RanksSorting(Callback callback);
+  void RanksSorting(const Callback& callback);
 
   // Templates.
   ObjectPtr GetResourceRole(const std::string& id);

@@ -19,7 +19,7 @@ void DoLong(UIReportWnd& w, int32_t longe, const std::shared_ptr<host::GameObjec
   w.DoLong(longe, obj2 ? obj2->GetComponent<host::RectTransform>() : nullptr);
 }
 
-void Play3(SpriteSequence& s, const std::string& actname, bool loop, EngineAction callback) {
+void Play3(SpriteSequence& s, const std::string& actname, bool loop, const EngineAction& callback) {
   s.Play(actname, loop, Wraps::ToFunction(callback));
 }
 void Play2(SpriteSequence& s, const std::string& actname, bool loop) {

@@ -14,7 +14,7 @@ using host::Vector3;
 void InitData(S& s, const std::shared_ptr<UIBattleWnd>& wnd, const Bytes& groundinfo) {
   s.InitData(wnd, groundinfo.Data());
 }
-void InitPos3(S& s, int32_t id, Vector3 vec, ScriptDelegates::TweenCallback callback) {
+void InitPos3(S& s, int32_t id, Vector3 vec, const ScriptDelegates::TweenCallback& callback) {
   s.InitPos(id, vec, Wraps::ToFunction(callback));
 }
 void InitPos2(S& s, int32_t id, Vector3 vec) {
@@ -30,7 +30,7 @@ void SetMoveAction4(S& s, int32_t id, Vector3 v, float time, const std::string& 
   s.SetMoveAction(id, v, time, back, 1);
 }
 // A plain function is taken as well as a delegate: the count alone picks the form.
-void CameraVec3(S& s, float time, Vector3 vec, BattleCamera::Callback cb) {
+void CameraVec3(S& s, float time, Vector3 vec, const BattleCamera::Callback& cb) {
   s.CameraMoveformVec(time, vec, Wraps::ToFunction(cb));
 }
 void CameraVec2(S& s, float time, Vector3 vec) {
@@ -52,13 +52,13 @@ float MoveTime(S&, Vector3 from, Vector3 to) {
 std::shared_ptr<UIBattleWnd> Window(S& s) {
   return s.mUIBattleWnd.lock();
 }
-void SetWindow(S& s, std::shared_ptr<UIBattleWnd> w) {
+void SetWindow(S& s, const std::shared_ptr<UIBattleWnd>& w) {
   s.mUIBattleWnd = w;
 }
 std::shared_ptr<S> Running() {
   return S::Current();
 }
-void SetRunning(std::shared_ptr<S> s) {
+void SetRunning(const std::shared_ptr<S>& s) {
   S::pBattleSceneSys = s;
 }
 

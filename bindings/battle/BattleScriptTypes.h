@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "battle/InterCmdCtrl.h"
@@ -20,21 +21,22 @@
 #define KVL_BATTLE_CONTAINER(T, NAME) \
   HOST_LUA_CLASS(T, NAME, void)       \
   KVL_BATTLE_CONTAINER_ARG(T)
-#define KVL_BATTLE_CONTAINER_ARG(T)                                    \
-  template <>                                                          \
-  struct host::lua::Arg<T> {                                           \
-    static const TypeInfo& Type() { return TypeOf<T>(); }              \
-    static bool Test(lua_State* L, int i) {                            \
-      return detail::IsNil(L, i) || TestObject(L, i, TypeOf<T>());     \
-    }                                                                  \
-    static T Read(lua_State* L, int i) {                               \
-      if (detail::IsNil(L, i)) return T{};                             \
-      return *static_cast<T*>(ReadObject(L, i, TypeOf<T>(), nullptr)); \
-    }                                                                  \
-    static void Push(lua_State* L, const T& v) {                       \
-      auto p = std::make_shared<T>(v);                                 \
-      PushObjectPtr(L, p.get(), p);                                    \
-    }                                                                  \
+#define KVL_BATTLE_CONTAINER_ARG(T)                                     \
+  template <>                                                           \
+  struct host::lua::Arg<T> {                                            \
+    using Ptr = std::add_pointer_t<T>;                                  \
+    static const TypeInfo& Type() { return TypeOf<T>(); }               \
+    static bool Test(lua_State* L, int i) {                             \
+      return detail::IsNil(L, i) || TestObject(L, i, TypeOf<T>());      \
+    }                                                                   \
+    static T Read(lua_State* L, int i) {                                \
+      if (detail::IsNil(L, i)) return {};                               \
+      return *static_cast<Ptr>(ReadObject(L, i, TypeOf<T>(), nullptr)); \
+    }                                                                   \
+    static void Push(lua_State* L, const T& v) {                        \
+      auto p = std::make_shared<T>(v);                                  \
+      PushObjectPtr(L, p.get(), p);                                     \
+    }                                                                   \
   };
 
 namespace BattleScriptTypes {

@@ -1,4 +1,6 @@
 // Script surfaces of the battle camera, the battle window, the card effect and two small effects.
+#include <utility>
+
 #include "battle/anim/SmallEffects.h"
 #include "battle/anim/Sprints.h"
 #include "bindings/battle/BattleSceneScriptTypes.h"
@@ -13,7 +15,7 @@ using CamCb = BattleCamera::Callback;
 using CardCb = ShowCard::luacallback;
 
 void CamVecDelegate(Cam& c, float time, Vector3 vec, CamCb cb) {
-  c.CameraMoveformVec(time, vec, cb);
+  c.CameraMoveformVec(time, vec, std::move(cb));
 }
 void CamVecText(Cam& c, float time, Vector3 vec, const std::string& cb) {
   c.CameraMoveformVec(time, vec, cb);
@@ -22,7 +24,7 @@ void CamVec(Cam& c, float time, Vector3 vec) {
   c.CameraMoveformVec(time, vec, Cam::Callback{});
 }
 void OnMove(Cam& c, Vector3 vec, CamCb cb) {
-  c.OnMove(vec, cb);
+  c.OnMove(vec, std::move(cb));
 }
 void InitCamera(Cam& c, const std::shared_ptr<BattleSceneSys>& sys) {
   c.InitData(sys);
@@ -36,10 +38,10 @@ float NowSpeedFloat() {
 }
 
 void PlayShowEff(ShowCard& c, CardCb cb) {
-  c.PlayShowEff(cb);
+  c.PlayShowEff(std::move(cb));
 }
 void PlayShowEffReset(ShowCard& c, Vector3 ver, CardCb cb) {
-  c.PlayShowEffReset(ver, cb);
+  c.PlayShowEffReset(ver, std::move(cb));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool Within(const NativePointer& p, int32_t size) {
 }
 
 template <class W>
-int32_t ParsePointer(W& self, NativePointer dat, int32_t size) {
+int32_t ParsePointer(W& self, const NativePointer& dat, int32_t size) {
   if (!Within(dat, size)) return zprotobuf::zdll::ERROR;
   return self._parse(static_cast<const uint8_t*>(dat.address), size);
 }
@@ -45,12 +45,12 @@ int32_t Tag(W& self) {
   return self._tag();
 }
 // Encoding writes into the address, so only one minted writable and wide enough is taken.
-int32_t Encode(wire& self, NativePointer buff, int32_t len, NativePointer st) {
+int32_t Encode(wire& self, const NativePointer& buff, int32_t len, const NativePointer& st) {
   if (!Within(buff, len) || buff.owner == nullptr) return zprotobuf::zdll::ERROR;
   return self._encode(static_cast<uint8_t*>(const_cast<void*>(buff.address)), len,
                       const_cast<void*>(st.address));
 }
-int32_t Decode(wire& self, NativePointer buff, int32_t len, NativePointer st) {
+int32_t Decode(wire& self, const NativePointer& buff, int32_t len, const NativePointer& st) {
   if (!Within(buff, len)) return zprotobuf::zdll::ERROR;
   return self._decode(static_cast<const uint8_t*>(buff.address), len,
                       const_cast<void*>(st.address));

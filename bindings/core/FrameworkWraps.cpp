@@ -114,10 +114,11 @@ int Open2(UIComponent& c, const std::string& a, const std::string& g) {
 int OpenPause(UIComponent& c, const std::string& a, const std::string& g, bool pause) {
   return c.OpenUIForm(a, g, pause);
 }
-int OpenData(UIComponent& c, const std::string& a, const std::string& g, Data ud) {
+int OpenData(UIComponent& c, const std::string& a, const std::string& g, const Data& ud) {
   return c.OpenUIForm(a, g, false, ud);
 }
-int OpenBoth(UIComponent& c, const std::string& a, const std::string& g, bool pause, Data ud) {
+int OpenBoth(UIComponent& c, const std::string& a, const std::string& g, bool pause,
+             const Data& ud) {
   return c.OpenUIForm(a, g, pause, ud);
 }
 void CloseId(UIComponent& c, int id) {
@@ -129,24 +130,24 @@ void CloseForm(UIComponent& c, const std::shared_ptr<UIForm>& f) {
 void CloseName(UIComponent& c, const std::string& n) {
   c.CloseUIForm(n);
 }
-void CloseIdData(UIComponent& c, int id, Data ud) {
+void CloseIdData(UIComponent& c, int id, const Data& ud) {
   c.CloseUIForm(id, ud);
 }
-void CloseFormData(UIComponent& c, const std::shared_ptr<UIForm>& f, Data ud) {
+void CloseFormData(UIComponent& c, const std::shared_ptr<UIForm>& f, const Data& ud) {
   c.CloseUIForm(f, ud);
 }
-void CloseNameData(UIComponent& c, const std::string& n, Data ud) {
+void CloseNameData(UIComponent& c, const std::string& n, const Data& ud) {
   c.CloseUIForm(n, ud);
 }
 void CloseGroup(UIComponent& c, const std::string& g) {
   c.CloseAllUIFormsByGroupName(g);
 }
 // The group's windows take no user data on closing here.
-void CloseGroupData(UIComponent& c, const std::string& g, Data) {
+void CloseGroupData(UIComponent& c, const std::string& g, const Data&) {
   c.CloseAllUIFormsByGroupName(g);
 }
 
-void InitResources(ResourceComponent& c, ScriptDelegates::InitResourcesCompleteCallback cb) {
+void InitResources(ResourceComponent& c, const ScriptDelegates::InitResourcesCompleteCallback& cb) {
   c.InitResources(Wraps::ToFunction(cb));
 }
 

@@ -1,4 +1,6 @@
 // Script surfaces of the loader holder, the two loaders and the load scopes.
+#include <utility>
+
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
@@ -31,7 +33,7 @@ struct Loader {
     static_cast<IRL&>(self).unload_asset(name);
   }
   static void Async(L& self, const std::string& name, TypeRef t, IRL::load_cb_t cb, int32_t ud) {
-    static_cast<IRL&>(self).load_asset_async(name, Wraps::AssetTypeName(t), cb, ud);
+    static_cast<IRL&>(self).load_asset_async(name, Wraps::AssetTypeName(t), std::move(cb), ud);
   }
   static IRL::BRPtr LoadBundle(L& self, const std::string& name) {
     return static_cast<IRL&>(self).load_bundle(name);

@@ -1,4 +1,6 @@
 // Script surfaces of the abstract resource loader and of the load scope.
+#include <utility>
+
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
@@ -10,7 +12,7 @@ namespace {
 namespace sd = ScriptDelegates;
 
 void Start(IRL& self, IRL::init_cb_t cb) {
-  self.start(cb);
+  self.start(std::move(cb));
 }
 IRL::ARPtr LoadAssetTyped(IRL& self, const std::string& name, host::lua::TypeRef t) {
   return self.load_asset(name, Wraps::AssetTypeName(t));
@@ -20,7 +22,7 @@ IRL::ARPtr LoadAssetByName(IRL& self, const std::string& name) {
 }
 void LoadAssetAsync(IRL& self, const std::string& name, host::lua::TypeRef t, IRL::load_cb_t cb,
                     int32_t ud) {
-  self.load_asset_async(name, Wraps::AssetTypeName(t), cb, ud);
+  self.load_asset_async(name, Wraps::AssetTypeName(t), std::move(cb), ud);
 }
 void UnloadName(IRL& self, const std::string& name) {
   self.unload_asset(name);

@@ -24,13 +24,14 @@ std::span<const uint8_t> SourceOf(const Bytes& b) {
 // What both helpers share; H is the helper class.
 template <class H>
 struct Helper {
-  static std::shared_ptr<qn::IPacketBody> DeserializePacket(H& self, Bytes source, Any& err) {
+  static std::shared_ptr<qn::IPacketBody> DeserializePacket(H& self, const Bytes& source,
+                                                            Any& err) {
     std::any custom;
     auto r = self.DeserializePacket(SourceOf(source), custom);
     err = Wraps::ScriptValueOf(custom);
     return r;
   }
-  static std::shared_ptr<qn::IPacketHeader> DeserializePacketHeader(H& self, Bytes source,
+  static std::shared_ptr<qn::IPacketHeader> DeserializePacketHeader(H& self, const Bytes& source,
                                                                     Any& err) {
     std::any custom;
     auto r = self.DeserializePacketHeader(SourceOf(source), custom);
@@ -47,7 +48,7 @@ struct Helper {
   static void OnNetCloseEvent(H& self, Any sender, const QuarnFramework::Event::QuarnEventArgs& e) {
     self.OnNetCloseEvent(std::make_shared<Any>(std::move(sender)), e);
   }
-  static void Send(H& self, int msgID, Bytes buffer) { self.Send(msgID, BodyOf(buffer)); }
+  static void Send(H& self, int msgID, const Bytes& buffer) { self.Send(msgID, BodyOf(buffer)); }
   // The packet is not read: the helpers answer every packet alike.
   static Bytes Serialize(H& self, const std::shared_ptr<qn::Packet>& packet) {
     return Bytes::Of(self.Serialize(std::any(packet)));
@@ -92,13 +93,13 @@ struct Helper {
   }
 };
 
-std::shared_ptr<PacketBody> NewBody(Bytes buffer) {
+std::shared_ptr<PacketBody> NewBody(const Bytes& buffer) {
   return buffer ? std::make_shared<PacketBody>(*buffer) : std::make_shared<PacketBody>();
 }
 std::string BodyBuffer(const PacketBody& b) {
   return Wraps::ByteString(b.Buffer(), "the packet body");
 }
-void HandlePacket(PacketHandler& self, Any, const std::shared_ptr<qn::Packet>& packet) {
+void HandlePacket(PacketHandler& self, const Any&, const std::shared_ptr<qn::Packet>& packet) {
   self.Handle(nullptr, packet);
 }
 host::lua::Array<std::shared_ptr<qn::INetworkChannel>> AllChannels(

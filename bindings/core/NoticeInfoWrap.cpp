@@ -1,4 +1,6 @@
 // Script surface of the notice board.
+#include <utility>
+
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
@@ -9,7 +11,7 @@ namespace {
 using Cb = NoticeInfo::luacallback;
 
 void GetNoticedes(NoticeInfo& self, Cb callback) {
-  self.GetNoticedes(callback);
+  self.GetNoticedes(std::move(callback));
 }
 // The sender is any script value; the board keeps it only for the length of the call.
 void RequestNoticedesSuccess(NoticeInfo& self, host::lua::Any sender,

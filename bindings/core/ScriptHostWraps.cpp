@@ -14,10 +14,11 @@ using KVL::UIFormLuaLogic;
 using GoPtr = std::shared_ptr<host::GameObject>;
 
 // The trailing values become the argument array; none at all passes no array.
-void CallFunction(LuaComponent& c, const std::string& name, VarArgs rest) {
+void CallFunction(LuaComponent& c, const std::string& name, const VarArgs& rest) {
   c.CallFunction(name, rest.values ? rest.values.get() : nullptr);
 }
-void CallMethod(LuaComponent& c, const std::string& module, const std::string& func, VarArgs rest) {
+void CallMethod(LuaComponent& c, const std::string& module, const std::string& func,
+                const VarArgs& rest) {
   static const LuaComponent::Args kNone;
   c.CallMethodOn(module, func, rest.values ? *rest.values : kNone);
 }

@@ -82,12 +82,14 @@ Subscriptions& SubscriptionsOf(LocalizationManCompProxy& p) {
   static std::map<LocalizationManCompProxy*, Subscriptions> all;
   return all[&p];
 }
-void AddLocalize(LocalizationManCompProxy& p, LocalizationManCompProxy::GameRefreshDelegate d) {
+void AddLocalize(LocalizationManCompProxy& p,
+                 const LocalizationManCompProxy::GameRefreshDelegate& d) {
   if (!d) return;
   int token = p.AddLocalizeDelegate(d);
   SubscriptionsOf(p).list.emplace_back(token, d);
 }
-void RemoveLocalize(LocalizationManCompProxy& p, LocalizationManCompProxy::GameRefreshDelegate d) {
+void RemoveLocalize(LocalizationManCompProxy& p,
+                    const LocalizationManCompProxy::GameRefreshDelegate& d) {
   auto& list = SubscriptionsOf(p).list;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if (it->second == d) {
@@ -98,7 +100,7 @@ void RemoveLocalize(LocalizationManCompProxy& p, LocalizationManCompProxy::GameR
   }
 }
 // The script table's text entries become the language table.
-void SetLanguageDic(LocalizationManCompProxy& p, host::lua::Table dic) {
+void SetLanguageDic(LocalizationManCompProxy& p, const host::lua::Table& dic) {
   std::map<std::string, std::string> pairs;
   if (!dic.IsNull()) {
     lua_State* L = dic.MainThread();

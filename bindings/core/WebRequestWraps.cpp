@@ -15,7 +15,7 @@ using KVL::Network::WebRequestCompProxy;
 int AddUri(WebRequestCompProxy& p, const std::string& uri) {
   return p.AddWebRequest(uri);
 }
-int AddBytes(WebRequestCompProxy& p, const std::string& uri, Bytes postData) {
+int AddBytes(WebRequestCompProxy& p, const std::string& uri, const Bytes& postData) {
   if (!postData) return p.AddWebRequest(uri);
   return p.AddWebRequest(uri, *postData);
 }

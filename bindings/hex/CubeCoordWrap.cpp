@@ -15,18 +15,18 @@ const Process& Visitor(const Process& cb) {
   if (!cb) throw host::lua::ScriptError("argument #2 is nil");
   return cb;
 }
-bool Ring(const CubeCoord& self, int32_t radius, Process cb) {
+bool Ring(const CubeCoord& self, int32_t radius, const Process& cb) {
   return self.Ring(radius, Visitor(cb));
 }
-bool Spiral(const CubeCoord& self, int32_t radius, Process cb) {
+bool Spiral(const CubeCoord& self, int32_t radius, const Process& cb) {
   return self.Spiral(radius, Visitor(cb));
 }
 // The results land in the array handed over; a script table was copied on the way in.
-void WrapAround(const CubeCoord& self, int32_t radius, host::lua::Array<CubeCoord> around) {
+void WrapAround(const CubeCoord& self, int32_t radius, const host::lua::Array<CubeCoord>& around) {
   if (!around) throw host::lua::ScriptError("argument #2 is nil");
   self.WrapAround(radius, std::span<CubeCoord>(around->data(), around->size()));
 }
-void Movement(CubeCoord coord, host::lua::Array<CubeCoord> list, int32_t N) {
+void Movement(CubeCoord coord, const host::lua::Array<CubeCoord>& list, int32_t N) {
   if (!list) throw host::lua::ScriptError("argument #2 is nil");
   CubeCoord::Movement(coord, list.Data().get(), N);
 }

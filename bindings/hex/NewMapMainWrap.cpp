@@ -52,14 +52,15 @@ std::vector<E> TableList(const host::lua::Table& t, Read read) {
   return out;
 }
 
-void Do_ShowTree(NewMapMain& m, host::lua::Table table) {
+void Do_ShowTree(NewMapMain& m, const host::lua::Table& table) {
   m.Do_ShowTree(TableList<std::string>(table, [](lua_State* L) {
     size_t len = 0;
     const char* s = lua_tolstring(L, -1, &len);
     return s ? std::string(s, len) : std::string();
   }));
 }
-void InitDataShowTree(NewMapMain& m, host::lua::Table table, int32_t Length, int32_t q, int32_t r) {
+void InitDataShowTree(NewMapMain& m, const host::lua::Table& table, int32_t Length, int32_t q,
+                      int32_t r) {
   m.InitDataShowTree(
       TableList<double>(table,
                         [](lua_State* L) { return static_cast<double>(lua_tonumber(L, -1)); }),
@@ -87,7 +88,7 @@ ObjectPtr GetBlurTextureUI(NewMapMain& m) {
 std::shared_ptr<NewMapMain> GetLive() {
   return NewMapMain::Live();
 }
-void SetLive(std::shared_ptr<NewMapMain> m) {
+void SetLive(const std::shared_ptr<NewMapMain>& m) {
   NewMapMain::mNewMapMain = m;
 }
 
@@ -103,25 +104,25 @@ std::shared_ptr<X> As(const ObjectPtr& o, const char* what) {
 ObjectPtr GetCam(NewMapMain& m) {
   return m.m_cam;
 }
-void SetCam(NewMapMain& m, ObjectPtr o) {
+void SetCam(NewMapMain& m, const ObjectPtr& o) {
   m.m_cam = As<host::Camera>(o, "camera");
 }
 ObjectPtr GetBlur(NewMapMain& m) {
   return m.BlurTexture;
 }
-void SetBlur(NewMapMain& m, ObjectPtr o) {
+void SetBlur(NewMapMain& m, const ObjectPtr& o) {
   m.BlurTexture = As<host::RenderTexture>(o, "render texture");
 }
 ObjectPtr GetBlurUI(NewMapMain& m) {
   return m.BlurTextureUI;
 }
-void SetBlurUI(NewMapMain& m, ObjectPtr o) {
+void SetBlurUI(NewMapMain& m, const ObjectPtr& o) {
   m.BlurTextureUI = As<host::RenderTexture>(o, "render texture");
 }
 ObjectPtr GetPBR(NewMapMain& m) {
   return m.PBRMaterial;
 }
-void SetPBR(NewMapMain& m, ObjectPtr o) {
+void SetPBR(NewMapMain& m, const ObjectPtr& o) {
   m.PBRMaterial = As<host::Material>(o, "material");
 }
 

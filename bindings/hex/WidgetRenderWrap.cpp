@@ -15,7 +15,7 @@ std::shared_ptr<NewMapMain> GetMain(R& self) {
   return host::Object::IsNull(p) ? nullptr : p;
 }
 template <class R>
-void SetMain(R& self, std::shared_ptr<NewMapMain> m) {
+void SetMain(R& self, const std::shared_ptr<NewMapMain>& m) {
   self.mNewMapMain = m;
 }
 template <class R>
@@ -31,16 +31,16 @@ std::string GetName(R& self) {
   return self.load_asset_async_Name;
 }
 template <class R>
-void SetName(R& self, std::string n) {
-  self.load_asset_async_Name = std::move(n);
+void SetName(R& self, const std::string& n) {
+  self.load_asset_async_Name = n;
 }
 template <class R>
 std::shared_ptr<host::GameObject> GetCam(R& self) {
   return self.cam;
 }
 template <class R>
-void SetCam(R& self, std::shared_ptr<host::GameObject> c) {
-  self.cam = std::move(c);
+void SetCam(R& self, const std::shared_ptr<host::GameObject>& c) {
+  self.cam = c;
 }
 template <class R>
 host::Bounds GetBounds(R& self) {
@@ -55,8 +55,8 @@ std::shared_ptr<host::GameObject> GetClone(R& self) {
   return self.Cloneobj;
 }
 template <class R>
-void SetClone(R& self, std::shared_ptr<host::GameObject> c) {
-  self.Cloneobj = std::move(c);
+void SetClone(R& self, const std::shared_ptr<host::GameObject>& c) {
+  self.Cloneobj = c;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::optional<std::string> GetPicName(MapCellData::PointPicData& p) {
   if (p.picname.empty()) return std::nullopt;
   return p.picname;
 }
-void SetPicName(MapCellData::PointPicData& p, std::optional<std::string> name) {
+void SetPicName(MapCellData::PointPicData& p, const std::optional<std::string>& name) {
   p.picname = name.value_or("");
 }
 

@@ -21,24 +21,25 @@ void SetLive(std::shared_ptr<S> scene) {
 }
 
 template <class M>
-void SuccessX(M& m, host::lua::Any asset, const std::string& assetName, int32_t userData) {
+void SuccessX(M& m, const host::lua::Any& asset, const std::string& assetName, int32_t userData) {
   m.LoadAssetSuccessCallbackX(MapWraps::AssetOf(asset), assetName, userData);
 }
 template <class M>
-void Success(M& m, const std::string& assetName, host::lua::Any asset, float duration,
-             host::lua::Any userData) {
+void Success(M& m, const std::string& assetName, const host::lua::Any& asset, float duration,
+             const host::lua::Any& userData) {
   m.LoadAssetSuccessCallback(assetName, MapWraps::UserData(asset), duration,
                              MapWraps::UserData(userData));
 }
 template <class M>
 void Failure(M& m, const std::string& assetName,
              QuarnFramework::Resource::LoadResourceStatus status, const std::string& errorMessage,
-             host::lua::Any userData) {
+             const host::lua::Any& userData) {
   m.LoadAssetFailureCallback(assetName, status, errorMessage, MapWraps::UserData(userData));
 }
 // Scripts pass and receive number arrays; a missing array is an empty one.
-host::lua::Array<float> GetMinXY(WarMapScene&, float x, float y, host::lua::Array<int32_t> lx,
-                                 host::lua::Array<int32_t> ly) {
+host::lua::Array<float> GetMinXY(WarMapScene&, float x, float y,
+                                 const host::lua::Array<int32_t>& lx,
+                                 const host::lua::Array<int32_t>& ly) {
   const std::vector<int32_t> none;
   return host::lua::Array<float>::Of(
       WarMapScene::GetMinXY(x, y, lx.Data() ? *lx : none, ly.Data() ? *ly : none));

@@ -14,7 +14,7 @@ using GameObjects = host::lua::Array<GameObjectPtr>;
 std::shared_ptr<WorldMapMainScene> GetBuildPackage() {
   return WorldMapMainScene::pBuildPackage.lock();
 }
-void SetBuildPackage(std::shared_ptr<WorldMapMainScene> scene) {
+void SetBuildPackage(const std::shared_ptr<WorldMapMainScene>& scene) {
   WorldMapMainScene::pBuildPackage = scene;
 }
 
@@ -22,19 +22,20 @@ void SetBuildPackage(std::shared_ptr<WorldMapMainScene> scene) {
 TransformPtr GetAreaList(WorldMapMainScene& s) {
   return s.AreaList ? s.AreaList->GetTransform() : nullptr;
 }
-void SetAreaList(WorldMapMainScene& s, TransformPtr t) {
+void SetAreaList(WorldMapMainScene& s, const TransformPtr& t) {
   s.AreaList = t ? t->GetGameObject() : nullptr;
 }
 
 GameObjects GetCloudList(WorldMapMainScene& s) {
   return GameObjects::Of(s.CloudList);
 }
-void SetCloudList(WorldMapMainScene& s, GameObjects list) {
+void SetCloudList(WorldMapMainScene& s, const GameObjects& list) {
   s.CloudList = list.Data() ? *list : std::vector<GameObjectPtr>{};
 }
 
 // Corner arrays from scripts arrive as arrays of vectors.
-void DoStartFindOver(WorldMapNPC& npc, host::lua::Array<host::Vector3> corners, bool inprovince) {
+void DoStartFindOver(WorldMapNPC& npc, const host::lua::Array<host::Vector3>& corners,
+                     bool inprovince) {
   npc.DoStartFindOver(corners.Data() ? *corners : std::vector<host::Vector3>{}, inprovince);
 }
 

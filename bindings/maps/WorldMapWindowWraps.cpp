@@ -15,7 +15,7 @@ using host::lua::Form;
 void SetAxesVec(UIMainWorldMapWnd& w, host::Vector3 v) {
   w.SetAxes(v);
 }
-void SetAxesText(UIMainWorldMapWnd& w, std::optional<std::string> s) {
+void SetAxesText(UIMainWorldMapWnd& w, const std::optional<std::string>& s) {
   w.SetAxes(s);
 }
 
@@ -40,14 +40,14 @@ using WRM = KVL::WorldMap::WorldMapResManager;
 GameObjectPtr GetListObj(WRM& m, const std::shared_ptr<host::Transform>& parent) {
   return m.GetListObj(parent);
 }
-void LoadAssetSuccessCallback(WRM& m, const std::string& assetName, host::lua::Any asset,
-                              float duration, host::lua::Any userData) {
+void LoadAssetSuccessCallback(WRM& m, const std::string& assetName, const host::lua::Any& asset,
+                              float duration, const host::lua::Any& userData) {
   m.LoadAssetSuccessCallback(assetName, MapWraps::UserData(asset), duration,
                              MapWraps::UserData(userData));
 }
 void LoadAssetFailureCallback(WRM& m, const std::string& assetName,
                               QuarnFramework::Resource::LoadResourceStatus status,
-                              const std::string& errorMessage, host::lua::Any userData) {
+                              const std::string& errorMessage, const host::lua::Any& userData) {
   m.LoadAssetFailureCallback(assetName, status, errorMessage, MapWraps::UserData(userData));
 }
 
@@ -55,7 +55,7 @@ using Colours = host::lua::Array<host::Vector4>;
 Colours GetColors(CountyColor& c) {
   return Colours::Of(c.colors);
 }
-void SetColors(CountyColor& c, Colours list) {
+void SetColors(CountyColor& c, const Colours& list) {
   c.colors = list.Data() ? *list : std::vector<host::Vector4>{};
 }
 

@@ -8,13 +8,13 @@
 namespace {
 
 // The drag handlers are the components' own, reached through their handler interfaces.
-void CenterBeginDrag(ScrollRectCenter& c, host::PointerEventDataPtr e) {
+void CenterBeginDrag(ScrollRectCenter& c, const host::PointerEventDataPtr& e) {
   c.OnBeginDrag(e);
 }
-void CenterDrag(ScrollRectCenter& c, host::PointerEventDataPtr e) {
+void CenterDrag(ScrollRectCenter& c, const host::PointerEventDataPtr& e) {
   c.OnDrag(e);
 }
-void CenterEndDrag(ScrollRectCenter& c, host::PointerEventDataPtr e) {
+void CenterEndDrag(ScrollRectCenter& c, const host::PointerEventDataPtr& e) {
   c.OnEndDrag(e);
 }
 

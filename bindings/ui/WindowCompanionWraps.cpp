@@ -25,10 +25,10 @@ void SetDropdownValue(W& w, GameObjectRef obj, int32_t value) {
   w.SetDropdownValue(std::move(obj), value);
 }
 
-void SetDropDownList(UIDismantlingWnd& w, GameObjectRef obj, int32_t index,
-                     host::lua::Array<std::string> strList) {
+void SetDropDownList(UIDismantlingWnd& w, const GameObjectRef& obj, int32_t index,
+                     const host::lua::Array<std::string>& strList) {
   static const std::vector<std::string> kNone;
-  w.SetDropDownList(std::move(obj), index, strList ? *strList : kNone);
+  w.SetDropDownList(obj, index, strList ? *strList : kNone);
 }
 
 // The row list crosses as an object that shares the window's life: scripts hold it and may
@@ -37,7 +37,7 @@ using RowList = UIHomeWndRowList;
 std::shared_ptr<RowList> GetRowList(UIHomeWnd& w) {
   return std::shared_ptr<RowList>(w.shared_from_this(), &w.UIHomeRowList);
 }
-void SetRowList(UIHomeWnd& w, std::shared_ptr<RowList> list) {
+void SetRowList(UIHomeWnd& w, const std::shared_ptr<RowList>& list) {
   if (!list) {
     w.UIHomeRowList.clear();
   } else if (list.get() != &w.UIHomeRowList) {

@@ -79,7 +79,8 @@ void CubeCoord::FromRect(int32_t radius, host::Vector2 rect) {
 float CubeCoord::Distance(CubeCoord b) const {
   int64_t d = std::llabs(int64_t{q} - b.q) + std::llabs(int64_t{r} - b.r) +
               std::llabs((int64_t{b.q} + b.r) - (int64_t{q} + r));
-  return static_cast<float>(d / 2);
+  const int64_t half = d / 2;
+  return static_cast<float>(half);
 }
 
 float CubeCoord::Distance3D(CubeCoord b) const {

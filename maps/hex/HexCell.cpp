@@ -11,7 +11,7 @@
 
 namespace WorldMap {
 
-HexCell::HexCell(std::shared_ptr<host::Transform> root_, CubeCoord coord, int32_t N)
+HexCell::HexCell(const std::shared_ptr<host::Transform>& root_, CubeCoord coord, int32_t N)
     : Center(coord), root(root_) {
   CubeCoord::Movement(coord, &cubeCoordlist, N);
   auto all = host::lua::Array<GridInfo>::Of({});

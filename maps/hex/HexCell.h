@@ -24,7 +24,7 @@ class HexCell {
     CubeCoord coord;
   };
 
-  HexCell(std::shared_ptr<host::Transform> root_, CubeCoord coord, int32_t N);
+  HexCell(const std::shared_ptr<host::Transform>& root_, CubeCoord coord, int32_t N);
 
   // N must be the radius the set was built with; another radius is logged and only the cells
   // there are objects for are filled.

@@ -6,7 +6,7 @@
 
 namespace WorldMap {
 
-HexScene::HexScene(std::shared_ptr<host::Transform> root, int32_t N)
+HexScene::HexScene(const std::shared_ptr<host::Transform>& root, int32_t N)
     : Center(0, 0), radius(N), root_(root), cells(root, CubeCoord(0, 0), N), around(0, 0) {}
 
 void HexScene::Goto(CubeCoord newcenter) {

@@ -13,7 +13,7 @@ namespace WorldMap {
 
 class HexScene {
  public:
-  HexScene(std::shared_ptr<host::Transform> root, int32_t N);
+  HexScene(const std::shared_ptr<host::Transform>& root, int32_t N);
 
   // Recentres on the cell with the radius the live root holds.
   void Goto(CubeCoord newcenter);

@@ -10,11 +10,11 @@
 namespace WorldMap {
 
 NewMapMain::NewMapMain()
-    : _Smoothness_01(host::Shader::PropertyToID("_Smoothness_01")),
-      _Smoothness_02(host::Shader::PropertyToID("_Smoothness_02")),
-      _Smoothness_03(host::Shader::PropertyToID("_Smoothness_03")),
-      _RippleLake(host::Shader::PropertyToID("_RippleLake")),
-      _RippleGround(host::Shader::PropertyToID("_RippleGround")) {}
+    : idSmoothness01(host::Shader::PropertyToID("_Smoothness_01")),
+      idSmoothness02(host::Shader::PropertyToID("_Smoothness_02")),
+      idSmoothness03(host::Shader::PropertyToID("_Smoothness_03")),
+      idRippleLake(host::Shader::PropertyToID("_RippleLake")),
+      idRippleGround(host::Shader::PropertyToID("_RippleGround")) {}
 
 void NewMapMain::Awake() {
   if (m_cam) m_cam->clearFlags = host::CameraClearFlags::SolidColor;

@@ -169,7 +169,7 @@ class NewMapMain : public host::ScriptComponent {
   std::shared_ptr<host::MeshRenderer> terrainrenderer;
   std::array<std::shared_ptr<host::ParticleSystem>, 3> m_emitters;  // RainEff, RainEff1, SnowEff
   std::weak_ptr<host::Transform> Camerabg;
-  int _Smoothness_01, _Smoothness_02, _Smoothness_03, _RippleLake, _RippleGround;
+  int idSmoothness01, idSmoothness02, idSmoothness03, idRippleLake, idRippleGround;
   std::array<std::shared_ptr<MainWeatherFun>, kChannels> m_channels;
 };
 

@@ -26,11 +26,11 @@ void NewMapMain::InitDataTest() {
         if (m_emitters[i]) m_emitters[i]->emission.rateOverTime = v;
     };
   };
-  m_channels[kSmoothness01] = std::make_shared<MainWeatherFun>(terrainFloat(_Smoothness_01));
-  m_channels[kSmoothness02] = std::make_shared<MainWeatherFun>(terrainFloat(_Smoothness_02));
-  m_channels[kSmoothness03] = std::make_shared<MainWeatherFun>(terrainFloat(_Smoothness_03));
-  m_channels[kRippleGround] = std::make_shared<MainWeatherFun>(terrainFloat(_RippleGround));
-  m_channels[kRippleLake] = std::make_shared<MainWeatherFun>(terrainFloat(_RippleLake));
+  m_channels[kSmoothness01] = std::make_shared<MainWeatherFun>(terrainFloat(idSmoothness01));
+  m_channels[kSmoothness02] = std::make_shared<MainWeatherFun>(terrainFloat(idSmoothness02));
+  m_channels[kSmoothness03] = std::make_shared<MainWeatherFun>(terrainFloat(idSmoothness03));
+  m_channels[kRippleGround] = std::make_shared<MainWeatherFun>(terrainFloat(idRippleGround));
+  m_channels[kRippleLake] = std::make_shared<MainWeatherFun>(terrainFloat(idRippleLake));
   m_channels[kAmbientLight] = std::make_shared<MainWeatherFun>(
       [](float v) { host::RenderSettings::ambientLight = host::Color(v, v, v, 1); });
   m_channels[kRain] = std::make_shared<MainWeatherFun>(rate(0, 2));
@@ -127,8 +127,9 @@ void NewMapMain::SetResolution(float PixelScale) {
     return;
   }
   host::Screen::SetResolution(
-      host::SaturatingCast<int>(std::trunc(UICanves::Canvaswidth / PixelScale)),
-      host::SaturatingCast<int>(std::trunc(UICanves::Canvasheight / PixelScale)));
+      host::SaturatingCast<int>(std::trunc(static_cast<float>(UICanves::Canvaswidth) / PixelScale)),
+      host::SaturatingCast<int>(
+          std::trunc(static_cast<float>(UICanves::Canvasheight) / PixelScale)));
 }
 
 }  // namespace WorldMap

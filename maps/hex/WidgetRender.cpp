@@ -34,13 +34,13 @@ void WidgetRenderBase::DoStart() {
   std::weak_ptr<WidgetRenderBase> self = SharedAs<WidgetRenderBase>();
   loader->load_asset_async(
       load_asset_async_Name, "TextAsset",
-      [self](host::ObjectPtr asset, const std::string& name, int32_t ud) {
+      [self](const host::ObjectPtr& asset, const std::string& name, int32_t ud) {
         if (auto live = self.lock(); live && !live->IsDestroyed()) live->load_cb(asset, name, ud);
       },
       0);
 }
 
-void WidgetRenderBase::load_cb(host::ObjectPtr asset, const std::string& name, int32_t) {
+void WidgetRenderBase::load_cb(const host::ObjectPtr& asset, const std::string& name, int32_t) {
   auto text = std::dynamic_pointer_cast<host::TextAsset>(asset);
   if (!text) {
     host::Log::Warning("WidgetRender: widget file \"" + name + "\" did not load as a text asset");
@@ -53,11 +53,12 @@ void WidgetRenderBase::load_cb(host::ObjectPtr asset, const std::string& name, i
   }
   auto bytes = std::make_shared<const std::string>(text->GetBytes());
   BVHBuildOK.store(0, std::memory_order_seq_cst);
-  BVHThread = std::jthread([this, bytes](std::stop_token stop) { Work(bytes, stop); });
+  BVHThread = std::jthread([this, bytes](const std::stop_token& stop) { Work(bytes, stop); });
   if (IRL* loader = RL::Instance()) loader->unload_asset(asset);
 }
 
-void WidgetRenderBase::Work(std::shared_ptr<const std::string> bytes, std::stop_token stop) {
+void WidgetRenderBase::Work(const std::shared_ptr<const std::string>& bytes,
+                            const std::stop_token& stop) {
   WidgetReader reader(
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   WidgetScene scene;

@@ -33,7 +33,7 @@ class WidgetRenderBase : public host::ScriptComponent {
   ~WidgetRenderBase() override;
 
   void DoStart();
-  void load_cb(host::ObjectPtr asset, const std::string& name, int32_t ud);
+  void load_cb(const host::ObjectPtr& asset, const std::string& name, int32_t ud);
   void DoUpdate(float x, float z);
   // Runs the refresh when a finished build is published.
   bool RefreshIfReady(float x, float z);
@@ -79,7 +79,7 @@ class WidgetRenderBase : public host::ScriptComponent {
   }
 
  private:
-  void Work(std::shared_ptr<const std::string> bytes, std::stop_token stop);
+  void Work(const std::shared_ptr<const std::string>& bytes, const std::stop_token& stop);
 
   // Last member: destroyed (stopped and joined) before the hierarchy it writes.
   std::jthread BVHThread;

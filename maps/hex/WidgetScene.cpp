@@ -51,7 +51,7 @@ void WidgetEntry::Marshal(WidgetWriter& writer) const {
 
 WidgetScene::WidgetScene(const std::vector<std::shared_ptr<WidgetEntry>>& other) : list(other) {}
 
-bool WidgetScene::Unmarshal(WidgetReader& reader, std::stop_token stop) {
+bool WidgetScene::Unmarshal(WidgetReader& reader, const std::stop_token& stop) {
   int32_t count = 0;
   if (!reader.ReadInt32(count)) return false;
   if (count <= 0) return true;

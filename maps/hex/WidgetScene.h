@@ -67,7 +67,7 @@ class WidgetScene {
 
   // False, with the entries read so far, when the bytes end before the announced count or a
   // stop is requested; the count is checked against the bytes before anything is reserved.
-  bool Unmarshal(WidgetReader& reader, std::stop_token stop = {});
+  bool Unmarshal(WidgetReader& reader, const std::stop_token& stop = {});
   void Marshal(WidgetWriter& writer) const;
 
   std::vector<std::shared_ptr<WidgetEntry>> list;

@@ -210,7 +210,7 @@ void WorldBigMapUI::AddTransForm(const std::shared_ptr<host::GameObject>& ui, in
                                  int64_t team) {
   auto scene = LiveScene();
   if (!scene || host::Object::IsNull(ui)) return;
-  auto army = scene->PlayerList.find(WorldMapMainScene::GetKey(uid, team));
+  auto army = scene->PlayerList.find(WorldMapMainScene::GetKey(uid, static_cast<int32_t>(team)));
   if (army == scene->PlayerList.end() || host::Object::IsNull(army->second)) return;
   using PF = KVL::PublicFunction;
   SelfTransform m;

@@ -15,7 +15,7 @@ std::array<std::weak_ptr<MapBlockPools>, 4>& Registry() {
 }
 }  // namespace
 
-void MapBlockPools::Set(int map, std::shared_ptr<MapBlockPools> pools) {
+void MapBlockPools::Set(int map, const std::shared_ptr<MapBlockPools>& pools) {
   if (map >= 1 && map <= 3) Registry()[static_cast<size_t>(map)] = pools;
 }
 

@@ -49,7 +49,7 @@ class MapBlockPools {
   MapBlockLists View();
 
   // The pools of each map, set by its resource manager while it lives.
-  static void Set(int map, std::shared_ptr<MapBlockPools> pools);
+  static void Set(int map, const std::shared_ptr<MapBlockPools>& pools);
   static std::shared_ptr<MapBlockPools> ForMap(int map);
 
  private:

@@ -49,7 +49,7 @@ bool MapRig::Rebuild(MapBlockSource& source, int reach, int32_t lines, int32_t c
       }
   for (auto& [key, obj] : mWorldMapDic) {
     (void)obj;
-    if (std::none_of(sdic.begin(), sdic.end(), [key](auto& e) { return e.first == key; }))
+    if (std::none_of(sdic.begin(), sdic.end(), [k = key](auto& e) { return e.first == k; }))
       sdic.emplace_back(key, 2);
   }
   std::vector<host::Vector2Int> added;
@@ -67,7 +67,7 @@ bool MapRig::Rebuild(MapBlockSource& source, int reach, int32_t lines, int32_t c
       added.push_back({x, y});
     } else if (action == 2) {
       auto it = std::find_if(mWorldMapDic.begin(), mWorldMapDic.end(),
-                             [key](auto& e) { return e.first == key; });
+                             [k = key](auto& e) { return e.first == k; });
       if (it == mWorldMapDic.end()) continue;
       ObjPtr block = it->second;
       mWorldMapDic.erase(it);

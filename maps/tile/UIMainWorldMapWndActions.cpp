@@ -33,8 +33,7 @@ void UIMainWorldMapWnd::AddClick(const std::shared_ptr<host::GameObject>& go,
   auto button = go->GetComponent<host::Button>();
   if (!button) return;
   std::weak_ptr<host::GameObject> weak = go;
-  host::lua::Function fn = luafunc;
-  button->onClick.AddListener([weak, fn] {
+  button->onClick.AddListener([weak, fn = luafunc] {
     auto target = weak.lock();
     // A stale or failing script function must not break the button's event dispatch.
     try {

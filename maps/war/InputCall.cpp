@@ -47,7 +47,8 @@ void InputCall::Fill(const host::Ray& ray) {
 std::shared_ptr<InputCall::HitList> InputCall::HitCall(const std::shared_ptr<host::Camera>& cam) {
   if (RaycastHitCall.empty() || RaycastHitVoid.empty() || !cam) return nullptr;
   const host::Vector3 m = host::Input::mousePosition();
-  if (m.x < 0 || m.y < 0 || m.x >= host::Screen::Width() || m.y >= host::Screen::Height())
+  if (m.x < 0 || m.y < 0 || m.x >= static_cast<float>(host::Screen::Width()) ||
+      m.y >= static_cast<float>(host::Screen::Height()))
     return nullptr;
   Fill(host::Physics::ScreenPointToRay(*cam, m));
   return mRaycastHitlist;

@@ -24,7 +24,8 @@ host::Vector2 IdToPointXY(int32_t mapWidth, int32_t id) {
     host::Log::Error("GetIdToPointXY: the map has no width");
     return {0, 0};
   }
-  return {static_cast<float>(id % w), static_cast<float>(id / w)};
+  const int32_t row = id / w;
+  return {static_cast<float>(id % w), static_cast<float>(row)};
 }
 
 void SetIsSetBirth(const CellsPtr& cells, bool bol) {

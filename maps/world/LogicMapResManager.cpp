@@ -50,7 +50,7 @@ void LogicMapResManager::Load(const std::string& name) {
     const uint64_t generation = ++m_generation;
     rl->load_asset_async(
         fmt::format("Assets/Res/Maps/{0}.prefab", name), "GameObject",
-        [self, generation](host::ObjectPtr obj, const std::string& assetName, int32_t ud) {
+        [self, generation](const host::ObjectPtr& obj, const std::string& assetName, int32_t ud) {
           auto me = self.lock();
           if (host::Object::IsNull(me) || me->m_generation != generation) return;
           me->LoadAssetSuccessCallbackX(obj, assetName, ud);

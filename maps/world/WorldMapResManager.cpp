@@ -50,7 +50,7 @@ host::Routine WorldMapResManager::DoLoad(uint64_t generation) {
       std::weak_ptr<WorldMapResManager> self = SharedAs<WorldMapResManager>();
       rl->load_asset_async(
           fmt::format("Assets/Res/Maps/{0}_{1}.prefab", r, c), "GameObject",
-          [self, generation](host::ObjectPtr obj, const std::string& name, int32_t ud) {
+          [self, generation](const host::ObjectPtr& obj, const std::string& name, int32_t ud) {
             auto me = self.lock();
             if (host::Object::IsNull(me) || me->m_generation != generation) return;
             me->LoadAssetSuccessCallbackX(obj, name, ud);
@@ -109,8 +109,8 @@ void WorldMapResManager::StoreAsset(const host::ObjectPtr& asset, int32_t key) {
     return;
   }
   mapCellDataDic[key] = cell;
-  if (!m_completing &&
-      mapCellDataDic.size() == static_cast<size_t>(MapBigTiledRow * MapBigTiledCol)) {
+  if (!m_completing && mapCellDataDic.size() == static_cast<size_t>(MapBigTiledRow) *
+                                                    static_cast<size_t>(MapBigTiledCol)) {
     m_completing = true;
     StartRoutine(DoLoadAssetSuccessCallback());
   }

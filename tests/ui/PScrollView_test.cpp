@@ -40,7 +40,7 @@ TEST_F(PScrollViewTest, RowsHoldTheirItemsAndHideTheRest) {
   Build(500);
   list->SetPScrollView(10, 100, 3, 90, 0, Fill());
   EXPECT_EQ(list->ShowMax, 4);
-  EXPECT_EQ(list->_PageMaxNum, 4);
+  EXPECT_EQ(list->PageMaxNum, 4);
   auto last = Row(3)->GetTransform();
   EXPECT_EQ(last->GetName(), "3");
   ASSERT_EQ(last->ChildCount(), 3);
@@ -72,7 +72,7 @@ TEST_F(PScrollViewTest, PoolSizeAndStartCap) {
     list->outSetTopSpacing = 30;
     list->SetPScrollView(c.items, 100, c.perRow, 0, c.first, Fill());
     EXPECT_EQ(list->ShowMax, c.rows) << c.items;
-    EXPECT_EQ(list->_PageMaxNum, c.pool) << c.items;
+    EXPECT_EQ(list->PageMaxNum, c.pool) << c.items;
     EXPECT_NEAR(list->cSetfirst, c.cappedFirst, 1e-4) << c.items;
     EXPECT_EQ(list->cSetEachPageNum, c.perRow < 1 ? 1 : c.perRow);
     EXPECT_EQ(scroll->content->GetSizeDelta().y, c.rows * 100.0f + 30);
