@@ -12,7 +12,7 @@ void InstallUIFormAssets() {
   hooks.pushScope = [] { return RStack::Instance().push("UIForm"); };
   hooks.disposeScope = [](const std::shared_ptr<RFrame>& rf) { RStack::Instance().remove(rf); };
   hooks.loadTemplate = [](const std::string& asset, int serial,
-                          std::function<void(host::ObjectPtr, const std::string&)> done) {
+                          const std::function<void(host::ObjectPtr, const std::string&)>& done) {
     IRL* loader = RL::Instance();
     if (!loader) {
       done(nullptr, "no resource loader");
@@ -20,7 +20,8 @@ void InstallUIFormAssets() {
     }
     loader->load_asset_async(
         asset, "GameObject",
-        [done](host::ObjectPtr obj, const std::string&, int32_t) { done(obj, {}); }, serial);
+        [done](host::ObjectPtr obj, const std::string&, int32_t) { done(std::move(obj), {}); },
+        serial);
   };
   hooks.unloadTemplate = [](const std::string& asset) {
     if (IRL* loader = RL::Instance()) loader->unload_asset(asset);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libluajit-5.1-dev lua-lpeg-dev lua-cjson-dev
   zlib1g-dev libbz2-dev libssl-dev libzip-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev

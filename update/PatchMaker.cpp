@@ -81,7 +81,8 @@ bool PatchMaker::ScanTree(const fs::path& dir, std::vector<Fingerprint::Entry>& 
     if (!it->is_regular_file(ec)) return Fail(error, "not a regular file: " + name);
     std::string why;
     if (!SafeName::Check(name, &why))
-      return Fail(error, "name '" + name + "' cannot be content: " + why);
+      return Fail(error,
+                  std::string("name '").append(name).append("' cannot be content: ").append(why));
     if (SafeName::IsReserved(name)) return Fail(error, "name '" + name + "' is reserved");
     Fingerprint::Entry e{name, {}};
     if (!HashFile(it->path(), e.digest)) return Fail(error, "cannot read " + it->path().string());

@@ -120,7 +120,7 @@ std::unique_ptr<ByteSource> patcher::open_installed(const std::string& name, std
   return nullptr;
 }
 
-void patcher::readfile_byname(const std::string& name, read_cb_t cb) {
+void patcher::readfile_byname(const std::string& name, const read_cb_t& cb) {
   std::string why;
   if (!SafeName::Check(name, &why)) {
     host::weblog::Error("readfile_byname: refused name '" + name + "': " + why);
@@ -150,7 +150,7 @@ void patcher::readfile_byname(const std::string& name, read_cb_t cb) {
                    });
 }
 
-void patcher::hash_of_finger(hash_cb_t cb) {
+void patcher::hash_of_finger(const hash_cb_t& cb) {
   readfile_byname("_fingerprint", [cb](const std::vector<uint8_t>* bytes) {
     if (!bytes) {
       cb(nullptr);
@@ -249,7 +249,7 @@ bool patcher::merge(std::string* error) {
   return true;
 }
 
-void patcher::checkcontinue(const std::string& hash, finish_cb_t cb) {
+void patcher::checkcontinue(const std::string& hash, const finish_cb_t& cb) {
   int32_t status = 0;
   std::vector<uint8_t> staged;
   fs::path marker = fs::path(PathConst::patchtmp()) / "_fingerprint";

@@ -89,13 +89,13 @@ class patcher {
   ~patcher();
 
   void apply(const std::string& fingerhash, const infor& info, finish_cb_t cb);
-  void checkcontinue(const std::string& fingerhash, finish_cb_t cb);
+  void checkcontinue(const std::string& fingerhash, const finish_cb_t& cb);
   void verifyall(verify_cb_t cb);
-  void hash_of_finger(hash_cb_t cb);
+  void hash_of_finger(const hash_cb_t& cb);
   void set_fingerprint(std::vector<uint8_t> bytes) { fingercontent = std::move(bytes); }
   // False (and nothing written) when the fingerprint lists a name that cannot be a path.
   bool save_fingerprint();
-  void readfile_byname(const std::string& name, read_cb_t cb);
+  void readfile_byname(const std::string& name, const read_cb_t& cb);
   void update();
 
   // The next record of a patch source.
