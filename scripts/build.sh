@@ -6,5 +6,5 @@ dir=${1:-$root/build}
 shift || true
 # Ninja keeps the memory-hungry links to a pool of their own (see CMakeLists.txt).
 if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then export CMAKE_GENERATOR=Ninja; fi
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@"
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} "$@"
 cmake --build "$dir" -j "${JOBS:-$(nproc)}"

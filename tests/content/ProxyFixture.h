@@ -3,21 +3,21 @@
 
 #include "content/IStaticClear.h"
 #include "content/ProxyScript.h"
-#include "support/ScriptFixture.h"
+#include "support/CallsFixture.h"
 
 namespace kvltest {
 
-class ProxyFixture : public ScriptFixture {
+class ProxyFixture : public CallsFixture {
  protected:
   void SetUp() override {
-    ScriptFixture::SetUp();
+    CallsFixture::SetUp();
     NewState();
     KVL::Proxy::ProxyScript::SetRequireSource([this] { return require; });
   }
   void TearDown() override {
     KVL::Proxy::IStaticClear::ClearData();
     KVL::Proxy::ProxyScript::SetRequireSource(nullptr);
-    ScriptFixture::TearDown();
+    CallsFixture::TearDown();
   }
   // A fresh state whose modules record their calls into the global `calls`.
   void NewState() {

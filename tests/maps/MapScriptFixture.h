@@ -4,14 +4,14 @@
 #include <string>
 
 #include "script/LuaBridge.h"
-#include "support/ScriptFixture.h"
+#include "support/CallsFixture.h"
 
 namespace kvltest {
 
-class MapScriptFixture : public ScriptFixture {
+class MapScriptFixture : public CallsFixture {
  protected:
   void SetUp() override {
-    ScriptFixture::SetUp();
+    CallsFixture::SetUp();
     lua->InitLua();
     // Global tables record calls by their dotted path; the bridge module records the calls
     // that go by module path and answers them from `answers`.
@@ -42,7 +42,7 @@ class MapScriptFixture : public ScriptFixture {
   }
   void TearDown() override {
     LuaBridge::Reset();
-    ScriptFixture::TearDown();
+    CallsFixture::TearDown();
   }
   void Answer(const std::string& path, const std::string& luaValue) {
     ASSERT_TRUE(lua->DoString("answers[\"" + path + "\"] = " + luaValue));

@@ -10,7 +10,7 @@
 
 namespace {
 
-class WindowTest : public kvltest::RigFixture {
+class WindowActionsTest : public kvltest::RigFixture {
  protected:
   void SetUp() override {
     RigFixture::SetUp();
@@ -33,7 +33,7 @@ class WindowTest : public kvltest::RigFixture {
   std::shared_ptr<UIMainWorldMapWnd> wnd;
 };
 
-TEST_F(WindowTest, GoHomeCallsOnTheHundredthFrameUnlessStopped) {
+TEST_F(WindowActionsTest, GoHomeCallsOnTheHundredthFrameUnlessStopped) {
   wnd->StartGoHome();
   EXPECT_TRUE(holder->ActiveSelf());
   for (int i = 0; i < 99; ++i) engine.Frame(0.02);
@@ -52,7 +52,7 @@ TEST_F(WindowTest, GoHomeCallsOnTheHundredthFrameUnlessStopped) {
   EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(WindowTest, ButtonsCallTheirScriptAndARepeatedNameIsRefused) {
+TEST_F(WindowActionsTest, ButtonsCallTheirScriptAndARepeatedNameIsRefused) {
   ASSERT_TRUE(lua->DoString(R"(function onBtn(go) calls[#calls + 1] = "clicked" end)"));
   lua_State* L = lua->GetStata();
   lua_getglobal(L, "onBtn");
@@ -71,7 +71,7 @@ TEST_F(WindowTest, ButtonsCallTheirScriptAndARepeatedNameIsRefused) {
   EXPECT_EQ((std::vector<std::string>{"clicked"}), Calls());
 }
 
-TEST_F(WindowTest, ArmyHeadsNeedALiveScene) {
+TEST_F(WindowActionsTest, ArmyHeadsNeedALiveScene) {
   auto head = host::GameObject::Create("Head");
   host::LogCapture log(true);
   EXPECT_FALSE(wnd->CloneNPCBack(50, head));

@@ -18,7 +18,7 @@
 
 namespace kvltest {
 
-class ScriptFixture : public ::testing::Test {
+class CallsFixture : public ::testing::Test {
  protected:
   // The script object; its state is started by the derived fixture.
   void SetUp() override {
