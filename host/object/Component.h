@@ -125,5 +125,3 @@ inline void CallGuarded(const Object& where, std::string_view hook, F&& f) {
 
 // Component's lookup templates are defined at the end of GameObject.h.
 #include "host/object/GameObject.h"
-// Declared component classes register through it.
-#include "host/object/TypeRegistry.h"

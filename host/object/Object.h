@@ -33,7 +33,13 @@
 
 #define HOST_CLASS(T, BASE, fullName)  \
   HOST_CLASS_MANUAL(T, BASE, fullName) \
+  static void HostRegisterClass();     \
   static inline const bool kHostClassDeclared = ::host::detail::DeclareClass<T>();
+
+// The registration itself is compiled once, in the layer's Classes.cpp, rather than in every file
+// that includes the class: it instantiates the field codecs. A class missing there fails to link.
+#define HOST_CLASS_DEFINE(T) \
+  void T::HostRegisterClass() { ::host::detail::RegisterDeclaredComponent<T>(); }
 
 namespace host {
 
@@ -131,8 +137,8 @@ const ClassDecl* FindClassDecl(const std::type_info& cpp);
 // Every class declared with HOST_CLASS in the program, in no particular order.
 std::vector<const ClassDecl*> AllClassDecls();
 
-// Defined with the type registry (host/object/TypeRegistry.h, which every component header
-// reaches through Component.h).
+// Defined with the type registry (host/object/TypeRegistry.h); a no-op for classes that are not
+// components.
 template <class T>
 void RegisterDeclaredComponent();
 
@@ -147,7 +153,7 @@ bool DeclareClass() {
   AddClassDecl({&typeid(T), T::kTypeName, &typeid(Base),
                 [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); },
                 component});
-  if constexpr (component) RegisterDeclaredComponent<T>();
+  if constexpr (component) T::HostRegisterClass();
   return true;
 }
 

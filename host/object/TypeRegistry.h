@@ -239,7 +239,8 @@ void CopyFields(const Component& from, Component& to,
 
 template <class T>
 void detail::RegisterDeclaredComponent() {
-  TypeRegistry::Instance().RegisterComponent<T>();
+  if constexpr (requires { typename T::HostComponentRoot; })
+    TypeRegistry::Instance().RegisterComponent<T>();
 }
 
 }  // namespace host

@@ -1,0 +1,33 @@
+// The registration of every class this layer declares with HOST_CLASS, compiled once here.
+#include "host/object/TypeRegistry.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/EventData.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/EventTrigger.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/InputField.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+
+HOST_CLASS_DEFINE(host::AxisEventData)
+HOST_CLASS_DEFINE(host::BaseEventData)
+HOST_CLASS_DEFINE(host::Button)
+HOST_CLASS_DEFINE(host::Canvas)
+HOST_CLASS_DEFINE(host::CanvasGroup)
+HOST_CLASS_DEFINE(host::CanvasScaler)
+HOST_CLASS_DEFINE(host::ContentSizeFitter)
+HOST_CLASS_DEFINE(host::Dropdown)
+HOST_CLASS_DEFINE(host::EventSystem)
+HOST_CLASS_DEFINE(host::EventTrigger)
+HOST_CLASS_DEFINE(host::GradientEffect)
+HOST_CLASS_DEFINE(host::Graphic)
+HOST_CLASS_DEFINE(host::Image)
+HOST_CLASS_DEFINE(host::InputField)
+HOST_CLASS_DEFINE(host::PointerEventData)
+HOST_CLASS_DEFINE(host::RawImage)
+HOST_CLASS_DEFINE(host::ScrollRect)
+HOST_CLASS_DEFINE(host::Slider)
+HOST_CLASS_DEFINE(host::Text)
