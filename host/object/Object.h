@@ -38,8 +38,10 @@
 
 // The registration itself is compiled once, in the layer's Classes.cpp, rather than in every file
 // that includes the class: it instantiates the field codecs. A class missing there fails to link.
-#define HOST_CLASS_DEFINE(T) \
-  void T::HostRegisterClass() { ::host::detail::RegisterDeclaredComponent<T>(); }
+#define HOST_CLASS_DEFINE(T)                        \
+  void T::HostRegisterClass() {                     \
+    ::host::detail::RegisterDeclaredComponent<T>(); \
+  }
 
 namespace host {
 
