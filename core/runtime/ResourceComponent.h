@@ -40,7 +40,8 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   // Unloads the assets that nothing references; the content layer installs the action.
   using UnloadUnusedAssetsAction = std::function<void(bool performGCCollect)>;
   static void SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction action);
-  void ForceUnloadUnusedAssets(bool performGCCollect);
+  static void RunUnloadUnusedAssets(bool performGCCollect);
+  void ForceUnloadUnusedAssets(bool performGCCollect) { RunUnloadUnusedAssets(performGCCollect); }
 
   // Makes the package-mode reader of each new resource module; the content layer installs it.
   using PackageFactory =

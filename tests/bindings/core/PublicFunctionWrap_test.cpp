@@ -2,8 +2,8 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "maps/hex/CubeCoord.h"
-#include "util/PublicFunction.h"
 #include "tests/support/BoundLua.h"
+#include "util/PublicFunction.h"
 
 namespace {
 
@@ -60,9 +60,10 @@ TEST_F(PublicFunctionWrapTest, DistancesMatchTheUtilitiesAndTheMapCell) {
        PublicFunction::GetDistance({0.1f, 0.2f, 0.3f}, {1, 4, 5}));
   same("return PublicFunction.GetCubeCoordDistances(0, 0, 2, -1)",
        PublicFunction::GetCubeCoordDistances(0, 0, 2, -1));
-  same("return PublicFunction.GetCubeCoordDistance(WorldMap.CubeCoord.New(0, 0), "
-       "WorldMap.CubeCoord.New(2, -1))",
-       WorldMap::CubeCoord(0, 0).Distance3D(WorldMap::CubeCoord(2, -1)));
+  same(
+      "return PublicFunction.GetCubeCoordDistance(WorldMap.CubeCoord.New(0, 0), "
+      "WorldMap.CubeCoord.New(2, -1))",
+      WorldMap::CubeCoord(0, 0).Distance3D(WorldMap::CubeCoord(2, -1)));
   same("return PublicFunction.GetCubeCoordDistances1(tran, 3, 0)",
        WorldMap::CubeCoord(1, 0).Distance3D(WorldMap::CubeCoord(3, 0)));
   Results({
@@ -84,8 +85,7 @@ TEST_F(PublicFunctionWrapTest, DistancesMatchTheUtilitiesAndTheMapCell) {
 TEST_F(PublicFunctionWrapTest, StaticVariableAndMapHelpers) {
   Results({
       {"PublicFunction.CamMoveIndex = 0.5 return PublicFunction.CamMoveIndex", "0.5"},
-      {"local d = PublicFunction.CoordinateMapToData(vec3.New(4, 0, 5)) return d.x, d.y",
-       "2,10"},
+      {"local d = PublicFunction.CoordinateMapToData(vec3.New(4, 0, 5)) return d.x, d.y", "2,10"},
       {"PublicFunction.SetSortingOrder(go, 3) PublicFunction.UISetSortingOrder(go, 7) return 1",
        "1"},
   });
