@@ -31,6 +31,9 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   void CheckVersionList(int latestInternalResourceVersion) {
     Module()->CheckVersionList(latestInternalResourceVersion);
   }
+  bool HasAsset(const std::string& assetName) const {
+    return Module() && Module()->HasAsset(assetName);
+  }
   void LoadAsset(const std::string& assetName,
                  std::shared_ptr<QuarnFramework::Resource::LoadAssetCallbacks> callbacks,
                  const std::any& userData = {}) {
