@@ -77,7 +77,7 @@ TEST_F(FrameworkWrapsTest, FullScreenModeIsAnEnumerationObject) {
        "userdata,2"},
   });
   EXPECT_EQ(logic->isfullscreen, 2);
-  EXPECT_NE(Error("logic.isfullscreen = 1"), "");
+  EXPECT_NE(Error("logic.isfullscreen = 1").find("expected, got number"), std::string::npos);
 }
 
 }  // namespace

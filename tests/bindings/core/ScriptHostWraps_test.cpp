@@ -3,6 +3,7 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/registry/BindingSetup.h"
 #include "host/lua/ArgObjects.h"
+#include "host/system/LogCapture.h"
 #include "platform/Account.h"
 #include "tests/support/BoundLua.h"
 
@@ -124,8 +125,8 @@ TEST_F(UIFormLuaLogicWrapTest, WindowLogicFunctions) {
       {"wnd:UnloadUnusedAssets() return 1", "1"},
   });
   EXPECT_EQ(m_go->GetTransform()->ChildCount(), 0) << "children go at once";
+  EXPECT_NE(Error("wnd:DORotate(go, 90, 0.5)").find("expected, got number"), std::string::npos);
   Errors({
-      {"wnd:DORotate(go, 90, 0.5)", "expected"},
       {"wnd:UnloadUnusedAssets(1)", "no overload for method takes '2' arguments"},
       {"wnd:AddClick(go, function() end, 1)",
        "invalid arguments to method: KVL.UIFormLuaLogic.AddClick"},
@@ -155,11 +156,11 @@ TEST_F(GameMainWrapTest, ClassWideReferencesBeforeStart) {
 TEST_F(GameMainWrapTest, ShowTreeLogsEachEntry) {
   host::LogCapture log{true};
   Results({{"KVL.GameMain.ShowTree({'7', 8, true}) return 1", "1"}});
+  EXPECT_NE(Error("KVL.GameMain.ShowTree(5)").find("expected, got number"), std::string::npos);
   for (const char* line : {"table =7", "table =8", "table =true"})
     EXPECT_TRUE(log.Contains(host::LogType::Log, line)) << line;
   Errors({
       {"KVL.GameMain.ShowTree()", "no overload for method takes '0' arguments"},
-      {"KVL.GameMain.ShowTree(5)", "expected"},
   });
 }
 
