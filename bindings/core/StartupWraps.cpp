@@ -1,7 +1,8 @@
-// Script surfaces of the start path's update data, the start-up view removal and the
-// settings-store utility.
+// Script surfaces of the start path's update data, the login loading bar, the start-up view
+// removal and the settings-store utility.
 #include "bindings/core/StartupWraps.h"
 
+#include "app/LoginLoading.h"
 #include "app/StartupLocalization.h"
 #include "app/UpdateManager.h"
 #include "bindings/core/CoreScriptTypes.h"
@@ -95,4 +96,9 @@ void KVL_UI_UtilityWrap::Register(host::lua::Registrar& r) {
 void WriteFileWrap::Register(host::lua::Registrar& r) {
   using W = WriteFile;
   r.Class<W>("WriteFile").Fn<&W::SetString>().Fn<&W::GetString>().Fn<&W::DeleteKey>().End();
+}
+
+void LoginLoadingWrap::Register(host::lua::Registrar& r) {
+  using L = LoginLoading;
+  r.Class<L>("LoginLoading").Fn<&L::InitData>().Field<&L::bStart>().Field<&L::bEnd>().End();
 }

@@ -34,7 +34,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"UIReportWnd", nullptr},
                  {"UIReportListWnd", nullptr},
                  {"UIHeroRecruitWnd", &UIHeroRecruitWndWrap::Register},
-                 {"LoginLoading", nullptr},
+                 {"LoginLoading", &LoginLoadingWrap::Register},
                  {"RecruitSettingSlider", &RecruitSettingSliderWrap::Register},
                  {"UIResourcePointAndProductionWnd", &UIResPointAndProductionWndWrap::Register},
                  {"UILeagueMemberWnd", &UILeagueMemberWndWrap::Register},

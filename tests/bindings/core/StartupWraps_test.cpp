@@ -1,9 +1,13 @@
 // The start path's update data, the start-up view removal and the settings-store utility as
 // scripts reach them.
+#include "app/LoginLoading.h"
 #include "app/UpdateManager.h"
 #include "content/WriteFile.h"
 #include "host/lua/ArgObjects.h"
+#include "host/object/Engine.h"
 #include "host/store/SettingsStore.h"
+#include "host/ui/Slider.h"
+#include "script/LuaBridge.h"
 #include "support/TempDir.h"
 #include "tests/support/BoundLua.h"
 
@@ -68,6 +72,40 @@ TEST_F(StartupWrapsTest, WriteFileWritesTheStoreAtOnce) {
   EXPECT_NE(Error("WriteFile.GetString(5, 'k')").find("expected, got number"), std::string::npos);
   host::SettingsStore::SetDefault(nullptr);
   host::Object::DestroyImmediate(go);
+}
+
+// The bar from scripts: they count the steps, frames move the slider, the bridge hears the ends.
+TEST_F(StartupWrapsTest, LoginLoadingFollowsTheStepsAndTellsTheScripts) {
+  host::Engine engine{std::make_shared<host::ManualClock>()};
+  auto bar = host::GameObject::Create("Loading");
+  auto sliderGo = host::GameObject::Create("Slider");
+  sliderGo->GetTransform()->SetParent(bar->GetTransform(), false);
+  auto slider = sliderGo->AddComponent<host::Slider>();
+  auto loading = bar->AddComponent<LoginLoading>();
+  host::lua::Arg<std::shared_ptr<LoginLoading>>::Push(L(), loading);
+  lua_setglobal(L(), "bar");
+  Run("names, heard = {}, {} "
+      "toid = function(n) names[#names + 1] = n return #names end "
+      "call = function(m, f) heard[#heard + 1] = names[m] .. '.' .. names[f] end");
+  lua_getglobal(L(), "toid");
+  LuaBridge::lua_toid = host::lua::Function::FromStack(L(), -1);
+  lua_getglobal(L(), "call");
+  LuaBridge::lua_call = host::lua::Function::FromStack(L(), -1);
+  lua_pop(L(), 2);
+
+  Run("bar:InitData() bar.bStart = 4 bar.bEnd = 2");
+  for (int i = 0; i < 4; ++i) engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f) << "held at the target";
+  Results({{"return table.concat(heard, ',')", "UI.LoadingSlider.LoadingEnd"}});
+  Run("bar.bEnd = bar.bStart");
+  for (int i = 0; i < 3; ++i) engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(slider->GetValue(), 1.0f);
+  EXPECT_FALSE(bar->ActiveSelf()) << "a full bar goes away";
+  Results({{"return table.concat(heard, ','), bar.bStart, bar.bEnd",
+            "UI.LoadingSlider.LoadingEnd,UI.LoadingSlider.LoadingEndAll,4,4"}});
+  Errors({{"bar:InitData(1)", "no overload for method takes '2' arguments"}});
+  LuaBridge::Reset();
+  host::Object::DestroyImmediate(bar);
 }
 
 }  // namespace
