@@ -60,9 +60,9 @@ TEST_F(FrameworkWrapsTest, ResourceLookupsAndLoadForms) {
   const std::string bad =
       "invalid arguments to method: HostQuarnFramework.Runtime.ResourceComponent.LoadAsset";
   Errors({
-      {"res:LoadAsset('a')", bad},
-      {"res:LoadAsset('a', 5, 'not callbacks')", bad},
-      {"res:LoadAsset('a', 1, 2, 3, 4, 5)", bad},
+      {"res:LoadAsset('a')", bad.c_str()},
+      {"res:LoadAsset('a', 5, 'not callbacks')", bad.c_str()},
+      {"res:LoadAsset('a', 1, 2, 3, 4, 5)", bad.c_str()},
       {"res:HasAsset()", "no overload for method takes '1' arguments"},
   });
 }

@@ -116,7 +116,7 @@ TEST_F(UIFormLuaLogicWrapTest, WindowLogicFunctions) {
   child->GetTransform()->SetParent(m_go->GetTransform(), false);
   Results({
       {"local c = wnd:Clone(go) local same = rawequal(c, go) "
-       "wnd:DestoryTargeAllChildren(go) KVL.UIFormLuaLogic.DestroyImmediate(nil, c) "
+       "wnd:DestoryTargeAllChildren(go) wnd:DestroyImmediate(c) "
        "return c ~= nil, same",
        "true,false"},
       {"return wnd:DOMove(go, vec3.New(1, 2, 3), 0.5) ~= nil, "

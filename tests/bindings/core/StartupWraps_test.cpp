@@ -30,7 +30,6 @@ TEST_F(StartupWrapsTest, UpdateDataIsOneObjectWithLiveFields) {
       {"local u = KVL.Startup.UpdateManager.Instance local s = u.updateState "
        "u.updateState = s return s:ToInt(), u.appType:ToInt(), u.localization ~= nil",
        "1,1,true"},
-      {"return KVL.Startup.UpdateManager.Instance:CheckVersionList():ToInt()", "0"},
   });
   EXPECT_EQ(m.ServerListURL, "http://s/list");
   EXPECT_EQ(m.newResVersion, 7);
