@@ -81,6 +81,10 @@ void GameMain::SetReStartGame(bool value) {
   ReStartGameindex = kRestartPending;
 }
 
+void GameMain::ShowTree(const std::vector<std::string>& table) {
+  for (const std::string& text : table) host::Log::Info("table =" + text);
+}
+
 void GameMain::TearDownForRestart() {
   if (auto go = GetGameObject()) {
     for (const char* name : {"WorldMap", "WarMap", "WorldMapPrecious"})

@@ -45,6 +45,7 @@ namespace KVL {
 namespace Network {
 class LobbyNetworkChannelHelper;
 class GameNetworkChannelHelper;
+class WebRequestCompProxy;
 }  // namespace Network
 
 namespace Proxy {
@@ -118,6 +119,7 @@ class GameMain : public host::ScriptComponent {
   static inline Proxy::SceneCompProxy* SceneProxy = nullptr;
   static inline Proxy::ResManCompProxy* ResManProxy = nullptr;
   static inline Proxy::PreManCompProxy* PreManProxy = nullptr;
+  static inline Network::WebRequestCompProxy* WebRequestProxy = nullptr;
   static inline Proxy::RechargeManCompProxy* RechargeProcxy = nullptr;
   static inline Proxy::SoundManCompProxy* SoundProxy = nullptr;
 
@@ -136,6 +138,8 @@ class GameMain : public host::ScriptComponent {
   void DoStart();
   static void InitComponents(bool useLuaAB);
   static void SetReStartGame(bool value);
+  // Logs each entry of a script array, one line each.
+  static void ShowTree(const std::vector<std::string>& table);
   static bool ReStartGame() { return ReStartGameindex > 0; }
   void AppUpdater1();
   void ShowUIPrivacyBySDK();

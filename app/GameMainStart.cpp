@@ -24,6 +24,7 @@
 #include "net/LobbyNetworkChannelHelper.h"
 #include "net/NetworkComponent.h"
 #include "net/NetworkHost.h"
+#include "net/WebRequestCompProxy.h"
 #include "net/WebRequestComponent.h"
 #include "platform/RechargeManCompProxy.h"
 #include "platform/SDKProxy.h"
@@ -118,6 +119,7 @@ void GameMain::InitComponents(bool useLuaAB) {
   LuaEntry::LoadLuaSuccess = Lua ? Lua->GetFunction("require") : LuaFunctionRef();
   auto& hooks = GameMainHooks::Current();
   if (hooks.touchWebRequestProxy) hooks.touchWebRequestProxy();
+  WebRequestProxy = &Network::WebRequestCompProxy::Instance();
   RechargeProcxy = &Proxy::RechargeManCompProxy::Instance();
   SoundProxy = &Proxy::SoundManCompProxy::Instance();
 }

@@ -56,7 +56,9 @@ class PackageResources final : public IPackageResources {
   void Update(float elapseSeconds, float realElapseSeconds) override;
 
   const std::string& ApplicableGameVersion() const { return m_ApplicableGameVersion; }
-  bool HasAsset(const std::string& assetName) const { return m_Assets.count(assetName) > 0; }
+  bool HasAsset(const std::string& assetName) const override {
+    return m_Assets.count(assetName) > 0;
+  }
   // Whether the resource is opened from the read-write root; nullopt when it is not listed.
   std::optional<bool> IsStoredReadWrite(const std::string& resourceFullName) const;
   // The member resources of a group ("" holds every resource); null for an unknown group.

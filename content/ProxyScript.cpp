@@ -82,6 +82,15 @@ void ScriptFunction::Call(const ScriptArgs& args) const {
   if (!ProtectedCall(L, args, error)) throw std::runtime_error(error);
 }
 
+host::lua::Function ScriptFunction::Script() const {
+  if (!IsValid()) return {};
+  lua_State* L = m_owner.State();
+  lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
+  auto fn = host::lua::Function::FromStack(L, -1);
+  lua_pop(L, 1);
+  return fn;
+}
+
 void ScriptFunction::Release() {
   if (IsValid()) luaL_unref(m_owner.State(), LUA_REGISTRYINDEX, m_ref);
   m_ref = 0;

@@ -26,6 +26,8 @@ class ScriptFunction {
   void Call(const ScriptArgs& args) const;
   // Gives the registry slot back while the state is open.
   void Release();
+  // The function itself, for scripts to hold; empty when it is gone.
+  host::lua::Function Script() const;
 
  private:
   HostQuarnFramework::Runtime::LuaFunctionRef m_owner;  // any reference into the same state

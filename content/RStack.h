@@ -17,6 +17,9 @@ class RFrame {
   void dispose();
   size_t Count() const { return list.size(); }
 
+  // A label for scripts; the stack neither sets nor reads it.
+  std::string name;
+
  private:
   std::vector<IRL::ARPtr> list;
 };

@@ -11,6 +11,8 @@ namespace QuarnFramework::Resource {
 
 enum class ResourceMode { Unspecified = 0, Package = 1, Updatable = 2, ReLogin = 3 };
 
+enum class CheckVersionListResult { Updated = 0, NeedUpdate = 1 };
+
 enum class LoadResourceStatus {
   Ok = 0,
   NotReady = 1,

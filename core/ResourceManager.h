@@ -25,6 +25,8 @@ class IPackageResources {
                          const std::any& userData) = 0;
   virtual int InternalResourceVersion() const = 0;
   virtual void Update(float elapseSeconds, float realElapseSeconds) = 0;
+  // Whether the package list names the asset.
+  virtual bool HasAsset(const std::string& assetName) const = 0;
 };
 
 class IResourceManager {
@@ -56,6 +58,11 @@ class IResourceManager {
   virtual void SetPackageResources(std::shared_ptr<IPackageResources> packageResources) {
     (void)packageResources;
   }
+  // Nothing is known to exist before a package list has been read.
+  virtual bool HasAsset(const std::string& assetName) const {
+    (void)assetName;
+    return false;
+  }
 };
 
 class ResourceManager final : public QuarnFrameworkModule, public IResourceManager {
@@ -81,6 +88,9 @@ class ResourceManager final : public QuarnFrameworkModule, public IResourceManag
   void LoadAsset(const std::string& assetName, std::shared_ptr<LoadAssetCallbacks> callbacks,
                  const std::any& userData) override;
   int InitializerGeneration() const override { return m_InitializerGeneration; }
+  bool HasAsset(const std::string& assetName) const override {
+    return m_PackageResources && m_PackageResources->HasAsset(assetName);
+  }
   void SetPackageResources(std::shared_ptr<IPackageResources> packageResources) override {
     m_PackageResources = std::move(packageResources);
   }

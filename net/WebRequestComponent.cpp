@@ -60,7 +60,7 @@ void WebRequestComponent::Awake() {
     auto e = QuarnFramework::ReferencePool::Acquire<WebRequestSuccessEventArgs>();
     e->SerialId = i.SerialId;
     e->WebRequestUri = i.WebRequestUri;
-    e->m_WebResponseBytes = i.WebResponseBytes;
+    e->SetWebResponseBytes(i.WebResponseBytes);
     e->UserData = CallerData(i.UserData);
     fire(e);
   });

@@ -38,10 +38,17 @@ class WebRequestSuccessEventArgs : public QuarnFramework::Event::QuarnEventArgs 
   int Id() const override { return EventId(); }
   void Clear() override { *this = {}; }
   const std::vector<uint8_t>& GetWebResponseBytes() const { return m_WebResponseBytes; }
+  // A reply's body, even an empty one, is present; a new or cleared record has none.
+  bool HasWebResponseBytes() const { return m_HasWebResponseBytes || !m_WebResponseBytes.empty(); }
+  void SetWebResponseBytes(std::vector<uint8_t> bytes) {
+    m_WebResponseBytes = std::move(bytes);
+    m_HasWebResponseBytes = true;
+  }
   int SerialId = 0;
   std::string WebRequestUri;
   std::any UserData;
   std::vector<uint8_t> m_WebResponseBytes;
+  bool m_HasWebResponseBytes = false;
 };
 
 class WebRequestFailureEventArgs : public QuarnFramework::Event::QuarnEventArgs {

@@ -83,6 +83,13 @@ class SDKProxy {
   // The dispatcher of every SDK notice; never fails.
   void SDKCallBack(const std::string& data);
   void LoginSwitchCallBack(const std::string& mode);
+  // The handlers of single notice types, as the dispatcher runs them; they throw on bad input.
+  void SDKLoginSwitchCallBack(const std::string& data) { OnLoginSwitch(data); }
+  void SDKLoginTokenName(const std::string& data);
+  void SDKPushInit(const std::string& data) { OnPushInit(data); }
+  void SetToken(const std::string& data);
+  void Setprojectid(const std::string& data);
+  void SDKPayType(const std::string& data) { OnPayType(data); }
   void LoginSuccessCallBack(const std::string& data);
   void SDKInitCallBack(const std::string& data, int64_t time, const std::string& token,
                        const std::string& nickname);

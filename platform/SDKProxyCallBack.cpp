@@ -105,10 +105,7 @@ void SDKProxy::Dispatch(const std::string& type, const std::string& param) {
     return;
   }
   if (type == "LoginToken") return SDKLoginToken(param);
-  if (type == "LoginTokenName") {
-    nickname = Member(ParamObject(type, param), "nickname");
-    return;
-  }
+  if (type == "LoginTokenName") return SDKLoginTokenName(param);
   if (type == "PayType") return OnPayType(param);
   if (type == "Localizationtype") return OnLocalizationtype(param);
   if (type == "LogoutCallBack") {
@@ -141,14 +138,20 @@ void SDKProxy::Dispatch(const std::string& type, const std::string& param) {
     return;
   }
   if (type == "PushInit") return OnPushInit(param);
-  if (type == "SetToken") {
-    KVL::Platform::Account::SelfToken = Member(ParamObject(type, param), "Token");
-    return;
-  }
-  if (type == "Setprojectid") {
-    KVL::Platform::Account::projectid = Member(ParamObject(type, param), "projectid");
-    return;
-  }
+  if (type == "SetToken") return SetToken(param);
+  if (type == "Setprojectid") return Setprojectid(param);
+}
+
+void SDKProxy::SDKLoginTokenName(const std::string& data) {
+  nickname = Member(ParamObject("LoginTokenName", data), "nickname");
+}
+
+void SDKProxy::SetToken(const std::string& data) {
+  KVL::Platform::Account::SelfToken = Member(ParamObject("SetToken", data), "Token");
+}
+
+void SDKProxy::Setprojectid(const std::string& data) {
+  KVL::Platform::Account::projectid = Member(ParamObject("Setprojectid", data), "projectid");
 }
 
 void SDKProxy::OnLoginSwitch(const std::string& param) {

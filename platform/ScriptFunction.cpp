@@ -62,6 +62,15 @@ bool ScriptFunction::Fetch() {
   return true;
 }
 
+host::lua::Function ScriptFunction::Script() {
+  if (!Fetch()) return {};
+  lua_State* L = m_require.State();
+  lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
+  auto fn = host::lua::Function::FromStack(L, -1);
+  lua_pop(L, 1);
+  return fn;
+}
+
 bool ScriptFunction::Call(const std::vector<Arg>& args) {
   if (!Fetch()) return false;
   lua_State* L = m_require.State();

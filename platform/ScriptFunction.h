@@ -29,6 +29,8 @@ class ScriptFunction {
   bool Call(const std::vector<Arg>& args = {});
   // Forgets the function.
   void Clear();
+  // The function itself (fetching it first), for scripts to hold; empty when it is missing.
+  host::lua::Function Script();
 
   const std::string& Module() const { return m_module; }
   const std::string& Func() const { return m_func; }

@@ -81,6 +81,8 @@ class UIFormLuaLogic : public HostQuarnFramework::Runtime::UIFormLogic {
   static void HorizontalFit(const GoPtr& obj, int value);
   static void VerticalFit(const GoPtr& obj, int value);
   static int GetTextType(const std::string& text);
+  // Lets the content unload what nothing references, then collects fully.
+  static void UnloadUnusedAssets();
   std::shared_ptr<host::Transform> GetComponentByLocalPath(const std::string& path1,
                                                            const std::string& path2);
 

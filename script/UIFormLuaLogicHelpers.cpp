@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "core/runtime/ResourceComponent.h"
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/TweenManager.h"
@@ -181,6 +182,10 @@ std::shared_ptr<host::Transform> UIFormLuaLogic::GetComponentByLocalPath(const s
   auto go = host::GameObject::Find(path1);
   if (Object::IsNull(go)) return nullptr;
   return go->TransformPtr()->Find(path2);
+}
+
+void UIFormLuaLogic::UnloadUnusedAssets() {
+  HostQuarnFramework::Runtime::ResourceComponent::RunUnloadUnusedAssets(true);
 }
 
 }  // namespace KVL

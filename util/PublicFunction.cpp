@@ -4,6 +4,7 @@
 #include "util/PublicFunction.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "host/math/Mathf.h"
 #include "host/object/Instantiate.h"
@@ -179,12 +180,38 @@ double PublicFunction::GetDistance(Vector3 p1, Vector3 p2) {
   return static_cast<double>(Vector3::Distance(p1, p2));
 }
 
+namespace {
+
+// A destroyed or missing transform has no position: the caller gets an error, not a crash.
+const PublicFunction::TranPtr& Live(const PublicFunction::TranPtr& t) {
+  if (host::Object::IsNull(t)) throw std::invalid_argument("the transform is null or destroyed");
+  return t;
+}
+
+}  // namespace
+
 double PublicFunction::GetDistance1pposition(const TranPtr& p1, Vector3 p2) {
-  return GetDistance(p1->GetPosition(), p2);
+  return GetDistance(Live(p1)->GetPosition(), p2);
 }
 
 double PublicFunction::GetDistanceByTransform(const TranPtr& p1, const TranPtr& p2) {
-  return GetDistance(p1->GetPosition(), p2->GetPosition());
+  return GetDistance(Live(p1)->GetPosition(), Live(p2)->GetPosition());
+}
+
+float PublicFunction::GetCubeCoordDistance(Hex::Axial p1, Hex::Axial p2) {
+  return Hex::Distance3D(p1, p2);
+}
+
+float PublicFunction::GetCubeCoordDistances(int32_t q1, int32_t r1, int32_t q2, int32_t r2) {
+  return Hex::Distance3D({q1, r1}, {q2, r2});
+}
+
+float PublicFunction::GetCubeCoordDistances1(const TranPtr& p1, int32_t q2, int32_t r2) {
+  return Hex::Distance3D(Hex::FromPoint(Live(p1)->GetPosition()), {q2, r2});
+}
+
+void PublicFunction::SetPosByCubeCoord(const TranPtr& tran, Hex::Axial CubeCoord) {
+  Live(tran)->SetPosition(Hex::ToPoint(CubeCoord));
 }
 
 Vector2 PublicFunction::CoordinateMapToData(Vector3 vec3) {

@@ -18,6 +18,7 @@
 #include "host/object/ScriptComponent.h"
 #include "host/render/Renderer.h"
 #include "host/tween/Tween.h"
+#include "util/HexMath.h"
 
 namespace host {
 class Camera;
@@ -130,6 +131,12 @@ class PublicFunction : public host::ScriptComponent {
   static double GetDistance(host::Vector3 p1, host::Vector3 p2);
   static double GetDistance1pposition(const TranPtr& p1, host::Vector3 p2);
   static double GetDistanceByTransform(const TranPtr& p1, const TranPtr& p2);
+  // Hex cells of the 3D map: straight-line distance between cell centres.
+  static float GetCubeCoordDistance(Hex::Axial p1, Hex::Axial p2);
+  static float GetCubeCoordDistances(int32_t q1, int32_t r1, int32_t q2, int32_t r2);
+  // From the cell that contains the transform's world position.
+  static float GetCubeCoordDistances1(const TranPtr& p1, int32_t q2, int32_t r2);
+  static void SetPosByCubeCoord(const TranPtr& tran, Hex::Axial CubeCoord);
   static host::Vector2 CoordinateMapToData(host::Vector3 vec3);
   static host::Vector3 CoordinateDataToMap(host::Vector2 vec2);
   static void SetPosByRaycastHit(float mapWidthH, float mapHeightH, const TranPtr& tran,

@@ -132,6 +132,8 @@ KVL_COMPONENT_TYPE_(LuaComponent)
 #include "core/LoadAssetCallbacks.h"
 
 HOST_LUA_ENUM(QuarnFramework::Resource::ResourceMode, "QuarnFramework.Resource.ResourceMode")
+HOST_LUA_CLASS(QuarnFramework::Resource::LoadAssetCallbacks, "QuarnFramework.LoadAssetCallbacks",
+               void)
 
 #include "host/object/RectTransform.h"
 #include "host/ui/Graphic.h"

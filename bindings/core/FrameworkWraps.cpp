@@ -6,6 +6,9 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "host/lua/ClassBuilder.h"
 
+HOST_LUA_ENUM(HostQuarnFramework::Runtime::UIFormLogic::efullscreen,
+              "HostQuarnFramework.Runtime.UIFormLogic.efullscreen")
+
 namespace {
 
 using namespace HostQuarnFramework::Runtime;
@@ -46,6 +49,12 @@ void SetFormScope(UIForm& f, std::shared_ptr<RFrame> rf) {
 }
 const std::string& LogicName(const UIFormLogic& l) {
   return l.Name();
+}
+UIFormLogic::efullscreen FullScreen(const UIFormLogic& l) {
+  return static_cast<UIFormLogic::efullscreen>(l.isfullscreen);
+}
+void SetFullScreen(UIFormLogic& l, UIFormLogic::efullscreen v) {
+  l.isfullscreen = static_cast<int>(v);
 }
 
 }  // namespace
@@ -91,6 +100,7 @@ void HostQuarnFramework_Runtime_UIFormWrap::Register(host::lua::Registrar& r) {
 void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& r) {
   using L = UIFormLogic;
   r.Class<L>("UIFormLogic")
+      .Property<&FullScreen, &SetFullScreen>("isfullscreen")
       .Property<&L::GetUIForm>("UIForm")
       .Property<&LogicName>("Name")
       .Property<&L::IsAvailable>()
@@ -102,11 +112,57 @@ namespace {
 
 using Data = host::lua::Any;
 
-void AddGroup1(UIComponent& c, const std::string& name) {
-  c.AddUIGroup(name, 0);
+using FormPtr = std::shared_ptr<UIForm>;
+using Forms = host::lua::Array<FormPtr>;
+
+bool AddGroup1(UIComponent& c, const std::string& name) {
+  return c.AddUIGroup(name, 0);
 }
-void AddGroup2(UIComponent& c, const std::string& name, int depth) {
-  c.AddUIGroup(name, depth);
+bool AddGroup2(UIComponent& c, const std::string& name, int depth) {
+  return c.AddUIGroup(name, depth);
+}
+bool HasId(UIComponent& c, int id) {
+  return c.HasUIForm(id);
+}
+bool HasName(UIComponent& c, const std::string& n) {
+  return c.HasUIForm(n);
+}
+FormPtr GetId(UIComponent& c, int id) {
+  return c.GetUIForm(id);
+}
+FormPtr GetName(UIComponent& c, const std::string& n) {
+  return c.GetUIForm(n);
+}
+Forms GetForms(UIComponent& c, const std::string& n) {
+  return Forms::Of(c.GetUIForms(n));
+}
+Forms GetAllLoaded(UIComponent& c) {
+  return Forms::Of(c.GetAllLoadedUIForms());
+}
+host::lua::Array<int> GetLoadingIds(UIComponent& c) {
+  return host::lua::Array<int>::Of(c.GetAllLoadingUIFormSerialIds());
+}
+bool LoadingId(UIComponent& c, int id) {
+  return c.IsLoadingUIForm(id);
+}
+bool LoadingName(UIComponent& c, const std::string& n) {
+  return c.IsLoadingUIForm(n);
+}
+void CloseLoaded(UIComponent& c) {
+  c.CloseAllLoadedUIForms();
+}
+void CloseLoadedData(UIComponent& c, const Data& ud) {
+  c.CloseAllLoadedUIForms(ud);
+}
+void Refocus(UIComponent& c, const FormPtr& f) {
+  c.RefocusUIForm(f);
+}
+void RefocusData(UIComponent& c, const FormPtr& f, const Data& ud) {
+  c.RefocusUIForm(f, ud);
+}
+std::shared_ptr<host::Transform> InstanceRoot(UIComponent& c) {
+  auto go = c.InstanceRoot();
+  return go ? go->GetTransform() : nullptr;
 }
 int Open2(UIComponent& c, const std::string& a, const std::string& g) {
   return c.OpenUIForm(a, g);
@@ -142,9 +198,40 @@ void CloseNameData(UIComponent& c, const std::string& n, const Data& ud) {
 void CloseGroup(UIComponent& c, const std::string& g) {
   c.CloseAllUIFormsByGroupName(g);
 }
-// The group's windows take no user data on closing here.
-void CloseGroupData(UIComponent& c, const std::string& g, const Data&) {
-  c.CloseAllUIFormsByGroupName(g);
+void CloseGroupData(UIComponent& c, const std::string& g, const Data& ud) {
+  c.CloseAllUIFormsByGroupName(g, ud);
+}
+
+// The priority and asset type of the load forms do not change how the asset loads here.
+using Callbacks = std::shared_ptr<QuarnFramework::Resource::LoadAssetCallbacks>;
+using host::lua::TypeRef;
+using Name = const std::string&;
+void Load(ResourceComponent& c, Name n, const Callbacks& cb) {
+  c.LoadAsset(n, cb);
+}
+void LoadP(ResourceComponent& c, Name n, int32_t, const Callbacks& cb) {
+  c.LoadAsset(n, cb);
+}
+void LoadT(ResourceComponent& c, Name n, TypeRef, const Callbacks& cb) {
+  c.LoadAsset(n, cb);
+}
+void LoadU(ResourceComponent& c, Name n, const Callbacks& cb, const Data& ud) {
+  c.LoadAsset(n, cb, ud);
+}
+void LoadPU(ResourceComponent& c, Name n, int32_t, const Callbacks& cb, const Data& ud) {
+  c.LoadAsset(n, cb, ud);
+}
+void LoadTP(ResourceComponent& c, Name n, TypeRef, int32_t, const Callbacks& cb) {
+  c.LoadAsset(n, cb);
+}
+void LoadTU(ResourceComponent& c, Name n, TypeRef, const Callbacks& cb, const Data& ud) {
+  c.LoadAsset(n, cb, ud);
+}
+void LoadTPU(ResourceComponent& c, Name n, TypeRef, int32_t, const Callbacks& cb, const Data& ud) {
+  c.LoadAsset(n, cb, ud);
+}
+void UnloadUnused(ResourceComponent&, bool performGCCollect) {
+  ResourceComponent::RunUnloadUnusedAssets(performGCCollect);
 }
 
 void InitResources(ResourceComponent& c, const ScriptDelegates::InitResourcesCompleteCallback& cb) {
@@ -159,21 +246,40 @@ void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& 
   r.Class<C>("UIComponent")
       .Fn<&C::HasUIGroup>()
       .Fn("AddUIGroup", Form<&AddGroup1>, Form<&AddGroup2>)
-      .Fn<&C::GetUIForm>()
-      .Fn<&C::IsLoadingUIForm>()
+      .Fn("HasUIForm", Form<&HasId>, Form<&HasName>)
+      .Fn("GetUIForm", Form<&GetId>, Form<&GetName>)
+      .Fn<&GetForms>("GetUIForms")
+      .Fn<&GetAllLoaded>("GetAllLoadedUIForms")
+      .Fn<&GetLoadingIds>("GetAllLoadingUIFormSerialIds")
+      .Fn("IsLoadingUIForm", Form<&LoadingId>, Form<&LoadingName>)
+      .Fn<&C::IsValidUIForm>()
       .Fn("OpenUIForm", Form<&Open2>, Form<&OpenPause>, Form<&OpenData>, Form<&OpenBoth>)
       .Fn("CloseUIForm", Form<&CloseId>, Form<&CloseForm>, Form<&CloseName>, Form<&CloseIdData>,
           Form<&CloseFormData>, Form<&CloseNameData>)
+      .Fn("CloseAllLoadedUIForms", Form<&CloseLoaded>, Form<&CloseLoadedData>)
       .Fn("CloseAllUIFormsByGroupName", Form<&CloseGroup>, Form<&CloseGroupData>)
+      .Fn<&C::CloseAllLoadingUIForms>()
+      .Fn("RefocusUIForm", Form<&Refocus>, Form<&RefocusData>)
+      .Property<&C::UIGroupCount>()
+      .Property<&InstanceRoot>("InstanceRoot")
+      .Field<&C::InstanceAutoReleaseInterval>()
+      .Field<&C::InstanceCapacity>()
+      .Field<&C::InstanceExpireTime>()
+      .Field<&C::InstancePriority>()
       .End();
 }
 
 void HostQuarnFramework_Runtime_ResourceComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace host::lua;
   using C = ResourceComponent;
   r.Class<C>("ResourceComponent")
       .Fn<&C::SetResourceMode>()
-      .Fn<&InitResources>()
+      .Fn<&UnloadUnused>("UnloadUnusedAssets")
       .Fn<&C::ForceUnloadUnusedAssets>()
+      .Fn<&InitResources>()
+      .Fn<&C::HasAsset>()
+      .Fn("LoadAsset", Form<&Load>, Form<&LoadP>, Form<&LoadT>, Form<&LoadU>, Form<&LoadPU>,
+          Form<&LoadTP>, Form<&LoadTU>, Form<&LoadTPU>)
       .Property<&C::ResourceMode>()
       .Property<&C::InternalResourceVersion>()
       .End();

@@ -4,8 +4,12 @@
 #include "bindings/core/Wraps.h"
 #include "core/runtime/LogSwitches.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Reference.h"
 #include "platform/Account.h"
+#include "platform/PlatformRoot.h"
 #include "script/LuaEntry.h"
+
+HOST_LUA_CLASS(KVL::GameSetting, "GameMain.GameSetting", void)
 
 namespace {
 
@@ -44,6 +48,41 @@ void SetLanguage(GameMain& g, host::SystemLanguage l) {
 std::shared_ptr<GameMain> CurrentRoot() {
   return GameMain::Instance.lock();
 }
+// Each array entry as the script's tostring gives it; holes end the array.
+void ShowTree(const host::lua::Table& table) {
+  if (table.IsNull()) throw host::lua::ScriptError("argument #1 is nil");
+  lua_State* L = table.MainThread();
+  int top = lua_gettop(L);
+  table.Push(L);
+  std::vector<std::string> texts;
+  for (size_t i = 1, n = lua_objlen(L, -1); i <= n; ++i) {
+    lua_getglobal(L, "tostring");
+    lua_rawgeti(L, top + 1, static_cast<int>(i));
+    if (lua_isnil(L, -1)) break;
+    lua_call(L, 1, 1);
+    size_t len = 0;
+    const char* s = lua_tolstring(L, -1, &len);
+    texts.emplace_back(s ? std::string(s, len) : std::string());
+    lua_pop(L, 1);
+  }
+  lua_settop(L, top);
+  GameMain::ShowTree(texts);
+}
+// The root object's version record; assigning one copies it into that record.
+VersionInfo* RootVersion(const GameMain&) {
+  return KVL::Platform::CurrentVersion();
+}
+void SetRootVersion(GameMain&, const VersionInfo* v) {
+  VersionInfo* cur = KVL::Platform::CurrentVersion();
+  if (cur && v && cur != v) *cur = *v;
+}
+// A plain object to scripts: they hold it and assign it back.
+KVL::GameSetting* Settings(GameMain& g) {
+  return &g.gamesetting;
+}
+void SetSettings(GameMain& g, const KVL::GameSetting* s) {
+  if (s && s != &g.gamesetting) g.gamesetting = *s;
+}
 host::lua::Function LoadLuaSuccess() {
   return HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess.IsValid()
              ? HostQuarnFramework::Runtime::LuaEntry::LoadLuaSuccess.Function()
@@ -76,12 +115,15 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .Fn<&G::GameSDKCallBack>()
       .Fn<&G::QXSDKPayAppleStoreCallBack>()
       .Fn<&G::SetReStartGame>()
+      .Fn<&ShowTree>()
       .Field<&G::LoadingLan>()
       .Field<&G::UseAB>()
       .Field<&G::UseUpdata>()
       .Field<&G::UpdaterSetActive>()
       .Field<&G::testUpdate>()
       .Field<&G::appInfoURL>()
+      .Property<&RootVersion, &SetRootVersion>("VERSION")
+      .Property<&Settings, &SetSettings>("gamesetting")
       .Property<&Language, &SetLanguage>("current")
       .Field<&G::weburlwnd>()
       .StaticField<&KVL::Platform::Account::SelfToken>()
@@ -124,6 +166,7 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .StaticFieldReadOnly<&G::SceneProxy>()
       .StaticFieldReadOnly<&G::ResManProxy>()
       .StaticFieldReadOnly<&G::PreManProxy>()
+      .StaticFieldReadOnly<&G::WebRequestProxy>()
       .StaticFieldReadOnly<&G::RechargeProcxy>()
       .StaticFieldReadOnly<&G::SoundProxy>()
       .StaticProperty<&LoadLuaSuccess>()

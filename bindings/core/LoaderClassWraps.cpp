@@ -136,5 +136,10 @@ void RStackWrap::Register(host::lua::Registrar& r) {
 
 void RFrameWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
-  r.Class<RFrame>("RFrame").Fn<&RFrame::record>().Fn<&RFrame::dispose>().Ctor(New<>).End();
+  r.Class<RFrame>("RFrame")
+      .Fn<&RFrame::record>()
+      .Fn<&RFrame::dispose>()
+      .Ctor(New<>)
+      .Field<&RFrame::name>()
+      .End();
 }

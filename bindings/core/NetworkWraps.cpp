@@ -97,7 +97,7 @@ std::shared_ptr<PacketBody> NewBody(const Bytes& buffer) {
   return buffer ? std::make_shared<PacketBody>(*buffer) : std::make_shared<PacketBody>();
 }
 std::string BodyBuffer(const PacketBody& b) {
-  return Wraps::ByteString(b.Buffer(), "the packet body");
+  return Wraps::ByteString(b.Buffer(), b.HasBuffer(), "the packet body");
 }
 void HandlePacket(PacketHandler& self, const Any&, const std::shared_ptr<qn::Packet>& packet) {
   self.Handle(nullptr, packet);

@@ -59,8 +59,14 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&Shared<&S::Game_SendData, const std::string&>>("Game_SendData")
       .Fn<&S::AntiAddiction>()
       .Fn<&Shared<&S::SystemCopyBuffer, const std::string&>>("SystemCopyBuffer")
+      .Fn<&S::SDKLoginSwitchCallBack>()
       .Fn<&S::SDKLoginToken>()
+      .Fn<&S::SDKLoginTokenName>()
       .Fn<&S::SDKIDFAUpLoad>()
+      .Fn<&S::SDKPushInit>()
+      .Fn<&S::SetToken>()
+      .Fn<&S::Setprojectid>()
+      .Fn<&S::SDKPayType>()
       .Fn<&S::textsetprice>()
       .Fn<&S::SDKCallBack>()
       .Fn<&S::LoginSuccessCallBack>()
@@ -85,6 +91,16 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
+namespace {
+
+// The proxy's script functions, fetched on the first read and kept until it is cleared.
+template <auto F>
+host::lua::Function Script(RechargeManCompProxy& p) {
+  return (p.*F)().Script();
+}
+
+}  // namespace
+
 void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   using P = RechargeManCompProxy;
@@ -96,5 +112,8 @@ void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::SendCreatOrderType>()
       .Ctor(New<>)
       .StaticProperty<&P::Instance>()
+      .Property<&Script<&P::Errorcodewnd>>("Errorcodewnd")
+      .Property<&Script<&P::closepcbtn>>("closepcbtn")
+      .Property<&Script<&P::Setcurrentprice>>("Setcurrentprice")
       .End();
 }

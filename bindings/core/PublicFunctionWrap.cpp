@@ -1,10 +1,11 @@
-// Script surface of the static utility class: transforms, colours, clones and the sampling
-// markers.
-#include <cmath>
-
+// Script surface of the static utility class: distances, hex cells, transforms, colours, tweens,
+// clones and the sampling markers.
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "maps/hex/HexScriptTypes.h"
 
 namespace {
 
@@ -12,18 +13,15 @@ using KVL::PublicFunction;
 using GoPtr = std::shared_ptr<host::GameObject>;
 using TranPtr = std::shared_ptr<host::Transform>;
 
-double Distance(host::Vector3 a, host::Vector3 b) {
-  double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+// The map's cell coordinate arrives as a copy; the utilities work on its plain form.
+KVL::Hex::Axial Plain(const WorldMap::CubeCoord& c) {
+  return {c.q, c.r};
 }
-double DistanceTo(const TranPtr& t, host::Vector3 p) {
-  if (host::Object::IsNull(t)) throw host::lua::ScriptError("argument #1 is nil");
-  return Distance(t->GetPosition(), p);
+float CubeDistance(const WorldMap::CubeCoord& p1, const WorldMap::CubeCoord& p2) {
+  return PublicFunction::GetCubeCoordDistance(Plain(p1), Plain(p2));
 }
-double DistanceBetween(const TranPtr& a, const TranPtr& b) {
-  if (host::Object::IsNull(a) || host::Object::IsNull(b))
-    throw host::lua::ScriptError("argument is nil");
-  return Distance(a->GetPosition(), b->GetPosition());
+void SetPosByCubeCoord(const TranPtr& tran, const WorldMap::CubeCoord& c) {
+  PublicFunction::SetPosByCubeCoord(tran, Plain(c));
 }
 
 GoPtr CloneObject(const GoPtr& o) {
@@ -42,33 +40,58 @@ void PublicFunctionWrap::Register(host::lua::Registrar& r) {
   using namespace host::lua;
   using P = PublicFunction;
   r.Class<P>("PublicFunction")
-      .Fn<&Distance>("GetDistance")
-      .Fn<&DistanceTo>("GetDistance1pposition")
-      .Fn<&DistanceBetween>("GetDistanceByTransform")
+      .Fn<&P::GetDistance>()
+      .Fn<&P::GetDistance1pposition>()
+      .Fn<&P::GetDistanceByTransform>()
+      .Fn<&CubeDistance>("GetCubeCoordDistance")
+      .Fn<&P::GetCubeCoordDistances>()
+      .Fn<&P::GetCubeCoordDistances1>()
       .Fn<&P::BeginSample>()
       .Fn<&P::EndSample>()
+      .Fn<&P::SetSortingOrder>()
+      .Fn<&P::UISetSortingOrder>()
+      .Fn<&P::AddCameraCullingMask>()
+      .Fn<&P::RemCameraCullingMask>()
+      .Fn<&P::GetVector3WithShow>()
+      .Fn<&P::GetUIRootSize>()
+      .Fn<&P::GetLong>()
       .Fn<&P::SetActive>()
+      .Fn<&P::CoordinateMapToData>()
+      .Fn<&P::CoordinateDataToMap>()
       .Fn<&P::SetlocalPosition>()
       .Fn<&P::SetlocalRotation>()
       .Fn<&P::SetAngyAndScaAndPos>()
       .Fn<&P::SetAngAndScaAndPos>()
       .Fn<&P::SetAngAndScaAndPos16>()
+      .Fn<&P::SetPosByRaycastHit>()
       .Fn<&P::SetPosByPos>()
       .Fn<&P::SetPosByPosG>()
+      .Fn<&SetPosByCubeCoord>()
       .Fn<&P::SetColor>()
       .Fn<&P::SetColorByff>()
       .Fn<&P::GetColorToVector4>()
+      .Fn<&P::ColorTweenTextBySpriteRenderer>()
+      .Fn<&P::ColorTweenTextByInlineText>()
       .Fn<&P::ColorTweenText>()
+      .Fn<&P::DOScale>()
+      .Fn<&P::DOFade>()
+      .Fn<&P::DORotateZ>()
+      .Fn<&P::DOScales>()
       .Fn<&P::SetSizeDelta>()
       .Fn<&P::SetlocalScale>()
       .Fn<&P::SetlocalScaleS>()
       .Fn<&P::SetanchoredPosition>()
+      .Fn<&P::SetanchoredPositionByMap>()
+      .Fn<&P::SetanchoredPositionByMapB>()
       .Fn<&P::SetsizeDelta>()
       .Fn<&P::SetlocalScaleCenterPoint>()
+      .Fn<&P::SetSmoothDamp>()
+      .Fn<&P::SetSmoothDamp1>()
       .Fn("Clone", Form<&CloneObject>, Form<&CloneTransform>, Form<&CloneAsset>)
       .Fn<&P::DestoryTran>()
       .Fn<&P::DestoryTargeAllChildren>()
       .Fn<&P::HideTargeAllChildren>()
       .Fn<&P::IsPointerOverGameObject>()
+      .StaticField<&P::CamMoveIndex>()
       .End();
 }

@@ -4,6 +4,9 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/State.h"
+
+HOST_LUA_CLASS(host::lua::State, "HostLua.LuaState", void)
 
 namespace {
 
@@ -45,6 +48,36 @@ double Distance(UIFormLuaLogic&, host::Vector3 from, host::Vector3 to) {
   double dx = double(from.x) - to.x, dy = double(from.y) - to.y, dz = double(from.z) - to.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
+host::TweenPtr Rotate(UIFormLuaLogic&, const GoPtr& obj, host::Vector3 to, float d) {
+  return UIFormLuaLogic::DORotate(obj, to.x, to.y, to.z, d);
+}
+host::TweenPtr Move(UIFormLuaLogic&, const GoPtr& obj, host::Vector3 to, float d) {
+  return UIFormLuaLogic::DOMove(obj, to.x, to.y, to.z, d);
+}
+host::TweenPtr Scale(UIFormLuaLogic&, const GoPtr& obj, host::Vector3 to, float d) {
+  return UIFormLuaLogic::DOScale(obj, to.x, to.y, to.z, d);
+}
+// The tweener helpers start their tween and hand nothing back.
+void TweenRotate(UIFormLuaLogic&, const GoPtr& obj, int32_t to, float d) {
+  UIFormLuaLogic::SetTweenerDORotate(obj, static_cast<float>(to), d);
+}
+template <auto F>
+void TweenTo(UIFormLuaLogic&, const GoPtr& obj, const GoPtr& to, float d) {
+  F(obj, to, d);
+}
+void DestroyChildren(UIFormLuaLogic&, const GoPtr& obj) {
+  KVL::PublicFunction::DestoryTargeAllChildren(obj);
+}
+GoPtr Clone(UIFormLuaLogic&, const GoPtr& obj) {
+  return KVL::PublicFunction::Clone(obj);
+}
+void UnloadUnusedAssets(UIFormLuaLogic&) {
+  UIFormLuaLogic::UnloadUnusedAssets();
+}
+// The host's state object; scripts can only hold it.
+host::lua::State* GetStata(LuaComponent& c) {
+  return c.GetState();
+}
 bool IsNullObject(const GoPtr& o) {
   return host::Object::IsNull(o);
 }
@@ -57,6 +90,7 @@ bool IsNullTransform(const std::shared_ptr<host::Transform>& t) {
 void HostQuarnFramework_Runtime_LuaComponentWrap::Register(host::lua::Registrar& r) {
   using C = LuaComponent;
   r.Class<C>("LuaComponent")
+      .Fn<&GetStata>("GetStata")
       .Fn<&C::InitLua>()
       .Fn<&C::InitStart>()
       .Fn<&C::StartMain>()
@@ -83,8 +117,17 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&OnLogic<&U::SetLocalPositionY>::Call>("SetLocalPositionY")
       .Fn<&OnLogic<&U::DestoryObj>::Call>("DestoryObj")
       .Fn<&OnLogic<&U::DestroyImmediate>::Call>("DestroyImmediate")
+      .Fn<&DestroyChildren>("DestoryTargeAllChildren")
+      .Fn<&Clone>("Clone")
       .Fn<&OnLogic<&U::SetLabel>::Call>("SetLabel")
       .Fn<&OnLogic<&U::SetLabelGradientColor>::Call>("SetLabelGradientColor")
+      .Fn<&Rotate>("DORotate")
+      .Fn<&Move>("DOMove")
+      .Fn<&Scale>("DOScale")
+      .Fn<&TweenRotate>("SetTweenerDORotate")
+      .Fn<&TweenTo<&U::SetTweenerDOMove>>("SetTweenerDOMove")
+      .Fn<&TweenTo<&U::SetTweenerDOMove2>>("SetTweenerDOMove2")
+      .Fn<&TweenTo<&U::SetTweenerDOScale>>("SetTweenerDOScale")
       .Fn<&MakeColor>("Color")
       .Fn("GameObjectIsNull", Form<&IsNullObject>, Form<&IsNullTransform>)
       .Fn<&U::Log>()
@@ -96,6 +139,7 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&OnLogic<&U::VerticalFit>::Call>("VerticalFit")
       .Fn<&OnLogic<&U::GetTextType>::Call>("GetTextType")
       .Fn<&U::GetComponentByLocalPath>()
+      .Fn<&UnloadUnusedAssets>("UnloadUnusedAssets")
       .Property<&U::rframe>()
       .End();
 }

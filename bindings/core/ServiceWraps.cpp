@@ -3,6 +3,7 @@
 #include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ClassBuilder.h"
 
 namespace {
@@ -120,6 +121,38 @@ void InitCurLocalization(LocalizationManCompProxy& p, int32_t id) {
   p.InitCurLocalization(id);
 }
 
+// The load callbacks as scripts call them: an asset given as any value counts only when it is
+// an engine object.
+host::ObjectPtr EngineObject(const host::lua::Any& v) {
+  auto* o = v.GetKind() == host::lua::Any::Kind::Object ? v.AsObject<host::Object>() : nullptr;
+  return o ? o->SharedAs<host::Object>() : nullptr;
+}
+template <class P>
+void SuccessX(P& p, const host::lua::Any& asset, const std::string& name, int32_t ud) {
+  p.LoadAssetSuccessCallbackX(EngineObject(asset), name, ud);
+}
+template <class P>
+void SuccessXObject(P& p, const host::ObjectPtr& asset, const std::string& name, int32_t ud) {
+  p.LoadAssetSuccessCallbackX(asset, name, ud);
+}
+template <class P>
+void Success(P& p, const std::string& name, const host::lua::Any& asset, float duration,
+             host::lua::Any ud) {
+  p.LoadAssetSuccessCallback(name, EngineObject(asset), duration,
+                             Wraps::StoredValue(std::move(ud)));
+}
+template <class P>
+void Failure(P& p, const std::string& name, QuarnFramework::Resource::LoadResourceStatus status,
+             const std::string& error, host::lua::Any ud) {
+  p.LoadAssetFailureCallback(name, static_cast<int>(status), error,
+                             Wraps::StoredValue(std::move(ud)));
+}
+// The cached script functions, fetched on the first read.
+template <class P, auto F>
+host::lua::Function Cached(P& p) {
+  return (p.*F)().Script();
+}
+
 }  // namespace
 
 void VersionInfoWrap::Register(host::lua::Registrar& r) {
@@ -187,6 +220,9 @@ void KVL_Proxy_ResManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn("LoadAsset", Form<&LoadName>, Form<&LoadPriority>, Form<&LoadPriorityData>,
           Form<&LoadData>)
       .Fn<&P::UnloadAsset>()
+      .Fn<&SuccessX<P>>("LoadAssetSuccessCallbackX")
+      .Fn<&Success<P>>("LoadAssetSuccessCallback")
+      .Fn<&Failure<P>>("LoadAssetFailureCallback")
       .Ctor(New<>)
       .StaticProperty<&P::Instance>()
       .End();
@@ -198,9 +234,13 @@ void KVL_Proxy_PreManCompProxyWrap::Register(host::lua::Registrar& r) {
   r.Class<P>("PreManCompProxy")
       .Fn<&ClearOf<P>>("Clear")
       .Fn<&P::InstanceAsset>()
-      .Fn<&P::LoadAssetSuccessCallbackX>()
+      .Fn<&SuccessXObject<P>>("LoadAssetSuccessCallbackX")
+      .Fn<&Success<P>>("LoadAssetSuccessCallback")
+      .Fn<&Failure<P>>("LoadAssetFailureCallback")
       .Ctor(New<>)
       .StaticProperty<&P::Instance>()
+      .Property<&Cached<P, &P::Premancompfailure>>("Premancompfailure")
+      .Property<&Cached<P, &P::Premancompsuccess>>("Premancompsuccess")
       .End();
 }
 
@@ -219,6 +259,8 @@ void KVL_Proxy_SoundManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::PlaySoundTime>()
       .Ctor(New<>)
       .StaticProperty<&P::Instance>()
+      .Property<&Cached<P, &P::Soundcompfailure>>("Soundcompfailure")
+      .Property<&Cached<P, &P::Soundcompsuccess>>("Soundcompsuccess")
       .End();
 }
 
@@ -236,6 +278,8 @@ void KVL_Proxy_LocalizationManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::SetCurrentLanguage>()
       .Fn<&ClearOf<P>>("Clear")
       .Ctor(New<>)
+      .Property<&Cached<P, &P::Lanmanlua>>("Lanmanlua")
+      .Property<&Cached<P, &P::Luamanrefreshcallback>>("Luamanrefreshcallback")
       .StaticProperty<&P::Instance>()
       .Property<&P::GetCurrentLanguage>()
       .DelegateCtor<LocalizationManCompProxy::GameRefreshDelegate>("GameRefreshDelegate")

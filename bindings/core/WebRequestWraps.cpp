@@ -43,7 +43,7 @@ struct Record {
 };
 
 std::string ResponseBytes(const WebRequestSuccessEventArgs& e) {
-  return Wraps::ByteString(e.GetWebResponseBytes(), "the web response");
+  return Wraps::ByteString(e.GetWebResponseBytes(), e.HasWebResponseBytes(), "the web response");
 }
 std::string ErrorMessage(const WebRequestFailureEventArgs& e) {
   return e.ErrorMessage;

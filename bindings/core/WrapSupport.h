@@ -52,9 +52,10 @@ inline std::any StoredValue(host::lua::Any v) {
   return std::any(std::move(v));
 }
 
-// A byte string of an array the member holds; a missing array is the null-object failure.
-inline std::string ByteString(const std::vector<uint8_t>& bytes, const char* what) {
-  if (bytes.empty()) throw host::lua::ScriptError(std::string(what) + " holds no bytes");
+// A byte string of an array the member holds; a missing array is the null-object failure, an
+// empty one the empty string.
+inline std::string ByteString(const std::vector<uint8_t>& bytes, bool present, const char* what) {
+  if (!present) throw host::lua::ScriptError(std::string(what) + " holds no bytes");
   return std::string(bytes.begin(), bytes.end());
 }
 

@@ -1,5 +1,6 @@
 // The system's own part of the registration: the classes and delegate constructors of the
 // global table, the system's modules and the class tables reopened to receive inner classes.
+#include "bindings/core/StartupWraps.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
 #include "bindings/hex/HexBindTypes.h"
@@ -33,7 +34,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"UIReportWnd", nullptr},
                  {"UIReportListWnd", nullptr},
                  {"UIHeroRecruitWnd", &UIHeroRecruitWndWrap::Register},
-                 {"LoginLoading", nullptr},
+                 {"LoginLoading", &LoginLoadingWrap::Register},
                  {"RecruitSettingSlider", &RecruitSettingSliderWrap::Register},
                  {"UIResourcePointAndProductionWnd", &UIResPointAndProductionWndWrap::Register},
                  {"UILeagueMemberWnd", &UILeagueMemberWndWrap::Register},
@@ -51,7 +52,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"UIWorldTrendWnd", &UIWorldTrendWndWrap::Register},
                  {"ScrollRectCenter", &ScrollRectCenterWrap::Register},
                  {"UIShowPaly", &UIShowPalyWrap::Register},
-                 {"WriteFile", nullptr},
+                 {"WriteFile", &WriteFileWrap::Register},
                  {"UIExploreCardPackageWnd", &UIExploreCardPackageWndWrap::Register},
                  {"UIQuickPositionWnd", &UIQuickPositionWndWrap::Register},
                  {"UIShowSuperHeroWnd", &UIShowSuperHeroWndWrap::Register},
@@ -286,10 +287,10 @@ void LuaBinder::KvlModule(Registrar& r) {
              });
   r.EndModule();
   r.BeginModule("UI");
-  Classes(r, {{"Utility", nullptr}});
+  Classes(r, {{"Utility", &KVL_UI_UtilityWrap::Register}});
   r.EndModule();
   r.BeginModule("Startup");
-  Classes(r, {{"UpdateManager", nullptr}});
+  Classes(r, {{"UpdateManager", &KVL_Startup_UpdateManagerWrap::Register}});
   r.EndModule();
   r.EndModule();
 }

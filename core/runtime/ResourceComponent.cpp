@@ -16,7 +16,7 @@ void ResourceComponent::SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction act
   UnloadAction() = std::move(action);
 }
 
-void ResourceComponent::ForceUnloadUnusedAssets(bool performGCCollect) {
+void ResourceComponent::RunUnloadUnusedAssets(bool performGCCollect) {
   if (UnloadAction()) UnloadAction()(performGCCollect);
 }
 

@@ -31,6 +31,9 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   void CheckVersionList(int latestInternalResourceVersion) {
     Module()->CheckVersionList(latestInternalResourceVersion);
   }
+  bool HasAsset(const std::string& assetName) const {
+    return Module() && Module()->HasAsset(assetName);
+  }
   void LoadAsset(const std::string& assetName,
                  std::shared_ptr<QuarnFramework::Resource::LoadAssetCallbacks> callbacks,
                  const std::any& userData = {}) {
@@ -40,7 +43,8 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   // Unloads the assets that nothing references; the content layer installs the action.
   using UnloadUnusedAssetsAction = std::function<void(bool performGCCollect)>;
   static void SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction action);
-  void ForceUnloadUnusedAssets(bool performGCCollect);
+  static void RunUnloadUnusedAssets(bool performGCCollect);
+  void ForceUnloadUnusedAssets(bool performGCCollect) { RunUnloadUnusedAssets(performGCCollect); }
 
   // Makes the package-mode reader of each new resource module; the content layer installs it.
   using PackageFactory =

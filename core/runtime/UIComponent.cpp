@@ -52,9 +52,10 @@ void UIComponent::Awake() {
   FetchOwnModule("UI manager is invalid.");
 }
 
-void UIComponent::AddUIGroup(const std::string& name, int depth,
+bool UIComponent::AddUIGroup(const std::string& name, int depth,
                              std::shared_ptr<host::GameObject> root) {
   if (name.empty()) throw QuarnFramework::QuarnFrameworkException("UI group name is invalid.");
+  if (HasUIGroup(name)) return false;
   if (!root) {
     root = host::GameObject::Create("UI Group - " + name);
     if (auto* t = TransformPtr()) root->GetTransform()->SetParent(t, false);
@@ -62,6 +63,7 @@ void UIComponent::AddUIGroup(const std::string& name, int depth,
   auto& g = m_groups[name];
   g.depth = depth;
   g.root = std::move(root);
+  return true;
 }
 
 int UIComponent::LayerFor(const std::string& asset, const std::string& group) const {
@@ -251,16 +253,77 @@ void UIComponent::CloseUIForm(const std::string& asset, const UserData& userData
     if (it->second->UIFormAssetName == asset) return CloseUIForm(it->second, userData);
 }
 
-void UIComponent::CloseAllUIFormsByGroupName(const std::string& group) {
+void UIComponent::CloseAllUIFormsByGroupName(const std::string& group, const UserData& userData) {
   auto git = m_groups.find(group);
   if (git == m_groups.end()) return;
   auto forms = git->second.forms;
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) CloseUIForm(*it);
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) CloseUIForm(*it, userData);
+}
+
+void UIComponent::CloseAllLoadedUIForms(const UserData& userData) {
+  // Newest first, as each group closes its own; the copy outlives the closes.
+  auto forms = GetAllLoadedUIForms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) CloseUIForm(*it, userData);
+}
+
+void UIComponent::CloseAllLoadingUIForms() {
+  for (int serial : GetAllLoadingUIFormSerialIds()) CloseUIForm(serial);
+}
+
+void UIComponent::RefocusUIForm(const std::shared_ptr<UIForm>& form, const UserData& userData) {
+  if (!IsValidUIForm(form)) return;
+  auto git = m_groups.find(form->UIGroup);
+  if (git == m_groups.end()) return;
+  Group& g = git->second;
+  auto keep = form;  // NOLINT(performance-unnecessary-copy-initialization)
+  std::erase(g.forms, form);
+  g.forms.push_back(keep);
+  Refresh(g);
+  if (auto logic = keep->Logic()) logic->OnRefocus(userData);
 }
 
 std::shared_ptr<UIForm> UIComponent::GetUIForm(int serialId) const {
   auto it = m_open.find(serialId);
   return it == m_open.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<UIForm> UIComponent::GetUIForm(const std::string& asset) const {
+  for (auto it = m_open.rbegin(); it != m_open.rend(); ++it)
+    if (it->second->UIFormAssetName == asset) return it->second;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<UIForm>> UIComponent::GetUIForms(const std::string& asset) const {
+  std::vector<std::shared_ptr<UIForm>> out;
+  for (const auto& [serial, form] : m_open)
+    if (form->UIFormAssetName == asset) out.push_back(form);
+  return out;
+}
+
+std::vector<std::shared_ptr<UIForm>> UIComponent::GetAllLoadedUIForms() const {
+  std::vector<std::shared_ptr<UIForm>> out;
+  out.reserve(m_open.size());
+  for (const auto& [serial, form] : m_open) out.push_back(form);
+  return out;
+}
+
+std::vector<int> UIComponent::GetAllLoadingUIFormSerialIds() const {
+  std::vector<int> out;
+  out.reserve(m_loading.size());
+  for (const auto& [serial, loading] : m_loading) out.push_back(serial);
+  return out;
+}
+
+bool UIComponent::IsLoadingUIForm(const std::string& asset) const {
+  for (const auto& [serial, loading] : m_loading)
+    if (loading.asset == asset) return true;
+  return false;
+}
+
+bool UIComponent::IsValidUIForm(const std::shared_ptr<UIForm>& form) const {
+  if (!form || host::Object::IsNull(form)) return false;
+  auto it = m_open.find(form->SerialId);
+  return it != m_open.end() && it->second == form;
 }
 
 }  // namespace HostQuarnFramework::Runtime

@@ -38,18 +38,42 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   static Hooks& GetHooks();
 
   // A window group with its depth and the object windows are placed under (made when null).
-  void AddUIGroup(const std::string& name, int depth,
+  // False, and the group left as it is, when the name is taken.
+  bool AddUIGroup(const std::string& name, int depth,
                   std::shared_ptr<host::GameObject> root = nullptr);
   bool HasUIGroup(const std::string& name) const { return m_groups.count(name) > 0; }
+  int UIGroupCount() const { return static_cast<int>(m_groups.size()); }
 
   int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName,
                  bool pauseCoveredUIForm = false, const UserData& userData = {});
   void CloseUIForm(int serialId, const UserData& userData = {});
   void CloseUIForm(const std::shared_ptr<UIForm>& form, const UserData& userData = {});
   void CloseUIForm(const std::string& uiFormAssetName, const UserData& userData = {});
-  void CloseAllUIFormsByGroupName(const std::string& uiGroupName);
+  void CloseAllUIFormsByGroupName(const std::string& uiGroupName, const UserData& userData = {});
+  void CloseAllLoadedUIForms(const UserData& userData = {});
+  // The windows still loading will not open.
+  void CloseAllLoadingUIForms();
+  // Brings an open window to the top of its group.
+  void RefocusUIForm(const std::shared_ptr<UIForm>& form, const UserData& userData = {});
 
   std::shared_ptr<UIForm> GetUIForm(int serialId) const;
+  // The most recently opened window of that asset.
+  std::shared_ptr<UIForm> GetUIForm(const std::string& uiFormAssetName) const;
+  std::vector<std::shared_ptr<UIForm>> GetUIForms(const std::string& uiFormAssetName) const;
+  std::vector<std::shared_ptr<UIForm>> GetAllLoadedUIForms() const;
+  std::vector<int> GetAllLoadingUIFormSerialIds() const;
+  bool HasUIForm(int serialId) const { return GetUIForm(serialId) != nullptr; }
+  bool HasUIForm(const std::string& uiFormAssetName) const {
+    return GetUIForm(uiFormAssetName) != nullptr;
+  }
+  bool IsLoadingUIForm(const std::string& uiFormAssetName) const;
+  bool IsValidUIForm(const std::shared_ptr<UIForm>& form) const;
+
+  // Settings of the window instance pool; windows are not pooled here, so they are only kept.
+  float InstanceAutoReleaseInterval = 60;
+  int InstanceCapacity = 16;
+  float InstanceExpireTime = 60;
+  int InstancePriority = 0;
   // Where windows and the start-up views are placed: this component's own object.
   std::shared_ptr<host::GameObject> InstanceRoot() const { return GetGameObject(); }
   bool IsLoadingUIForm(int serialId) const { return m_loading.count(serialId) > 0; }

@@ -22,6 +22,8 @@ class UIFormLogic : public host::ScriptComponent {
 
   // 0: untouched by full-screen windows; 1: a full-screen window; 2: hidden under one.
   int isfullscreen = 0;
+  // The values of isfullscreen as scripts name them.
+  enum class efullscreen { none = 0, fullscreen = 1, window = 2, map = 3 };
 
   std::shared_ptr<host::Transform> CachedTransform() const { return m_cachedTransform; }
   std::shared_ptr<UIForm> GetUIForm() const;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/math/Mathf.h"
+#include "util/HexMath.h"
 
 namespace WorldMap {
 
@@ -15,19 +16,8 @@ const std::array<CubeCoord, 6> CubeCoord::direction = {CubeCoord(1, 0),  CubeCoo
 
 namespace {
 
-// Nearest whole number, halves to the even neighbour, whatever rounding mode is current.
-double RoundHalfEven(double v) {
-  double whole = std::trunc(v);
-  double frac = v - whole;
-  if (frac == 0.5) return std::fmod(whole, 2.0) == 0 ? whole : whole + 1;
-  if (frac == -0.5) return std::fmod(whole, 2.0) == 0 ? whole : whole - 1;
-  return v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5);
-}
-
-// A float product stored before use, so no fused multiply-add merges it into the sum.
-float Product(float a, float b) {
-  volatile float p = a * b;
-  return p;
+KVL::Hex::Axial Plain(CubeCoord c) {
+  return {c.q, c.r};
 }
 
 }  // namespace
@@ -37,30 +27,19 @@ std::string CubeCoord::ToString() const {
 }
 
 host::Vector3 CubeCoord::ToPoint() const {
-  float a = Product(1.7320508f, static_cast<float>(q));
-  float b = Product(0.8660254f, static_cast<float>(r));
-  return {a + b, 0.0f, Product(1.5f, static_cast<float>(r))};
+  return KVL::Hex::ToPoint(Plain(*this));
 }
 
 void CubeCoord::FromPoint(host::Vector3 point) {
-  float qf = Product(0.57735026f, point.x) + Product(-0.33333334f, point.z);
-  float rf = Product(0.6666667f, point.z);
-  round(qf, rf);
+  KVL::Hex::Axial c = KVL::Hex::FromPoint(point);
+  q = c.q;
+  r = c.r;
 }
 
 void CubeCoord::round(float qf, float rf) {
-  float sf = -qf - rf;
-  double rq = RoundHalfEven(qf), rs = RoundHalfEven(sf), rr = RoundHalfEven(rf);
-  double dq = std::fabs(rq - qf), ds = std::fabs(rs - sf), dr = std::fabs(rr - rf);
-  if (dq > ds && dq > dr) {
-    rq = -rs - rr;
-  } else if (ds > dr) {
-    // s is the component that is off, and it is not stored.
-  } else {
-    rr = -rq - rs;
-  }
-  q = host::SaturatingCast<int32_t>(rq);
-  r = host::SaturatingCast<int32_t>(rr);
+  KVL::Hex::Axial c = KVL::Hex::Round(qf, rf);
+  q = c.q;
+  r = c.r;
 }
 
 host::Vector2 CubeCoord::ToRect(int32_t radius) const {
@@ -84,9 +63,7 @@ float CubeCoord::Distance(CubeCoord b) const {
 }
 
 float CubeCoord::Distance3D(CubeCoord b) const {
-  float dq = static_cast<float>(int64_t{q} - b.q);
-  float dr = static_cast<float>(int64_t{r} - b.r);
-  return std::sqrt((Product(dq, dq) + Product(dr, dr)) + Product(dq, dr));
+  return KVL::Hex::Distance3D(Plain(*this), Plain(b));
 }
 
 CubeCoord CubeCoord::Neighbor(CubeCoord a, int32_t i) const {

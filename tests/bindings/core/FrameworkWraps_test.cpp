@@ -52,4 +52,32 @@ TEST_F(FrameworkWrapsTest, UiAndResourceCallsPickTheirFormByCount) {
            "no overload for method takes '1' arguments"}});
 }
 
+TEST_F(FrameworkWrapsTest, ResourceLookupsAndLoadForms) {
+  auto res = m_go->AddComponent<ResourceComponent>();
+  host::lua::Arg<std::shared_ptr<ResourceComponent>>::Push(L(), res);
+  lua_setglobal(L(), "res");
+  Results({{"return res:HasAsset('UI/Bag')", "false"}});
+  const std::string bad =
+      "invalid arguments to method: HostQuarnFramework.Runtime.ResourceComponent.LoadAsset";
+  Errors({
+      {"res:LoadAsset('a')", bad.c_str()},
+      {"res:LoadAsset('a', 5, 'not callbacks')", bad.c_str()},
+      {"res:LoadAsset('a', 1, 2, 3, 4, 5)", bad.c_str()},
+      {"res:HasAsset()", "no overload for method takes '1' arguments"},
+  });
+}
+
+TEST_F(FrameworkWrapsTest, FullScreenModeIsAnEnumerationObject) {
+  auto logic = m_go->AddComponent<UIFormLogic>();
+  logic->isfullscreen = 2;
+  host::lua::Arg<std::shared_ptr<UIFormLogic>>::Push(L(), logic);
+  lua_setglobal(L(), "logic");
+  Results({
+      {"local v = logic.isfullscreen logic.isfullscreen = v return type(v), v:ToInt()",
+       "userdata,2"},
+  });
+  EXPECT_EQ(logic->isfullscreen, 2);
+  EXPECT_NE(Error("logic.isfullscreen = 1").find("expected, got number"), std::string::npos);
+}
+
 }  // namespace

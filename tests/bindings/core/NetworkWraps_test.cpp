@@ -16,6 +16,7 @@ TEST_F(NetworkWrapsTest, MessagePartsAndTheirConstructors) {
       {"local b = KVL.Network.PacketBody.New('a\\0b') return #b.Buffer, b.Buffer == 'a\\0b'",
        "3,true"},
       {"return KVL.Network.PacketHandler.New(5.5).Id", "5"},
+      {"local b = KVL.Network.PacketBody.New('') return b.Buffer == '', #b.Buffer", "true,0"},
   });
   Errors({
       {"KVL.Network.PacketHeader.New(1)",
@@ -26,6 +27,7 @@ TEST_F(NetworkWrapsTest, MessagePartsAndTheirConstructors) {
        "invalid arguments to ctor method: KVL.Network.PacketHandler.New"},
       {"local b = KVL.Network.PacketBody.New('x') b:Clear() return b.Buffer",
        "the packet body holds no bytes"},
+      {"return KVL.Network.PacketBody.New(nil).Buffer", "the packet body holds no bytes"},
       {"KVL.Network.PacketBody.New('x').Buffer = 'y'",
        "property 'Buffer' of KVL.Network.PacketBody is read-only"},
   });

@@ -1,4 +1,5 @@
 // The SDK bridge and the payment proxy as scripts reach them.
+#include "platform/Account.h"
 #include "platform/SDKProxy.h"
 #include "tests/support/BoundLua.h"
 
@@ -37,6 +38,37 @@ TEST_F(PlatformWrapsTest, PaymentProxyIsAStaticClearService) {
   });
   Errors({{"KVL.Proxy.RechargeManCompProxy.New(1)",
            "invalid arguments to ctor method: KVL.Proxy.RechargeManCompProxy.New"}});
+}
+
+TEST_F(PlatformWrapsTest, SingleNoticeHandlersActAsTheDispatcherDoes) {
+  auto& sdk = SDKProxy::Instance();
+  Results({
+      {"local s = SDKProxy.Instance s:SetToken('{\"Token\":\"t1\"}') "
+       "s:Setprojectid('{\"projectid\":\"p9\"}') s:SDKLoginTokenName('{\"nickname\":\"Nick\"}') "
+       "return KVL.GameMain.SelfToken, KVL.GameMain.projectid, s.nickname",
+       "t1,p9,Nick"},
+      {"local s = SDKProxy.Instance s:SDKPushInit('{\"BRAND\":\"b\",\"MODEL\":\"m\","
+       "\"isGooglePlay\":\"0\",\"pushchannel\":\"x\"}') "
+       "return KVL.GameMain.BRAND, KVL.GameMain.pushchannel, KVL.GameMain.isGooglePlay",
+       "b,fcm,true"},
+      {"local s = SDKProxy.Instance s:SDKLoginSwitchCallBack('3,1_2') return s.LoginType", "3"},
+  });
+  Errors({{"SDKProxy.SetToken(nil, 'x')", "attempt to call SDKProxy.SetToken on a nil object"}});
+  EXPECT_NE(Error("SDKProxy.Instance:SetToken('not json')"), "") << "bad input fails, no crash";
+  sdk.Reset();
+  KVL::Platform::Account::SelfToken.clear();
+  KVL::Platform::Account::projectid.clear();
+  KVL::Platform::Account::BRAND.clear();
+  KVL::Platform::Account::MODEL.clear();
+  KVL::Platform::Account::pushchannel.clear();
+  KVL::Platform::Account::isGooglePlay = false;
+}
+
+TEST_F(PlatformWrapsTest, PaymentScriptFunctionsAreNilWithoutAScriptHost) {
+  Results(
+      {{"local p = KVL.Proxy.RechargeManCompProxy.New() "
+        "return p.Errorcodewnd, p.closepcbtn, p.Setcurrentprice",
+        "nil,nil,nil"}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/registry/BindingSetup.h"
 #include "host/lua/ArgObjects.h"
+#include "host/system/LogCapture.h"
 #include "platform/Account.h"
 #include "tests/support/BoundLua.h"
 
@@ -70,6 +71,13 @@ TEST_F(ScriptHostWrapsTest, VariablesAndCounts) {
             "no overload for method takes '2' arguments");
 }
 
+TEST_F(ScriptHostWrapsTest, TheStateIsAnObjectScriptsCanOnlyHold) {
+  EXPECT_EQ(Global("type(host:GetStata())"), "userdata");
+  EXPECT_EQ(Global("host:GetStata() == host:GetStata()"), "true");
+  EXPECT_EQ(Global("select(2, pcall(host.GetStata))"),
+            "no overload for method takes '0' arguments");
+}
+
 TEST_F(ScriptHostWrapsTest, ScriptCallingInitLuaKeepsRunningAndGetsANewState) {
   lua_State* before = m_lua->GetStata();
   ASSERT_TRUE(m_lua->DoString("host:InitLua() after = 1"));
@@ -104,7 +112,22 @@ TEST_F(UIFormLuaLogicWrapTest, WindowLogicFunctions) {
       {"wnd:AddClick(function() end) wnd:AddClick(go, function() end) wnd:ClearClick() return 1",
        "1"},
   });
+  auto child = host::GameObject::Create("Child");
+  child->GetTransform()->SetParent(m_go->GetTransform(), false);
+  Results({
+      {"local c = wnd:Clone(go) local same = rawequal(c, go) "
+       "wnd:DestoryTargeAllChildren(go) wnd:DestroyImmediate(c) "
+       "return c ~= nil, same",
+       "true,false"},
+      {"return wnd:DOMove(go, vec3.New(1, 2, 3), 0.5) ~= nil, "
+       "wnd:SetTweenerDORotate(go, 90, 0.5) == nil",
+       "true,true"},
+      {"wnd:UnloadUnusedAssets() return 1", "1"},
+  });
+  EXPECT_EQ(m_go->GetTransform()->ChildCount(), 0) << "children go at once";
+  EXPECT_NE(Error("wnd:DORotate(go, 90, 0.5)").find("expected, got number"), std::string::npos);
   Errors({
+      {"wnd:UnloadUnusedAssets(1)", "no overload for method takes '2' arguments"},
       {"wnd:AddClick(go, function() end, 1)",
        "invalid arguments to method: KVL.UIFormLuaLogic.AddClick"},
       {"KVL.UIFormLuaLogic.GameObjectIsNull(5)",
@@ -118,6 +141,7 @@ TEST_F(GameMainWrapTest, ClassWideReferencesBeforeStart) {
   Results({
       {"return KVL.GameMain.Instance, KVL.GameMain.UI, KVL.GameMain.LoadLuaSuccess", "nil,nil,nil"},
       {"KVL.GameMain.BRAND = 'b' return KVL.GameMain.BRAND", "b"},
+      {"return KVL.GameMain.WebRequestProxy, KVL.GameMain.Entity", "nil,nil"},
   });
   KVL::Platform::Account::BRAND.clear();
   Errors({
@@ -126,6 +150,17 @@ TEST_F(GameMainWrapTest, ClassWideReferencesBeforeStart) {
        "attempt to call KVL.GameMain.CrashReportLog on a nil object"},
       {"KVL.GameMain.HTTPPOST(nil, 1, 2, 3, 4, 5, 6, 7)",
        "invalid arguments to method: KVL.GameMain.HTTPPOST"},
+  });
+}
+
+TEST_F(GameMainWrapTest, ShowTreeLogsEachEntry) {
+  host::LogCapture log{true};
+  Results({{"KVL.GameMain.ShowTree({'7', 8, true}) return 1", "1"}});
+  EXPECT_NE(Error("KVL.GameMain.ShowTree(5)").find("expected, got number"), std::string::npos);
+  for (const char* line : {"table =7", "table =8", "table =true"})
+    EXPECT_TRUE(log.Contains(host::LogType::Log, line)) << line;
+  Errors({
+      {"KVL.GameMain.ShowTree()", "no overload for method takes '0' arguments"},
   });
 }
 

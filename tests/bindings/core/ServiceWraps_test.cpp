@@ -75,4 +75,43 @@ TEST_F(ServiceWrapsTest, LocalizeDelegatesAddRunAndRemove) {
            "property 'GetCurrentLanguage' of KVL.Proxy.LocalizationManCompProxy is read-only"}});
 }
 
+TEST_F(ServiceWrapsTest, CachedScriptFunctionsAreFetchedOnceAndKept) {
+  Run("package.loaded['Man.PreMan'] = {LoadPreSuccess = function(x) return 'pre' .. x end} "
+      "package.loaded['Man.SoundMan'] = {}");
+  Results({
+      {"local p = KVL.Proxy.PreManCompProxy.New() local f = p.Premancompsuccess "
+       "return f('!'), rawequal(f, p.Premancompsuccess), p.Premancompfailure",
+       "pre!,true,nil"},
+      {"local s = KVL.Proxy.SoundManCompProxy.New() return s.Soundcompsuccess, "
+       "s.Soundcompfailure",
+       "nil,nil"},
+      {"local l = KVL.Proxy.LocalizationManCompProxy.New() l.Luamanrefreshcallback() "
+       "return refreshed, type(l.Luamanrefreshcallback), l.Lanmanlua",
+       "true,function,nil"},
+  });
+  Errors({{"KVL.Proxy.PreManCompProxy.New().Premancompsuccess = 1",
+           "property 'Premancompsuccess' of KVL.Proxy.PreManCompProxy is read-only"}});
+}
+
+TEST_F(ServiceWrapsTest, LoadCallbacksReadTheirStatusAsAnEnumerationObject) {
+  const std::string bad = "expected, got number";
+  for (const char* code :
+       {"KVL.Proxy.ResManCompProxy.New():LoadAssetFailureCallback('a', 2, 'e', nil)",
+        "KVL.Proxy.PreManCompProxy.New():LoadAssetFailureCallback('a', 2, 'e', nil)"})
+    EXPECT_NE(Error(code).find(bad), std::string::npos) << code;
+  Errors({
+      {"KVL.Proxy.ResManCompProxy.New():LoadAssetSuccessCallback('a', 1)",
+       "no overload for method takes '3' arguments"},
+      {"KVL.Proxy.PreManCompProxy.New():LoadAssetSuccessCallbackX('not an object', 'a', 1)",
+       "bad argument #2 to 'KVL.Proxy.PreManCompProxy.LoadAssetSuccessCallbackX' "
+       "(HostEngine.Object expected, got string)"},
+  });
+}
+
+TEST_F(ServiceWrapsTest, LoadScopesCarryAName) {
+  Results(
+      {{"local f = RFrame.New() local before = f.name f.name = 'bag' return before == '', f.name",
+        "true,bag"}});
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ TEST_F(WebRequestWrapsTest, RecordsReadTheirFieldsAndRefuseAMissingBody) {
   });
   Run("ok:Clear()");
   EXPECT_EQ(filled.SerialId, 0);
+  Errors({{"return ok:GetWebResponseBytes()", "the web response holds no bytes"}});
+  filled.SetWebResponseBytes({});
+  Results({{"return ok:GetWebResponseBytes() == ''", "true"}});
   EXPECT_TRUE(filled.WebRequestUri.empty());
 }
 
