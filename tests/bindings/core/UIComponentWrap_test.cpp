@@ -39,6 +39,7 @@ class RecordingLogic : public UIFormLogic {
     return "other";
   }
 };
+HOST_CLASS_DEFINE(RecordingLogic)
 
 class UIComponentWrapTest : public kvltest::BoundLua<> {
  protected:
