@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Widget_fixture.h"
+#include "host/lua/Reference.h"
+#include "host/lua/State.h"
 #include "host/system/LogCapture.h"
 
 namespace {
@@ -115,21 +117,22 @@ TEST_F(PScrollViewTest, DoSignRebuildsWithoutTheScriptFillButKeepsItForLaterRows
   EXPECT_EQ(filled, (std::vector<int>{6}));
 }
 
-TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndUsesTheBridge) {
+TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndFillsThroughTheScriptFunction) {
   host::LogCapture log(true);
   auto bare = Element("bare", {10, 10}, {0, 0}, nullptr, false)->AddComponent<PScrollView>();
   bare->SetPScrollViewLua(5, 100, 1, 0, 0, {});
   EXPECT_TRUE(log.Contains(host::LogType::Error, "Content == null"));
   Build(500);
-  int made = 0;
-  PScrollView::CreateDelegate = [&](const host::lua::Function&) {
-    ++made;
-    return Fill();
-  };
-  list->SetPScrollViewLua(3, 100, 1, 0, 0, {});
-  EXPECT_EQ(made, 0);  // no function given: no fill
+  list->SetPScrollViewLua(3, 100, 1, 0, 0, {});  // no function given: no fill
   EXPECT_TRUE(filled.empty());
-  PScrollView::CreateDelegate = nullptr;
+
+  host::lua::State lua;
+  lua.Run("rows = {}; fill = function(obj, index) rows[#rows + 1] = index end");
+  lua_getglobal(lua.Lua(), "fill");
+  host::lua::Function fill = host::lua::Function::FromStack(lua.Lua(), -1);
+  lua_pop(lua.Lua(), 1);
+  list->SetPScrollViewLua(3, 100, 1, 0, 0, fill);
+  lua.Run("assert(table.concat(rows, ',') == '0,1,2', table.concat(rows, ','))");
 }
 
 TEST_F(PScrollViewTest, RowTemplateWithoutItemsIsLoggedNotFilled) {
