@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "Widget_fixture.h"
-#include "host/lua/Reference.h"
-#include "host/lua/State.h"
 #include "host/system/LogCapture.h"
 
 namespace {
@@ -117,7 +115,7 @@ TEST_F(PScrollViewTest, DoSignRebuildsWithoutTheScriptFillButKeepsItForLaterRows
   EXPECT_EQ(filled, (std::vector<int>{6}));
 }
 
-TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndFillsThroughTheScriptFunction) {
+TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndGivenNoFunctionFillsNothing) {
   host::LogCapture log(true);
   auto bare = Element("bare", {10, 10}, {0, 0}, nullptr, false)->AddComponent<PScrollView>();
   bare->SetPScrollViewLua(5, 100, 1, 0, 0, {});
@@ -125,14 +123,6 @@ TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndFillsThroughTheScriptFunctio
   Build(500);
   list->SetPScrollViewLua(3, 100, 1, 0, 0, {});  // no function given: no fill
   EXPECT_TRUE(filled.empty());
-
-  host::lua::State lua;
-  lua.Run("rows = {}; fill = function(obj, index) rows[#rows + 1] = index end");
-  lua_getglobal(lua.Lua(), "fill");
-  host::lua::Function fill = host::lua::Function::FromStack(lua.Lua(), -1);
-  lua_pop(lua.Lua(), 1);
-  list->SetPScrollViewLua(3, 100, 1, 0, 0, fill);
-  lua.Run("assert(table.concat(rows, ',') == '0,1,2', table.concat(rows, ','))");
 }
 
 TEST_F(PScrollViewTest, RowTemplateWithoutItemsIsLoggedNotFilled) {

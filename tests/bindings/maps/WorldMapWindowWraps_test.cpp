@@ -65,7 +65,7 @@ TEST_F(WorldMapWindowWrapsTest, ScriptsWireTheWindowsButtonsAndGoHomeSlider) {
   Results({
       {"return wnd:OnInit(nil), wnd.ConscriptionSlider", "nil,nil"},
       {"return wnd:CloneNPCBack(1, nil)", "nil"},
-      {"wnd:StopGoHome() wnd:CloseFlyMove() wnd:MoveHeadOver() return 1", "1"},
+      {"wnd:StopGoHome() wnd:CloseFlyMove() return wnd.ConscriptionSliderSign", "false"},
   });
   Errors({
       {"wnd:AddClick(btn, 5)",

@@ -76,8 +76,10 @@ TEST_F(ListenerWrapsTest, AssignedCallbackRunsReadsBackEqualAndComesOff) {
   ASSERT_TRUE(item->OnClick);
   item->OnClick = DelegateFactory::RemoveDelegate(item->OnClick, Fn("onClick"));
   EXPECT_FALSE(item->OnClick) << "the read-back delegate is the assigned one's bridge";
-  Errors({{"item.OnClick = HTTP.http_cb_t(onClick)",
-           "expected DragItem.DelegateOnClick, got HTTP.http_cb_t"}});
+  EXPECT_NE(
+      Error("item.OnClick = HTTP.http_cb_t(onClick)").find("DragItem.DelegateOnClick expected"),
+      std::string::npos)
+      << "a delegate of another type is refused";
 }
 
 TEST_F(ListenerWrapsTest, ClickEventsAddAndRemoveButRefusePlainAssignment) {
@@ -89,11 +91,15 @@ TEST_F(ListenerWrapsTest, ClickEventsAddAndRemoveButRefusePlainAssignment) {
     list.onClick = list.onClick + f
     view:Init(nil, function(go) n = n + 10 end)
   )");
-  list->OnPointerClick(std::make_shared<host::PointerEventData>());
+  auto tap = [&] {
+    list->OnPointerDown(nullptr);
+    list->OnPointerUp(std::make_shared<host::PointerEventData>());
+  };
+  tap();
   view->OnPointerClick(nullptr);
   EXPECT_EQ(Eval("return n"), "11");
   Run("list.onClick = list.onClick - f");
-  list->OnPointerClick(std::make_shared<host::PointerEventData>());
+  tap();
   EXPECT_EQ(Eval("return n"), "11");
   Errors({
       {"list.onClick = f",
@@ -158,7 +164,8 @@ TEST_F(ListenerWrapsTest, ScrollViewsAddCallbacksAndKeepComputedValuesReadOnly) 
   Run("rect:StopMovement()");
   EXPECT_EQ(Eval("return stops"), "4");
   EXPECT_EQ(Eval("return rect.MultiTouchPosition.x"), "0");
-  EXPECT_NE(Error("rect.MultiTouchPosition = rect.MultiTouchPosition"), "(no error)");
+  EXPECT_NE(Error("rect.MultiTouchPosition = rect.MultiTouchPosition").find("is read-only"),
+            std::string::npos);
 }
 
 TEST_F(ListenerWrapsTest, RecycledListFillsThroughTheScriptFunctionAndNamesItsEnd) {
