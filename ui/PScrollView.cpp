@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "host/lua/Bridge.h"
 #include "host/object/GameObject.h"
 #include "host/system/Log.h"
 #include "ui/WidgetCallback.h"
@@ -63,12 +64,9 @@ void PScrollView::SetPScrollViewLua(int sMax, float sSpacing, int sEachPageNum,
                                       ? std::string("nil")
                                       : fmt::format("{}", sDelegateInitDate.Identity())));
   DelegateDate fill;
-  if (!sDelegateInitDate.IsNull()) {
-    if (CreateDelegate)
-      fill = CreateDelegate(sDelegateInitDate);
-    else
-      host::Log::Error("PScrollView: no delegate bridge for the fill function");
-  }
+  if (!sDelegateInitDate.IsNull())
+    fill = DelegateDate(host::lua::MakeBridge<DelegateDate::Signature>(sDelegateInitDate,
+                                                                       host::lua::Table(), false));
   SetPScrollView(sMax, sSpacing, sEachPageNum, sEachPageSpacing, sfirst, std::move(fill));
 }
 

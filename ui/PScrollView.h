@@ -2,7 +2,6 @@
 // row objects, moving the one that leaves the window to the row that enters it.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,9 +19,6 @@ class PScrollView : public host::ScriptComponent {
   struct DelegateDateTag;
   using DelegateDate =
       host::lua::Delegate<DelegateDateTag, void(std::shared_ptr<host::GameObject>, int)>;
-
-  // Turns a script function into a DelegateDate; the delegate bridge installs it.
-  static inline std::function<DelegateDate(const host::lua::Function&)> CreateDelegate;
 
   int cSetAllMax = 0;
   float cSetSpacing = 0;

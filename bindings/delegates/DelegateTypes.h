@@ -20,6 +20,7 @@
 #include "ui/DragItem.h"
 #include "ui/DragItemClickListener.h"
 #include "ui/DragItemMove.h"
+#include "ui/EventTriggerListener.h"
 #include "ui/MultiTouchScrollRect.h"
 #include "ui/PScrollView.h"
 #include "ui/PointerClickListener.h"
@@ -62,8 +63,13 @@ using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
     "QuarnFramework.Resource.CheckResourcesCompleteCallback")                                    \
   X(ScriptDelegates::UpdateResourcesCompleteCallback,                                            \
     "QuarnFramework.Resource.UpdateResourcesCompleteCallback")                                   \
+  X(WorldMap::CubeCoord::process_t, "WorldMap.CubeCoord.process_t")                              \
   X(PScrollView::DelegateDate, "PScrollView.DelegateDate")                                       \
   X(BattleCamera::Callback, "BattleCamera.Callback")                                             \
+  X(EventTriggerListener::PointerEventDelegate, "EventTriggerListener.PointerEventDelegate")     \
+  X(EventTriggerListener::BaseEventDelegate, "EventTriggerListener.BaseEventDelegate")           \
+  X(EventTriggerListener::AxisEventDelegate, "EventTriggerListener.AxisEventDelegate")           \
+  X(PointerClickListener::VoidDelegate, "PointerClickListener.VoidDelegate")                     \
   X(DragItem::DelegateEndDrag, "DragItem.DelegateEndDrag")                                       \
   X(DragItem::DelegateOnClick, "DragItem.DelegateOnClick")                                       \
   X(DragItem::DelegatePointerClick, "DragItem.DelegatePointerClick")                             \
@@ -77,6 +83,7 @@ using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
   X(DragItemClickListener::DelegateContinuedPointer,                                             \
     "DragItemClickListener.DelegateContinuedPointer")                                            \
   X(DragItemClickListener::DragBack, "DragItemClickListener.DragBack")                           \
+  X(DragItemClickListener::VoidDelegate, "DragItemClickListener.VoidDelegate")                   \
   X(SliderDrag::IPointerUpDelegata, "SliderDrag.IPointerUpDelegata")                             \
   X(SliderDrag::IPoniteDownDelegate, "SliderDrag.IPoniteDownDelegate")                           \
   X(DragItemMove::DelegateEndDrag, "DragItemMove.DelegateEndDrag")                               \
@@ -91,6 +98,7 @@ using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
   X(IRL::init_cb_t, "IRL.init_cb_t")                                                             \
   X(IRL::load_cb_t, "IRL.load_cb_t")                                                             \
   X(NoticeInfo::luacallback, "NoticeInfo.luacallback")                                           \
+  X(KVLScrollRect::callb, "KVLScrollRect.callb")                                                 \
   X(KVLScrollRect::stopcb, "KVLScrollRect.stopcb")                                               \
   X(HTTP::http_cb_t, "HTTP.http_cb_t")                                                           \
   X(ShowCard::luacallback, "ShowCard.luacallback")
@@ -98,8 +106,7 @@ using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
 // Script types outside the factory's table: their constructors work, CreateDelegate refuses them.
 #define KVL_HOOK_DELEGATES(X)                                  \
   X(ScriptDelegates::EngineAction, "HostEngine.Events.Action") \
-  X(ScriptDelegates::TweenCallback, "HostTween.TweenCallback") \
-  X(WorldMap::CubeCoord::process_t, "WorldMap.CubeCoord.process_t")
+  X(ScriptDelegates::TweenCallback, "HostTween.TweenCallback")
 
 #define KVL_DELEGATE_DECL_(D, NAME) HOST_LUA_DELEGATE(D, NAME)
 KVL_FACTORY_DELEGATES(KVL_DELEGATE_DECL_)

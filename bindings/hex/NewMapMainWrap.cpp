@@ -151,6 +151,7 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::SetBlurTextureUI>()
       .Fn<&M::SetPBR>()
       .Fn<&M::SetKeyword>()
+      .Fn<&M::SetResolution>()
       .Fn<&DoWidgetRender>()
       .Fn<&GetSaveTreeObj>()
       .Fn<&M::RemoveSaveTree>()

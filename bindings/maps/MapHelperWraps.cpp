@@ -43,6 +43,11 @@ void MoveItemClickWrap::Register(host::lua::Registrar& r) {
   using M = MoveItemClick;
   r.Class<M>("MoveItemClick")
       .Fn<&InitData>()
+      .Fn<&M::InitDataNew>()
+      .Fn<&M::OnBeginDrag>()
+      .Fn<&M::OnDrag>()
+      .Fn<&M::OnEndDrag>()
+      .Fn<&M::OnPointerClick>()
       .Field<&M::triggerdis>()
       .Field<&M::index>()
       .Property<&GetEndBack, &SetEndBack>("mendback")

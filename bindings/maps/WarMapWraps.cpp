@@ -37,12 +37,16 @@ void Failure(M& m, const std::string& assetName,
   m.LoadAssetFailureCallback(assetName, status, errorMessage, MapWraps::UserData(userData));
 }
 // Scripts pass and receive number arrays; a missing array is an empty one.
-host::lua::Array<float> GetMinXY(WarMapScene&, float x, float y,
-                                 const host::lua::Array<int32_t>& lx,
+template <class S>
+host::lua::Array<float> GetMinXY(S&, float x, float y, const host::lua::Array<int32_t>& lx,
                                  const host::lua::Array<int32_t>& ly) {
   const std::vector<int32_t> none;
   return host::lua::Array<float>::Of(
-      WarMapScene::GetMinXY(x, y, lx.Data() ? *lx : none, ly.Data() ? *ly : none));
+      S::GetMinXY(x, y, lx.Data() ? *lx : none, ly.Data() ? *ly : none));
+}
+template <class S>
+void SetBirthLevelList(S& s, const host::lua::Array<int32_t>& list) {
+  s.SetBirthLevelList(list.Data() ? *list : std::vector<int32_t>{});
 }
 
 template <class M>
@@ -65,13 +69,22 @@ void WarMapSceneWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::BuildNPC>()
       .Fn<&S::RemoveNPC>()
       .Fn<&S::SetTweener>()
+      .Fn<&S::SetLineRenderer>()
+      .Fn<&S::SetLineRendererUpdata>()
       .Fn<&S::SetSendWatch>()
-      .Fn<&GetMinXY>()
+      .Fn<&GetMinXY<S>>("GetMinXY")
       .Fn<&S::SetmFlyVector3>()
       .Fn<&S::SetLookNPC>()
       .Fn<&S::ReMoveLookNPCObj>()
+      .Fn<&S::SetIsSetBirth>()
+      .Fn<&S::SetColorDataDic>()
+      .Fn<&S::RemoveColorDataDic>()
+      .Fn<&S::SetBirthType>()
+      .Fn<&SetBirthLevelList<S>>("SetBirthLevelList")
+      .Fn<&S::GetPointData>()
       .Fn<&S::GetPointXYToId>()
       .Fn<&S::GetIdToPointXY>()
+      .Fn<&S::GetPointPicData>()
       .StaticProperty<&GetLive<S>, &SetLive<S>>("pBuildPackage")
       .Field<&S::MouseSpeed>()
       .Field<&S::DampingSpeed>()
@@ -107,6 +120,7 @@ void WarMapSceneWrap::Register(host::lua::Registrar& r) {
       .Field<&S::MouseSpeedX>()
       .Field<&S::MouseSpeedY>()
       .FieldReadOnly<&S::PWarMapResManager>()
+      .Property<&S::MousePosition>()
       .Property<&S::mapWidth>()
       .Property<&S::mapHeight>()
       .End();
@@ -138,15 +152,69 @@ void PracticeMapSceneWrap::Register(host::lua::Registrar& r) {
   using S = PracticeMapScene;
   r.Class<S>("PracticeMapScene")
       .Fn<&S::GetFromAndTo>()
+      .Fn<&S::ClearPracticeMapPoint>()
       .Fn<&S::InitData>()
+      .Fn<&S::AddPointDataList>()
       .Fn<&S::RemovePointDataList>()
+      .Fn<&S::ClearData>()
+      .Fn<&S::BuildSynchro>()
+      .Fn<&S::RemoveSynchro>()
+      .Fn<&S::BuildNPC>()
+      .Fn<&S::RemoveNPC>()
       .Fn<&S::SetTweener>()
+      .Fn<&S::SetLineRenderer>()
+      .Fn<&S::SetLineRendererUpdata>()
+      .Fn<&S::SetSendWatch>()
+      .Fn<&GetMinXY<S>>("GetMinXY")
+      .Fn<&S::SetmFlyVector3>()
+      .Fn<&S::SetLookNPC>()
+      .Fn<&S::ReMoveLookNPCObj>()
+      .Fn<&S::SetIsSetBirth>()
+      .Fn<&S::SetColorDataDic>()
+      .Fn<&S::RemoveColorDataDic>()
+      .Fn<&S::SetBirthType>()
+      .Fn<&SetBirthLevelList<S>>("SetBirthLevelList")
+      .Fn<&S::GetPointData>()
+      .Fn<&S::GetPointXYToId>()
+      .Fn<&S::GetIdToPointXY>()
+      .Fn<&S::GetPointPicData>()
       .StaticProperty<&GetLive<S>, &SetLive<S>>("pBuildPackage")
+      .Field<&S::MouseSpeed>()
+      .Field<&S::DampingSpeed>()
+      .Field<&S::min_xy>()
+      .Field<&S::max_xy>()
+      .Field<&S::line>()
+      .Field<&S::columns>()
+      .Field<&S::majorDoorplateOffsetsSelf>()
+      .Field<&S::DefendMain>()
+      .Field<&S::Defend>()
+      .Field<&S::Safe>()
+      .Field<&S::FortMain>()
+      .Field<&S::Fort>()
+      .Field<&S::Battle>()
+      .Field<&S::CityMainBuild>()
       .Field<&S::ScenesCamera>()
+      .Field<&S::mPoint>()
+      .Field<&S::NowChoose>()
       .Field<&S::mFlyMove>()
+      .Field<&S::mFlyVector3>()
+      .Field<&S::Model>()
+      .Field<&S::ModelSphere>()
+      .Field<&S::WarMainFlag>()
+      .Field<&S::WarSign>()
+      .Field<&S::PracticeGridList>()
+      .Field<&S::PracticeGrid>()
+      .Field<&S::MapUITran>()
+      .Field<&S::MapUIMovIndex>()
+      .Field<&S::LookNPC>()
       .Field<&S::CloudFrom>()
       .Field<&S::CloudTo>()
+      .Field<&S::MouseSpeedX>()
+      .Field<&S::MouseSpeedY>()
       .FieldReadOnly<&S::PPracticeMapResManager>()
+      .Property<&S::MousePosition>()
+      .Property<&S::mapWidth>()
+      .Property<&S::mapHeight>()
       .End();
 }
 

@@ -19,6 +19,12 @@ void SetAxesText(UIMainWorldMapWnd& w, const std::optional<std::string>& s) {
   w.SetAxes(s);
 }
 
+// Scripts may hand any engine object; only a scene object has a head to clone.
+GameObjectPtr CloneNPCBack(UIMainWorldMapWnd& w, int64_t key,
+                           const std::shared_ptr<host::Object>& obj) {
+  return w.CloneNPCBack(key, std::dynamic_pointer_cast<host::GameObject>(obj));
+}
+
 void MoveMap2(WorldBigMapUI& m, float x, float y) {
   m.MoveMap(x, y, false);
 }
@@ -64,9 +70,22 @@ void SetColors(CountyColor& c, const Colours& list) {
 void UIMainWorldMapWndWrap::Register(host::lua::Registrar& r) {
   using W = UIMainWorldMapWnd;
   r.Class<W>("UIMainWorldMapWnd")
+      .Fn<&W::OnInit>()
       .Fn("SetAxes", Form<&SetAxesVec>, Form<&SetAxesText>)
+      .Fn<&W::SetPos>()
+      .Fn<&W::AddClick>()
+      .Fn<&CloneNPCBack>("CloneNPCBack")
+      .Fn<&W::MoveHeadOver>()
+      .Fn<&W::CloseFlyMove>()
+      .Fn<&W::OnClickRanks>()
+      .Fn<&W::StartGoHome>()
+      .Fn<&W::StopGoHome>()
       .Field<&W::ShowMapBattle>()
       .Field<&W::ShowCityBtn>()
+      .Field<&W::ConscriptionSliderSign>()
+      .Field<&W::ConscriptionSliderSpeed>()
+      .Field<&W::ConscriptionSlider>()
+      .Field<&W::Multiple>()
       .End();
 }
 

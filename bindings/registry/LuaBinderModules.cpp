@@ -1,5 +1,6 @@
 // The system's own part of the registration: the classes and delegate constructors of the
 // global table, the system's modules and the class tables reopened to receive inner classes.
+#include "bindings/battle/BattleWraps.h"
 #include "bindings/core/StartupWraps.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
@@ -20,10 +21,10 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"UIMainWorldMapWnd", &UIMainWorldMapWndWrap::Register},
                  {"WorldMapMainScene", &WorldMapMainSceneWrap::Register},
                  {"WorldMapNPC", &WorldMapNPCWrap::Register},
-                 {"UIBattleWnd", nullptr},
-                 {"BattleCamera", nullptr},
-                 {"BattleSceneSys", nullptr},
-                 {"InterCmdCtrl", nullptr},
+                 {"UIBattleWnd", &BattleWraps::UIBattleWnd},
+                 {"BattleCamera", &BattleWraps::BattleCamera},
+                 {"BattleSceneSys", &BattleWraps::BattleSceneSys},
+                 {"InterCmdCtrl", &BattleWraps::InterCmdCtrl},
                  {"WorldBigMapUI", &WorldBigMapUIWrap::Register},
                  {"WarMapWnd", &WarMapWndWrap::Register},
                  {"WarMapScene", &WarMapSceneWrap::Register},
@@ -31,8 +32,8 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"PracticeMapScene", &PracticeMapSceneWrap::Register},
                  {"PointData", &PointDataWrap::Register},
                  {"UIHomeWnd", &UIHomeWndWrap::Register},
-                 {"UIReportWnd", nullptr},
-                 {"UIReportListWnd", nullptr},
+                 {"UIReportWnd", &BattleWraps::UIReportWnd},
+                 {"UIReportListWnd", &BattleWraps::UIReportListWnd},
                  {"UIHeroRecruitWnd", &UIHeroRecruitWndWrap::Register},
                  {"LoginLoading", &LoginLoadingWrap::Register},
                  {"RecruitSettingSlider", &RecruitSettingSliderWrap::Register},
@@ -64,47 +65,47 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"RStack", &RStackWrap::Register},
                  {"RFrame", &RFrameWrap::Register},
                  {"MyLineDrawer", &MyLineDrawerWrap::Register},
-                 {"SprintP", nullptr},
+                 {"SprintP", &BattleWraps::SprintP},
                  {"SpriteWorldSequence", &SpriteWorldSequenceWrap::Register},
                  {"InlineText", nullptr},
-                 {"PScrollView", nullptr},
-                 {"EventTriggerListener", nullptr},
-                 {"PointerClickListener", nullptr},
+                 {"PScrollView", &PScrollViewWrap::Register},
+                 {"EventTriggerListener", &EventTriggerListenerWrap::Register},
+                 {"PointerClickListener", &PointerClickListenerWrap::Register},
                  {"boxBeating", nullptr},
-                 {"DragItem", nullptr},
-                 {"DragItemClickListener", nullptr},
-                 {"SliderDrag", nullptr},
+                 {"DragItem", &DragItemWrap::Register},
+                 {"DragItemClickListener", &DragItemClickListenerWrap::Register},
+                 {"SliderDrag", &SliderDragWrap::Register},
                  {"UIDismantlingWnd", &UIDismantlingWndWrap::Register},
                  {"DragItemPond", &DragItemPondWrap::Register},
-                 {"DragItemMove", nullptr},
+                 {"DragItemMove", &DragItemMoveWrap::Register},
                  {"Contentsizefitter", &ContentsizefitterWrap::Register},
                  {"MailContentsizefitter", &MailContentsizefitterWrap::Register},
                  {"PublicFunction", &PublicFunctionWrap::Register},
                  {"SceneUseList", &SceneUseListWrap::Register},
                  {"SetTerrain", &SetTerrainWrap::Register},
                  {"MonsterLookTo", &MonsterLookToWrap::Register},
-                 {"SpriteSequence", nullptr},
+                 {"SpriteSequence", &BattleWraps::SpriteSequence},
                  {"CanvasGroupChange", &CanvasGroupChangeWrap::Register},
                  {"InputEventLook", &InputEventLookWrap::Register},
                  {"AppUpdater", &AppUpdaterWrap::Register},
-                 {"HostUIImageAnimation", nullptr},
+                 {"HostUIImageAnimation", &BattleWraps::HostUIImageAnimation},
                  {"VersionInfo", &VersionInfoWrap::Register},
-                 {"ScrollViewItemClickListener", nullptr},
+                 {"ScrollViewItemClickListener", &ScrollViewItemClickListenerWrap::Register},
                  {"SDKProxy", &SDKProxyWrap::Register},
                  {"MoveItemClick", &MoveItemClickWrap::Register},
-                 {"ButtonSize", nullptr},
-                 {"LabelEff", nullptr},
+                 {"ButtonSize", &ButtonSizeWrap::Register},
+                 {"LabelEff", &BattleWraps::LabelEff},
                  {"IRL", &IRLWrap::Register},
                  {"RL", &RLWrap::Register},
                  {"NoticeInfo", &NoticeInfoWrap::Register},
                  {"TweenerImageColorMove", &TweenerImageColorMoveWrap::Register},
                  {"TweenerImagePosMove", &TweenerImagePosMoveWrap::Register},
-                 {"KVLScrollRect", nullptr},
+                 {"KVLScrollRect", &KVLScrollRectWrap::Register},
                  {"RM", &RMWrap::Register},
                  {"MonitorProxy", &MonitorProxyWrap::Register},
                  {"HTTP", &HTTPWrap::Register},
                  {"LocalizationText", &LocalizationTextWrap::Register},
-                 {"ShowCard", nullptr},
+                 {"ShowCard", &BattleWraps::ShowCard},
                  {"[crash-report client]", nullptr},
                  {"[crash-report log severity]", nullptr},
                  {"ABM", &ABMWrap::Register},
@@ -113,7 +114,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"MyLineDrawer3D", &MyLineDrawer3DWrap::Register},
                  {"MyLineDrawer3DScene", &MyLineDrawer3DSceneWrap::Register},
                  {"CountyColor", &CountyColorWrap::Register},
-                 {"MultiTouchScrollRect", nullptr},
+                 {"MultiTouchScrollRect", &MultiTouchScrollRectWrap::Register},
              });
 }
 
@@ -131,15 +132,19 @@ void LuaBinder::GlobalDelegates(Registrar& r) {
   r.EndModule();
   r.BeginModule("EventTriggerListener");
   Delegates(r, {
-                   {"PointerEventDelegate", nullptr},
-                   {"BaseEventDelegate", nullptr},
-                   {"AxisEventDelegate", nullptr},
+                   {"PointerEventDelegate",
+                    &host::lua::DelegateCtorHandler<EventTriggerListener::PointerEventDelegate>},
+                   {"BaseEventDelegate",
+                    &host::lua::DelegateCtorHandler<EventTriggerListener::BaseEventDelegate>},
+                   {"AxisEventDelegate",
+                    &host::lua::DelegateCtorHandler<EventTriggerListener::AxisEventDelegate>},
                });
   r.EndModule();
   r.BeginModule("PointerClickListener");
-  Delegates(r, {
-                   {"VoidDelegate", nullptr},
-               });
+  Delegates(
+      r, {
+             {"VoidDelegate", &host::lua::DelegateCtorHandler<PointerClickListener::VoidDelegate>},
+         });
   r.EndModule();
   r.BeginModule("DragItem");
   Delegates(
@@ -156,19 +161,19 @@ void LuaBinder::GlobalDelegates(Registrar& r) {
       });
   r.EndModule();
   r.BeginModule("DragItemClickListener");
-  Delegates(r,
-            {
-                {"DelegateEndDrag",
-                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegateEndDrag>},
-                {"DelegatePointerClick",
-                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegatePointerClick>},
-                {"DelegatePointerDown",
-                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegatePointerDown>},
-                {"DelegateContinuedPointer",
-                 &host::lua::DelegateCtorHandler<DragItemClickListener::DelegateContinuedPointer>},
-                {"DragBack", &host::lua::DelegateCtorHandler<DragItemClickListener::DragBack>},
-                {"VoidDelegate", nullptr},
-            });
+  Delegates(
+      r, {
+             {"DelegateEndDrag",
+              &host::lua::DelegateCtorHandler<DragItemClickListener::DelegateEndDrag>},
+             {"DelegatePointerClick",
+              &host::lua::DelegateCtorHandler<DragItemClickListener::DelegatePointerClick>},
+             {"DelegatePointerDown",
+              &host::lua::DelegateCtorHandler<DragItemClickListener::DelegatePointerDown>},
+             {"DelegateContinuedPointer",
+              &host::lua::DelegateCtorHandler<DragItemClickListener::DelegateContinuedPointer>},
+             {"DragBack", &host::lua::DelegateCtorHandler<DragItemClickListener::DragBack>},
+             {"VoidDelegate", &host::lua::DelegateCtorHandler<DragItemClickListener::VoidDelegate>},
+         });
   r.EndModule();
   r.BeginModule("SliderDrag");
   Delegates(
@@ -218,7 +223,7 @@ void LuaBinder::GlobalDelegates(Registrar& r) {
   r.EndModule();
   r.BeginModule("KVLScrollRect");
   Delegates(r, {
-                   {"callb", nullptr},
+                   {"callb", &host::lua::DelegateCtorHandler<KVLScrollRect::callb>},
                    {"stopcb", &host::lua::DelegateCtorHandler<KVLScrollRect::stopcb>},
                });
   r.EndModule();

@@ -15,6 +15,25 @@ void MoveItemClick::InitData(int32_t idx, DelegateEndDrag endDrag,
   onPointer = std::move(onclick);
 }
 
+void MoveItemClick::InitDataNew(int32_t idx, DelegateEndDrag endDrag,
+                                const std::shared_ptr<KVLScrollRect>& scrollrect,
+                                DelegatePonterClick onclick) {
+  InitData(idx, std::move(endDrag), scrollrect, std::move(onclick));
+  if (host::Object::IsNull(scrollrect)) return;
+  std::weak_ptr<MoveItemClick> weak = SharedAs<MoveItemClick>();
+  scrollrect->AddEndDrag(KVLScrollRect::callb::FromCallable([weak](host::PointerEventDataPtr) {
+    auto self = weak.lock();
+    if (host::Object::IsNull(self)) return;
+    self->begindrag = {};
+    self->moevebl = false;
+    self->slide = false;
+  }));
+  auto none = KVLScrollRect::callb::FromCallable([](host::PointerEventDataPtr) {});
+  scrollrect->AddOnBeginDragCB(none);
+  scrollrect->AddOnDragCB(none);
+  scrollrect->AddStopMovement(KVLScrollRect::stopcb::FromCallable([] {}));
+}
+
 bool MoveItemClick::IsVertical(host::Vector2 delta) {
   float rad = std::atan2(delta.y, delta.x);
   double a = static_cast<double>(rad) * 57.29577791868205;

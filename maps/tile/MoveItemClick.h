@@ -12,6 +12,7 @@
 #include "host/ui/EventData.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/ScrollRect.h"
+#include "ui/MultiTouchScrollRect.h"
 
 class MoveItemClick : public host::ScriptComponent,
                       public host::IBeginDragHandler,
@@ -42,6 +43,9 @@ class MoveItemClick : public host::ScriptComponent,
 
   void InitData(int32_t index, DelegateEndDrag endDrag,
                 std::shared_ptr<host::ScrollRect> scrollrect, DelegatePonterClick onclick);
+  // As InitData, on a list that also ends this item's swipe state whenever the list ends a drag.
+  void InitDataNew(int32_t index, DelegateEndDrag endDrag,
+                   const std::shared_ptr<KVLScrollRect>& scrollrect, DelegatePonterClick onclick);
   // A drag delta counts as vertical when it lies more than 45 degrees off the horizontal.
   static bool IsVertical(host::Vector2 delta);
 

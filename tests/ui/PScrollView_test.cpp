@@ -115,21 +115,14 @@ TEST_F(PScrollViewTest, DoSignRebuildsWithoutTheScriptFillButKeepsItForLaterRows
   EXPECT_EQ(filled, (std::vector<int>{6}));
 }
 
-TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndUsesTheBridge) {
+TEST_F(PScrollViewTest, ScriptSetUpChecksItsPartsAndGivenNoFunctionFillsNothing) {
   host::LogCapture log(true);
   auto bare = Element("bare", {10, 10}, {0, 0}, nullptr, false)->AddComponent<PScrollView>();
   bare->SetPScrollViewLua(5, 100, 1, 0, 0, {});
   EXPECT_TRUE(log.Contains(host::LogType::Error, "Content == null"));
   Build(500);
-  int made = 0;
-  PScrollView::CreateDelegate = [&](const host::lua::Function&) {
-    ++made;
-    return Fill();
-  };
-  list->SetPScrollViewLua(3, 100, 1, 0, 0, {});
-  EXPECT_EQ(made, 0);  // no function given: no fill
+  list->SetPScrollViewLua(3, 100, 1, 0, 0, {});  // no function given: no fill
   EXPECT_TRUE(filled.empty());
-  PScrollView::CreateDelegate = nullptr;
 }
 
 TEST_F(PScrollViewTest, RowTemplateWithoutItemsIsLoggedNotFilled) {

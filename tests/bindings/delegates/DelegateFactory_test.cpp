@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 #include <type_traits>
 
@@ -65,9 +67,91 @@ class DelegateFactoryTest : public ::testing::Test {
   State m_state;
 };
 
+// The system's own delegate types by script name, as scripts and the owning classes name them.
+const char* const kOwnDelegates[] = {
+    "KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate",
+    "QuarnFramework.Resource.DecryptResourceCallback",
+    "QuarnFramework.Resource.InitResourcesCompleteCallback",
+    "QuarnFramework.Resource.CheckResourcesCompleteCallback",
+    "QuarnFramework.Resource.UpdateResourcesCompleteCallback",
+    "WorldMap.CubeCoord.process_t",
+    "PScrollView.DelegateDate",
+    "BattleCamera.Callback",
+    "EventTriggerListener.PointerEventDelegate",
+    "EventTriggerListener.BaseEventDelegate",
+    "EventTriggerListener.AxisEventDelegate",
+    "PointerClickListener.VoidDelegate",
+    "DragItem.DelegateEndDrag",
+    "DragItem.DelegateOnClick",
+    "DragItem.DelegatePointerClick",
+    "DragItem.DelegateUnHero",
+    "DragItem.DelegatePointerDown",
+    "DragItem.DelegateContinuedPointer",
+    "DragItem.DragBack",
+    "DragItemClickListener.DelegateEndDrag",
+    "DragItemClickListener.DelegatePointerClick",
+    "DragItemClickListener.DelegatePointerDown",
+    "DragItemClickListener.DelegateContinuedPointer",
+    "DragItemClickListener.DragBack",
+    "DragItemClickListener.VoidDelegate",
+    "SliderDrag.IPointerUpDelegata",
+    "SliderDrag.IPoniteDownDelegate",
+    "DragItemMove.DelegateEndDrag",
+    "DragItemMove.DelegatePonterClick",
+    "DragItemMove.DelegateStartDrag",
+    "DragItemMove.DelegateRemove",
+    "DragItemMove.movedelegate",
+    "ScrollViewItemClickListener.DelegatePointerClick",
+    "MoveItemClick.DelegateEndDrag",
+    "MoveItemClick.DelegatePonterClick",
+    "IRL.init_cb_t",
+    "IRL.load_cb_t",
+    "NoticeInfo.luacallback",
+    "KVLScrollRect.callb",
+    "KVLScrollRect.stopcb",
+    "HTTP.http_cb_t",
+    "ShowCard.luacallback",
+};
+
+// Every type the factory table knows, by script name.
+std::map<std::string, const host::lua::TypeInfo*> FactoryTypes() {
+  std::map<std::string, const host::lua::TypeInfo*> types;
+#define KVL_TEST_TYPE_(D, NAME) types[NAME] = &host::lua::TypeOf<D>();
+  KVL_FACTORY_DELEGATES(KVL_TEST_TYPE_)
+#undef KVL_TEST_TYPE_
+  return types;
+}
+
+TEST_F(DelegateFactoryTest, EveryOwnTypeIsMadeFromItsScriptNameByConstructorAndFactory) {
+  auto types = FactoryTypes();
+  Run("f = function() end");
+  lua_getglobal(L(), "f");
+  host::lua::Function f = host::lua::Function::FromStack(L(), -1);
+  lua_pop(L(), 1);
+  for (const char* name : kOwnDelegates) {
+    SCOPED_TRACE(name);
+    auto it = types.find(name);
+    ASSERT_NE(it, types.end()) << "not in the factory table";
+    const host::lua::TypeInfo& t = *it->second;
+    EXPECT_TRUE(DelegateFactory::IsRegistered(t));
+    host::lua::DelegateList made = DelegateFactory::CreateDelegate(L(), t, f);
+    ASSERT_TRUE(made);
+    EXPECT_NE(made, t.Hooks().noop);
+    // The script constructor of that name makes a delegate the type's own test accepts.
+    std::string code = std::string("return ") + name + "(f)";
+    ASSERT_EQ(luaL_loadstring(L(), code.c_str()), 0);
+    ASSERT_EQ(lua_pcall(L(), 0, 1, 0), 0) << lua_tostring(L(), -1);
+    EXPECT_FALSE(lua_isnil(L(), -1));
+    EXPECT_TRUE(t.Hooks().test(L(), -1, t));
+    EXPECT_TRUE(host::lua::SameDelegate(host::lua::ReadDelegate(L(), -1, t), made))
+        << "one function, one bridge";
+    lua_pop(L(), 1);
+  }
+}
+
 TEST_F(DelegateFactoryTest, EveryStateRefillsTheSameTable) {
   size_t first = DelegateFactory::Count();
-  EXPECT_EQ(first, 35u);
+  EXPECT_GE(first, std::size(kOwnDelegates));
   State second;
   second.SetLogSink([](host::lua::LogLevel, const std::string&) {});
   LuaBinder::Bind(second.Lua());

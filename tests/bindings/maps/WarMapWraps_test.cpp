@@ -41,6 +41,48 @@ TEST_F(WarMapWrapsTest, TheLiveSceneFollowsDoInitAndItsObject) {
   Results({{"return PracticeMapScene.pBuildPackage", "nil"}});
 }
 
+TEST_F(WarMapWrapsTest, ScriptsBuildAndClearThePracticeMapsUnits) {
+  auto unit = host::GameObject::Create("unit");
+  host::lua::Arg<std::shared_ptr<host::GameObject>>::Push(L(), unit);
+  lua_setglobal(L(), "unit");
+  host::lua::Arg<std::shared_ptr<host::Transform>>::Push(L(), unit->GetTransform());
+  lua_setglobal(L(), "grid");
+  Run(R"(
+    scene = wnd:DoInit(man)
+    scene:BuildNPC(5, unit, unit, 2)
+    scene:BuildSynchro(3, vec3.New(1, 2, 3), unit)
+    scene:BuildSynchro(4, vec3.New(4, 5, 6), unit)
+    scene:RemoveSynchro(4)
+  )");
+  auto scene = PracticeMapScene::pBuildPackage.lock();
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->NPCListDic.at(5), unit);
+  ASSERT_EQ(scene->SynchroListDic.size(), 1u);
+  EXPECT_EQ(scene->SynchroListDic.at(3).y, 2);
+  Results({
+      {"local r = scene:GetMinXY(0, 0, {5, 1}, {5, 1}) return r[1], r[2]", "1,1"},
+      {"scene:SetBirthLevelList(nil) scene:SetBirthType(2) scene:SetIsSetBirth(true) "
+       "return scene:GetPointData(1)",
+       "nil"},
+      {"PracticeMapScene.AddPointDataList(unit) PracticeMapScene.RemovePointDataList(unit) "
+       "return 1",
+       "1"},
+      {"scene.PracticeGrid = grid return rawequal(scene.PracticeGrid, grid)", "true"},
+      {"scene:ClearData() return type(scene.mapWidth), type(scene.mapHeight)", "number,number"},
+  });
+  EXPECT_TRUE(scene->NPCListDic.empty());
+  EXPECT_TRUE(scene->SynchroListDic.empty());
+  EXPECT_NE(Error("scene.MousePosition = vec3.New(0, 0, 0)").find("is read-only"),
+            std::string::npos)
+      << "computed on every read, never written";
+  Errors({
+      {"scene:AddPointDataList(unit)", "no overload for method takes '2' arguments"},
+      {"scene:BuildSynchro(1, 2, unit)",
+       "bad argument #3 to 'PracticeMapScene.BuildSynchro' (vec3 expected, got number)"},
+  });
+  host::Object::DestroyImmediate(unit);
+}
+
 TEST_F(WarMapWrapsTest, ClassWideMembersCountOnlyTheirOwnArguments) {
   Results({
       {"KVL.WorldMap.PracticeMapResManager.RemoveCity() return 1", "1"},

@@ -2,6 +2,7 @@
 // scripts reach them.
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ArgObjects.h"
+#include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "tests/support/BoundLua.h"
 
@@ -38,6 +39,38 @@ TEST_F(WorldMapWindowWrapsTest, SetAxesPicksItsFormByTheArgumentType) {
   Errors({
       {"wnd:SetAxes(true)", "invalid arguments to method: UIMainWorldMapWnd.SetAxes"},
       {"wnd:SetAxes('a', 'b')", "invalid arguments to method: UIMainWorldMapWnd.SetAxes"},
+  });
+}
+
+TEST_F(WorldMapWindowWrapsTest, ScriptsWireTheWindowsButtonsAndGoHomeSlider) {
+  auto wnd = Put<UIMainWorldMapWnd>("wnd");
+  auto btnGo = host::GameObject::Create("Home");
+  m_keep.push_back(btnGo);
+  auto button = btnGo->AddComponent<host::Button>();
+  host::lua::Arg<std::shared_ptr<host::GameObject>>::Push(L(), btnGo);
+  lua_setglobal(L(), "btn");
+  Run(R"(
+    clicks = 0
+    wnd:AddClick(btn, function(go) clicks = clicks + 1 end)
+    wnd.ConscriptionSliderSign = true
+    wnd.ConscriptionSliderSpeed = 2.5
+    wnd.Multiple = 0.25
+    wnd:SetPos(btn, 1, 2, 3)
+  )");
+  button->onClick.Invoke();
+  EXPECT_EQ(Eval("return clicks"), "1");
+  EXPECT_TRUE(wnd->ConscriptionSliderSign);
+  EXPECT_FLOAT_EQ(wnd->ConscriptionSliderSpeed, 2.5f);
+  EXPECT_FLOAT_EQ(wnd->Multiple, 0.25f);
+  Results({
+      {"return wnd:OnInit(nil), wnd.ConscriptionSlider", "nil,nil"},
+      {"return wnd:CloneNPCBack(1, nil)", "nil"},
+      {"wnd:StopGoHome() wnd:CloseFlyMove() return wnd.ConscriptionSliderSign", "false"},
+  });
+  Errors({
+      {"wnd:AddClick(btn, 5)",
+       "bad argument #3 to 'UIMainWorldMapWnd.AddClick' (function expected, got number)"},
+      {"wnd:OnClickRanks(1)", "no overload for method takes '2' arguments"},
   });
 }
 

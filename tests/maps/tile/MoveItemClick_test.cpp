@@ -83,6 +83,25 @@ TEST_F(ItemTest, FastListTakesTheDragAndATapDuringItReportsNothing) {
   EXPECT_EQ((std::vector<int32_t>{4}), clicks);
 }
 
+TEST_F(ItemTest, ListEndingADragEndsTheItemsSwipeAfterInitDataNew) {
+  auto kvl = host::GameObject::Create("kvl")->AddComponent<KVLScrollRect>();
+  item->InitDataNew(7, {}, kvl, {});
+  EXPECT_EQ(item->index, 7);
+  EXPECT_EQ(item->mscrollRect, kvl);
+  item->begindrag = {3, 4};
+  item->moevebl = true;
+  item->slide = true;
+  kvl->StopMovement();  // the do-nothing callbacks leave the swipe alone
+  EXPECT_TRUE(item->moevebl);
+  kvl->OnEndDrag(Delta({0, 0}));
+  EXPECT_FALSE(item->moevebl);
+  EXPECT_FALSE(item->slide);
+  EXPECT_EQ(item->begindrag.x, 0);
+  EXPECT_EQ(item->begindrag.y, 0);
+  host::Object::DestroyImmediate(item->GetGameObject());
+  kvl->OnEndDrag(Delta({0, 0}));  // a destroyed item is skipped
+}
+
 TEST(NewMapMiniTextShow, CornersCountAsInside) {
   host::RegisterUiTypes();
   host::Engine engine{std::make_shared<host::ManualClock>()};
