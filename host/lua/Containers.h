@@ -31,6 +31,7 @@
 
 #include "host/lua/Bridge.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/LazyClass.h"
 
 namespace host::lua {
 
@@ -79,12 +80,35 @@ size_t Position(lua_State* L, int idx, size_t n, bool insert);
 void InstallItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
                        const void* desc);
 
-template <class C>
-void SetRaw(Registrar& r, ClassRecord& rec, std::string_view path, std::string_view name,
-            lua_CFunction fn) {
+inline void SetRaw(Registrar& r, ClassRecord& rec, std::string_view path, std::string_view name,
+                   lua_CFunction fn) {
   r.SetFunction(rec, name, fn, r.Desc(path, name));
 }
 
+}  // namespace detail
+
+template <class V>
+ClassRecord& RegisterList(Registrar& r, std::string_view name);
+template <class M>
+ClassRecord& RegisterMap(Registrar& r, std::string_view name);
+template <class P>
+ClassRecord& RegisterPair(Registrar& r, std::string_view name);
+
+namespace detail {
+// An instantiation the registry did not declare is declared in the generic-collections module
+// when the first one is pushed.
+template <class C, ClassRecord& (*Reg)(Registrar&, std::string_view)>
+void DeclareLazily(lua_State* L) {
+  Registrar r(L);
+  r.BeginModule("HostStd");
+  r.BeginModule("Collections");
+  r.BeginModule("Generic");
+  std::string full = TypeOf<C>().Name();
+  Reg(r, std::string_view(full).substr(sizeof(kGenericPath) - 1));
+  r.EndModule();
+  r.EndModule();
+  r.EndModule();
+}
 }  // namespace detail
 
 // The delegate types the containers' members take, one per element type.
@@ -145,7 +169,10 @@ struct host::lua::TypeDecl<std::vector<E, A>> {
   static std::string Name() {
     return std::string(detail::kGenericPath) + "List_" + detail::PartOf<E>();
   }
-  static void Init(TypeInfo&) {}
+  static void Init(TypeInfo& info) {
+    using V = std::vector<E, A>;
+    SetLazyClass(info, &detail::DeclareLazily<V, &RegisterList<V>>);
+  }
 };
 template <class K, class V, class C, class A>
 struct host::lua::TypeDecl<std::map<K, V, C, A>> {
@@ -155,7 +182,10 @@ struct host::lua::TypeDecl<std::map<K, V, C, A>> {
     return std::string(detail::kGenericPath) + "Map_" + detail::PartOf<K>() + "_" +
            detail::PartOf<V>();
   }
-  static void Init(TypeInfo&) {}
+  static void Init(TypeInfo& info) {
+    using M = std::map<K, V, C, A>;
+    SetLazyClass(info, &detail::DeclareLazily<M, &RegisterMap<M>>);
+  }
 };
 template <class K, class V>
 struct host::lua::TypeDecl<std::pair<K, V>> {
@@ -165,7 +195,10 @@ struct host::lua::TypeDecl<std::pair<K, V>> {
     return std::string(detail::kGenericPath) + "Pair_" + detail::PartOf<K>() + "_" +
            detail::PartOf<V>();
   }
-  static void Init(TypeInfo&) {}
+  static void Init(TypeInfo& info) {
+    using P = std::pair<K, V>;
+    SetLazyClass(info, &detail::DeclareLazily<P, &RegisterPair<P>>);
+  }
 };
 
 namespace host::lua {
@@ -493,25 +526,25 @@ ClassRecord& RegisterList(Registrar& r, std::string_view name) {
   using E = typename V::value_type;
   ClassRecord& rec = r.Class<V>(name).Ctor(New<>).End();
   const std::string& path = rec.path;
-  detail::SetRaw<V>(r, rec, path, "get_Item", &O::Get);
-  detail::SetRaw<V>(r, rec, path, "set_Item", &O::Set);
-  detail::SetRaw<V>(r, rec, path, "Add", &O::Add);
-  detail::SetRaw<V>(r, rec, path, "Insert", &O::Insert);
-  detail::SetRaw<V>(r, rec, path, "RemoveAt", &O::RemoveAt);
-  detail::SetRaw<V>(r, rec, path, "Clear", &O::Clear);
-  detail::SetRaw<V>(r, rec, path, "Reverse", &O::Reverse);
+  detail::SetRaw(r, rec, path, "get_Item", &O::Get);
+  detail::SetRaw(r, rec, path, "set_Item", &O::Set);
+  detail::SetRaw(r, rec, path, "Add", &O::Add);
+  detail::SetRaw(r, rec, path, "Insert", &O::Insert);
+  detail::SetRaw(r, rec, path, "RemoveAt", &O::RemoveAt);
+  detail::SetRaw(r, rec, path, "Clear", &O::Clear);
+  detail::SetRaw(r, rec, path, "Reverse", &O::Reverse);
   if constexpr (std::equality_comparable<E>) {
-    detail::SetRaw<V>(r, rec, path, "Contains", &O::Contains);
-    detail::SetRaw<V>(r, rec, path, "IndexOf", &O::IndexOf);
-    detail::SetRaw<V>(r, rec, path, "Remove", &O::Remove);
+    detail::SetRaw(r, rec, path, "Contains", &O::Contains);
+    detail::SetRaw(r, rec, path, "IndexOf", &O::IndexOf);
+    detail::SetRaw(r, rec, path, "Remove", &O::Remove);
   }
-  detail::SetRaw<V>(r, rec, path, "Find", &O::FindFn);
-  detail::SetRaw<V>(r, rec, path, "FindIndex", &O::FindIndex);
-  detail::SetRaw<V>(r, rec, path, "Exists", &O::Exists);
-  detail::SetRaw<V>(r, rec, path, "ForEach", &O::ForEach);
-  detail::SetRaw<V>(r, rec, path, "RemoveAll", &O::RemoveAll);
-  detail::SetRaw<V>(r, rec, path, "Sort", &O::Sort);
-  detail::SetRaw<V>(r, rec, path, "ToTable", &O::ToTable);
+  detail::SetRaw(r, rec, path, "Find", &O::FindFn);
+  detail::SetRaw(r, rec, path, "FindIndex", &O::FindIndex);
+  detail::SetRaw(r, rec, path, "Exists", &O::Exists);
+  detail::SetRaw(r, rec, path, "ForEach", &O::ForEach);
+  detail::SetRaw(r, rec, path, "RemoveAll", &O::RemoveAll);
+  detail::SetRaw(r, rec, path, "Sort", &O::Sort);
+  detail::SetRaw(r, rec, path, "ToTable", &O::ToTable);
   // The iterators carry their step function as upvalue 2.
   lua_State* L = r.Lua();
   const void* desc = r.Desc(path, "pairs");
@@ -668,16 +701,16 @@ ClassRecord& RegisterMap(Registrar& r, std::string_view name) {
   using O = MapOps<M>;
   ClassRecord& rec = r.Class<M>(name).Ctor(New<>).End();
   const std::string& path = rec.path;
-  detail::SetRaw<M>(r, rec, path, "get_Item", &O::Get);
-  detail::SetRaw<M>(r, rec, path, "set_Item", &O::Set);
-  detail::SetRaw<M>(r, rec, path, "Add", &O::Add);
-  detail::SetRaw<M>(r, rec, path, "Remove", &O::Remove);
-  detail::SetRaw<M>(r, rec, path, "Clear", &O::Clear);
-  detail::SetRaw<M>(r, rec, path, "ContainsKey", &O::ContainsKey);
+  detail::SetRaw(r, rec, path, "get_Item", &O::Get);
+  detail::SetRaw(r, rec, path, "set_Item", &O::Set);
+  detail::SetRaw(r, rec, path, "Add", &O::Add);
+  detail::SetRaw(r, rec, path, "Remove", &O::Remove);
+  detail::SetRaw(r, rec, path, "Clear", &O::Clear);
+  detail::SetRaw(r, rec, path, "ContainsKey", &O::ContainsKey);
   if constexpr (std::equality_comparable<typename M::mapped_type>)
-    detail::SetRaw<M>(r, rec, path, "ContainsValue", &O::ContainsValue);
-  detail::SetRaw<M>(r, rec, path, "TryGetValue", &O::TryGetValue);
-  detail::SetRaw<M>(r, rec, path, "ToTable", &O::ToTable);
+    detail::SetRaw(r, rec, path, "ContainsValue", &O::ContainsValue);
+  detail::SetRaw(r, rec, path, "TryGetValue", &O::TryGetValue);
+  detail::SetRaw(r, rec, path, "ToTable", &O::ToTable);
   lua_State* L = r.Lua();
   const void* desc = r.Desc(path, "pairs");
   PushRef(L, rec.cls);
