@@ -4,6 +4,7 @@
 #include "bindings/core/Wraps.h"
 #include "core/runtime/LogSwitches.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "platform/Account.h"
 #include "script/LuaEntry.h"
 
@@ -84,6 +85,7 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .Field<&G::appInfoURL>()
       .Property<&Language, &SetLanguage>("current")
       .Field<&G::weburlwnd>()
+      .Field<&G::closelist>()
       .StaticField<&KVL::Platform::Account::SelfToken>()
       .StaticField<&KVL::Platform::Account::pushchannel>()
       .StaticField<&KVL::Platform::Account::projectid>()

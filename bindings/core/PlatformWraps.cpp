@@ -2,6 +2,7 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ void Shared(A... a) {
 }
 int NetworkStatus() {
   return SDKProxy::Instance().Game_CallBack_NetworkStatus();
+}
+// The live table, not a copy.
+std::map<std::string, std::string>& PayItemIds() {
+  return SDKProxy::payitemidtoid;
 }
 std::string LoginType(const SDKProxy& s) {
   return s.LoginType;
@@ -80,6 +85,8 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Field<&S::nickname>()
       .Property<&LoginType, &SetLoginType>()
       .Property<&S::PayType>()
+      .Field<&S::PayQuantityList>()
+      .StaticProperty<&PayItemIds>("payitemidtoid")
       .Field<&S::LastLoginType>()
       .StaticProperty<&S::Instance>()
       .End();

@@ -56,7 +56,64 @@ end, function(self, k, v)
   return newindex(self, k, v)
 end
 )lua";
+// Upvalues: the C reads and writes, the class's metatable (only handles of this class reach the
+// storage), the element's C type and where an object handle keeps its pointer.
+constexpr const char kNumberItemAccess[] = R"lua(
+local index, newindex, get, set, mt, ctype, offset = ...
+local ok, ffi = pcall(require, "ffi")
+if not ok then return nil end
+local cast, getmetatable, type, floor = ffi.cast, getmetatable, type, math.floor
+local bytes = ffi.typeof("uint8_t*")
+local slot = ffi.typeof("void**")
+local range = ffi.typeof(ctype .. "**")
+return function(self, k)
+  if type(k) == "number" and getmetatable(self) == mt then
+    local v = cast(range, cast(slot, cast(bytes, self) + offset)[0])
+    local first = v[0]
+    if k >= 1 and k == floor(k) and first + (k - 1) < v[1] then return first[k - 1] end
+    return get(self, k)
+  end
+  if type(k) ~= "string" then return get(self, k) end
+  return index(self, k)
+end, function(self, k, v)
+  if type(k) ~= "string" then return set(self, k, v) end
+  return newindex(self, k, v)
+end
+)lua";
+
 }  // namespace
+
+void InstallNumberItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
+                             const void* desc, const char* ctype) {
+  int top = lua_gettop(L);
+  PushRef(L, mtRef);
+  int mt = lua_gettop(L);
+  if (luaL_loadbuffer(L, kNumberItemAccess, sizeof(kNumberItemAccess) - 1, "=item access") != 0) {
+    std::string msg = lua_tostring(L, -1);
+    lua_settop(L, top);
+    throw LuaError(msg);
+  }
+  lua_getfield(L, mt, "__index");
+  lua_getfield(L, mt, "__newindex");
+  lua_pushlightuserdata(L, const_cast<void*>(desc));
+  lua_pushcclosure(L, get, 1);
+  lua_pushlightuserdata(L, const_cast<void*>(desc));
+  lua_pushcclosure(L, set, 1);
+  lua_pushvalue(L, mt);
+  lua_pushstring(L, ctype);
+  ObjectBox probe{};
+  auto offset = reinterpret_cast<const char*>(&probe.ptr) - reinterpret_cast<const char*>(&probe);
+  lua_pushnumber(L, static_cast<lua_Number>(offset));
+  if (lua_pcall(L, 7, 2, 0) != 0 || lua_isnil(L, -2)) {
+    // No FFI in this state: the C path serves every key.
+    lua_settop(L, top);
+    InstallItemAccess(L, mtRef, get, set, desc);
+    return;
+  }
+  lua_setfield(L, mt, "__newindex");
+  lua_setfield(L, mt, "__index");
+  lua_settop(L, top);
+}
 
 void InstallItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
                        const void* desc) {

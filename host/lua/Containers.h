@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,34 @@ size_t Position(lua_State* L, int idx, size_t n, bool insert);
 // not strings, and installs it as the class's __index and __newindex.
 void InstallItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
                        const void* desc);
+// The same for lists of numbers, where reads of elements in range are compiled by the JIT: they
+// read the C++ vector's storage directly, through its (checked) begin and end pointers. Other
+// keys and out-of-range reads take the C path and its errors.
+void InstallNumberItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
+                             const void* desc, const char* ctype);
+
+// True when std::vector<E> is the begin, end, capacity triple the fast reads assume.
+template <class E>
+bool VectorLayoutKnown() {
+  std::vector<E> v(3);
+  if (sizeof(v) != 3 * sizeof(E*)) return false;
+  E* words[3];
+  std::memcpy(words, static_cast<const void*>(&v), sizeof words);
+  return words[0] == v.data() && words[1] == v.data() + 3;
+}
+
+template <class E>
+constexpr const char* NumberCType() {
+  if constexpr (std::is_same_v<E, double>) return "double";
+  if constexpr (std::is_same_v<E, float>) return "float";
+  if constexpr (std::is_same_v<E, int32_t>) return "int32_t";
+  if constexpr (std::is_same_v<E, uint32_t>) return "uint32_t";
+  if constexpr (std::is_same_v<E, int16_t>) return "int16_t";
+  if constexpr (std::is_same_v<E, uint16_t>) return "uint16_t";
+  if constexpr (std::is_same_v<E, int8_t>) return "int8_t";
+  if constexpr (std::is_same_v<E, uint8_t>) return "uint8_t";
+  return nullptr;
+}
 
 inline void SetRaw(Registrar& r, ClassRecord& rec, std::string_view path, std::string_view name,
                    lua_CFunction fn) {
@@ -559,6 +588,13 @@ ClassRecord& RegisterList(Registrar& r, std::string_view name) {
   }
   lua_pop(L, 1);
   r.SetVariable(rec, "Count", &O::Count, nullptr, r.Desc(path, "Count"), false);
+  constexpr const char* ctype = detail::NumberCType<E>();
+  if constexpr (ctype != nullptr && std::is_same_v<V, std::vector<E>>) {
+    if (detail::VectorLayoutKnown<E>()) {
+      detail::InstallNumberItemAccess(L, rec.mt, &O::Get, &O::Set, r.Desc(path, "Item"), ctype);
+      return rec;
+    }
+  }
   detail::InstallItemAccess(L, rec.mt, &O::Get, &O::Set, r.Desc(path, "Item"));
   return rec;
 }

@@ -12,6 +12,7 @@ struct Holder {
   std::vector<int32_t> numbers;
   std::map<int32_t, std::string> names;
   std::vector<std::string> words;
+  std::vector<double> ratios;  // its class is declared on first push
   std::vector<int32_t>& Numbers() { return numbers; }
   std::vector<int32_t> Copy() const { return numbers; }
   int32_t Sum(const std::vector<int32_t>& v) const {
@@ -47,6 +48,7 @@ class Containers : public LuaTest {
               .Field<&ct::Holder::numbers>()
               .Field<&ct::Holder::names>()
               .Field<&ct::Holder::words>()
+              .Field<&ct::Holder::ratios>()
               .End();
           r.EndModule();
           r.BeginModule("HostStd");
@@ -201,6 +203,37 @@ TEST_F(Containers, NewContainersAndNames) {
         {"z"}},
   });
   EXPECT_EQ(holder->words, (Words{"x", "y", "z"}));
+}
+
+TEST_F(Containers, AnInstantiationTheRegistryDidNotDeclareGetsItsClassOnFirstPush) {
+  Run({
+      C{"before", "return HostStd.Collections.Generic.List_float64", {"nil"}},
+      C{"pushed",
+        "h.ratios:Add(0.5) h.ratios:Add(0.25) return h.ratios[1] + h.ratios[2], "
+        "type(HostStd.Collections.Generic.List_float64)",
+        {"0.75", "table"}},
+  });
+  EXPECT_EQ(holder->ratios, (std::vector<double>{0.5, 0.25}));
+}
+
+TEST_F(Containers, ListsOfNumbersReadFastAndStillCheck) {
+  Run({
+      C{"sum",
+        "local l = h.numbers local s = 0 for i = 1, l.Count do s = s + l[i] end return s",
+        {"6"}},
+      C{"after growth",
+        "local l = h.numbers for i = 1, 1000 do l:Add(i) end return l[1003], l.Count",
+        {"1000", "1003"}},
+      C{"fraction", "return h.numbers[1.5]", {}, "list index 1.5 out of range (1..1003)"},
+      C{"past the end", "return h.numbers[1004]", {}, "list index 1004 out of range (1..1003)"},
+      C{"zero", "return h.numbers[0]", {}, "list index 0 out of range (1..1003)"},
+      C{"another handle through the same reader",
+        "local read = getmetatable(h.numbers).__index return read(h.words, 1)",
+        {},
+        "bad argument #1 to 'HostStd.Collections.Generic.List_int32.Item' "
+        "(HostStd.Collections.Generic.List_int32 expected, got "
+        "HostStd.Collections.Generic.List_string)"},
+  });
 }
 
 }  // namespace
