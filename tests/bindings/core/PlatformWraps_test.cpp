@@ -40,3 +40,20 @@ TEST_F(PlatformWrapsTest, PaymentProxyIsAStaticClearService) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlatformWrapsTest, PayListsAreTheBridgesOwn) {
+  SDKProxy::payitemidtoid.clear();
+  Results({
+      {"SDKProxy.payitemidtoid:set_Item('gold', '1001') local s = SDKProxy.New() "
+       "s.PayQuantityList:Add(6) s.PayQuantityList:Add(30) "
+       "return SDKProxy.payitemidtoid:get_Item('gold'), s.PayQuantityList.Count, "
+       "SDKProxy.payitemidtoid:ContainsKey('gems')",
+       "1001,2,false"},
+  });
+  EXPECT_EQ(SDKProxy::payitemidtoid.at("gold"), "1001");
+  SDKProxy::payitemidtoid.clear();
+}
+
+}  // namespace
