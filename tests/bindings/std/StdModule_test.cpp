@@ -12,7 +12,7 @@ class StdModuleTest : public kvltest::BoundLua<> {};
 TEST_F(StdModuleTest, CollectionControlAndEventArgs) {
   Results({
       {"HostStd.GC.Collect() return HostStd.GC.MaxGeneration", "0"},
-      {"return HostStd.GC.GetTotalMemory(true) > 0", "true"},
+      {"return int64.tonumber(HostStd.GC.GetTotalMemory(true)) > 0", "true"},
       {"return tostring(HostStd.GCCollectionMode.Forced)", "Forced"},
       {"return tostring(HostStd.EventArgs.New())", "HostStd.EventArgs"},
   });
@@ -21,7 +21,7 @@ TEST_F(StdModuleTest, CollectionControlAndEventArgs) {
 TEST_F(StdModuleTest, GeneratedContainerClassesAreDeclaredInOrder) {
   const char* names[] = {
       "List_battle_report_change",
-      "Map_int64_InterCmdCtrl_BattleAllReportData",
+      "Map_long_InterCmdCtrl_BattleAllReportData",
       "Pair_int32_List_battle_report_change",
       "Map_int32_List_battle_report_change",
       "Map_int32_boolean",
