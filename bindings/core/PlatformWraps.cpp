@@ -1,6 +1,7 @@
 // Script surfaces of the platform SDK bridge and of the payment proxy.
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
+#include "bindings/std/Hashtable.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
 
@@ -35,6 +36,26 @@ void SetNoQuickLoginSign(bool v) {
 
 void ClearProxy(RechargeManCompProxy& p) {
   p.Clear();
+}
+
+// Scripts hand the order data over as hash tables; the proxy sends their text form.
+RechargeManCompProxy::Json TableJson(const std::shared_ptr<HostStd::Collections::Hashtable>& t) {
+  if (!t) throw host::lua::ScriptError("a hash table expected, got nil");
+  return t->ToJson();
+}
+void SendVerificationOrder(RechargeManCompProxy& p,
+                           const std::shared_ptr<HostStd::Collections::Hashtable>& data) {
+  p.SendVerificationOrder(TableJson(data));
+}
+void SendCreatServerOrder(RechargeManCompProxy& p, const std::string& uid,
+                          const std::string& serverid, const std::string& itemid,
+                          const std::shared_ptr<HostStd::Collections::Hashtable>& entry) {
+  p.SendCreatServerOrder(uid, serverid, itemid, TableJson(entry));
+}
+void SendCreatPCServerOrder(RechargeManCompProxy& p, const std::string& uid,
+                            const std::string& serverid, const std::string& itemid,
+                            const std::shared_ptr<HostStd::Collections::Hashtable>& entry) {
+  p.SendCreatPCServerOrder(uid, serverid, itemid, TableJson(entry));
 }
 
 }  // namespace
@@ -101,6 +122,9 @@ void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::SendAppStoreTicket>()
       .Fn<&P::SendCreateOrder>()
       .Fn<&P::SendCreatOrderType>()
+      .Fn<&SendVerificationOrder>("SendVerificationOrder")
+      .Fn<&SendCreatServerOrder>("SendCreatServerOrder")
+      .Fn<&SendCreatPCServerOrder>("SendCreatPCServerOrder")
       .Ctor(New<>)
       .StaticProperty<&P::Instance>()
       .End();

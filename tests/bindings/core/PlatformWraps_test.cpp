@@ -36,7 +36,12 @@ TEST_F(PlatformWrapsTest, PaymentProxyIsAStaticClearService) {
        "1"},
   });
   Errors({{"KVL.Proxy.RechargeManCompProxy.New(1)",
-           "invalid arguments to ctor method: KVL.Proxy.RechargeManCompProxy.New"}});
+           "invalid arguments to ctor method: KVL.Proxy.RechargeManCompProxy.New"},
+          {"KVL.Proxy.RechargeManCompProxy.Instance:SendVerificationOrder(nil)",
+           "a hash table expected, got nil"},
+          {"KVL.Proxy.RechargeManCompProxy.Instance:SendVerificationOrder({})",
+           "bad argument #2 to 'KVL.Proxy.RechargeManCompProxy.SendVerificationOrder' "
+           "(HostStd.Collections.Hashtable expected, got table)"}});
 }
 
 }  // namespace
