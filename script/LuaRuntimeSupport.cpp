@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "host/lua/Bridge.h"
 #include "host/lua/Errors.h"
+#include "host/lua/Routines.h"
 #include "host/lua/State.h"
 #include "host/luamod/LuaPb.h"
 #include "host/luamod/LuaStruct.h"
+#include "script/LuaComponent.h"
 #include "script/LuaLoader.h"
 
 // Debian's module headers do not stand on their own; these are the archives' entry points.
@@ -92,7 +95,12 @@ local function resume(co, ...)
   end
 end
 
+local host = debug.getregistry()[tick_key .. ".host"]
+
+-- A script function runs as a script routine; a host routine handed to the script runs on the
+-- host's scheduler and gives its running handle.
 function StartRoutine(f, ...)
+  if host.kind(f) == "pending" then return host.start(f) end
   local co = coroutine.create(f)
   running[co] = true
   order[#order + 1] = co
@@ -101,15 +109,52 @@ function StartRoutine(f, ...)
 end
 
 function StopRoutine(co)
+  if host.kind(co) == "running" then return host.stop(co) end
+  if co == nil then return end
   running[co] = nil
   waits[co] = nil
 end
 
-local function wait(test)
+local function wait(test, level)
   local co = coroutine.running()
-  if co == nil or not running[co] then error("a wait outside a routine", 2) end
+  if co == nil or not running[co] then error("a wait outside a routine", level or 3) end
   waits[co] = test
   coroutine.yield()
+end
+
+local never = function() return false end
+
+function WaitEndOfFrame()
+  local co = coroutine.running()
+  if co == nil or not running[co] then error("a wait outside a routine", 2) end
+  waits[co] = never
+  host.at_end(function()
+    if running[co] and waits[co] == never then
+      waits[co] = nil
+      resume(co)
+    end
+  end)
+  coroutine.yield()
+end
+
+function WaitUntil(test)
+  if type(test) ~= "function" then error("WaitUntil needs a function", 2) end
+  wait(function() return test() end)
+end
+
+-- Waits on whatever is given: nothing for one frame, a number of seconds, a condition, a
+-- script routine or a host routine (started first when it is not yet), or an operation that
+-- tells when it is done.
+function Yield(x)
+  local t = type(x)
+  if x == nil then return WaitFrames(1) end
+  if t == "number" then return WaitSeconds(x) end
+  if t == "function" then return wait(function() return x() end) end
+  if t == "thread" then return wait(function() return not running[x] end) end
+  local k = host.kind(x)
+  if k == "pending" then x, k = host.start(x), "running" end
+  if k == "running" then return wait(function() return x.isOver end) end
+  wait(function() return x.isDone end)
 end
 
 function WaitSeconds(s)
@@ -191,6 +236,58 @@ function FixedUpdate(fixedDeltaTime)
 end
 )lua";
 
+// "pending" for an unstarted host routine, "running" for a host routine's handle, else nil.
+int RoutineKind(lua_State* L) {
+  const host::lua::TypeInfo& pending = host::lua::TypeOf<host::lua::PendingRoutine>();
+  const host::lua::TypeInfo& running = host::lua::TypeOf<host::RoutineState>();
+  if (host::lua::PeekObject(L, 1, pending)) {
+    lua_pushliteral(L, "pending");
+  } else if (host::lua::PeekObject(L, 1, running)) {
+    lua_pushliteral(L, "running");
+  } else {
+    lua_pushnil(L);
+  }
+  return 1;
+}
+
+int StartHostRoutine(lua_State* L) {
+  return host::lua::Guarded(
+      L, [] { return std::string("StartRoutine"); },
+      [L] {
+        host::RoutineHandle h = host::lua::StartPending(L, 1, LuaComponent::Current());
+        host::lua::Push(L, h);
+        return 1;
+      });
+}
+
+int StopHostRoutine(lua_State* L) {
+  return host::lua::Guarded(
+      L, [] { return std::string("StopRoutine"); },
+      [L] {
+        host::lua::StopRunning(L, 1);
+        return 0;
+      });
+}
+
+host::Routine CallAtEndOfFrame(host::lua::Function fn) {
+  co_await host::EndOfFrame{};
+  if (fn.IsAlive()) host::lua::CallFunction(fn);
+}
+
+// Runs the function at the end of this frame, on the script host's routines.
+int AtEndOfFrame(lua_State* L) {
+  return host::lua::Guarded(
+      L, [] { return std::string("WaitEndOfFrame"); },
+      [L] {
+        LuaComponent* on = LuaComponent::Current();
+        if (!on) throw host::lua::ScriptError("no component to run the routine on");
+        host::lua::Function fn = host::lua::Arg<host::lua::Function>::Read(L, 1);
+        if (!on->StartRoutine(CallAtEndOfFrame(std::move(fn))))
+          throw host::lua::ScriptError("the routine could not be started");
+        return 0;
+      });
+}
+
 void RunChunk(lua_State* L, const char* code, const char* name, const char* arg) {
   int top = lua_gettop(L);
   if (luaL_loadbuffer(L, code, std::char_traits<char>::length(code), name) != 0) {
@@ -246,6 +343,22 @@ void InstallFileSource(lua_State* L) {
 }
 
 void InstallRoutineSupport(lua_State* L) {
+  int top = lua_gettop(L);
+  lua_pushstring(L, kRoutineTick);
+  lua_pushstring(L, ".host");
+  lua_concat(L, 2);
+  const luaL_Reg natives[] = {{"kind", &RoutineKind},
+                              {"start", &StartHostRoutine},
+                              {"stop", &StopHostRoutine},
+                              {"at_end", &AtEndOfFrame},
+                              {nullptr, nullptr}};
+  lua_newtable(L);
+  for (const luaL_Reg* n = natives; n->name; ++n) {
+    lua_pushcfunction(L, n->func);
+    lua_setfield(L, -2, n->name);
+  }
+  lua_rawset(L, LUA_REGISTRYINDEX);
+  lua_settop(L, top);
   RunChunk(L, kRoutines, "=routines", kRoutineTick);
 }
 

@@ -49,16 +49,12 @@ void UIChangeNameWnd::Move(const std::shared_ptr<host::Transform>& obj,
       ->SetUpdate(true)
       .SetEase(host::Ease::InCubic)
       .OnComplete([weak] {
-        if (auto self = weak.lock()) self->ShowCreate();
+        if (auto self = weak.lock()) self->StartRoutine(self->ShowCreate());
       });
   host::DOScale(obj, host::Vector3{1.6f, 1.6f, 1.6f}, 0.3f);
 }
 
-void UIChangeNameWnd::ShowCreate() {
-  StartRoutine(ShowCreateRun());
-}
-
-host::Routine UIChangeNameWnd::ShowCreateRun() {
+host::Routine UIChangeNameWnd::ShowCreate() {
   auto obj = createObj;
   if (host::Object::IsNull(obj)) co_return;
   auto group = obj->GetComponent<host::CanvasGroup>();

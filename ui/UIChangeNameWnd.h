@@ -34,10 +34,10 @@ class UIChangeNameWnd : public host::ScriptComponent {
  public:
   void InitData(const std::shared_ptr<host::InputField>& input);
   void Move(const std::shared_ptr<host::Transform>& obj, std::shared_ptr<host::GameObject> obj2);
-  void ShowCreate();
+  // The fade-in of the create panel, unstarted: the caller runs it on this window.
+  host::Routine ShowCreate();
 
  private:
-  host::Routine ShowCreateRun();
   std::shared_ptr<host::GameObject> createObj;
 };
 

@@ -34,11 +34,6 @@ using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
 using SpriteList = HostUIImageAnimation::SpriteList;
 }  // namespace BattleScriptTypes
 
-KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleMap, "[map int32 to BattleRole]")
-KVL_BATTLE_CONTAINER(BattleScriptTypes::RoleList, "[list of BattleRole]")
-KVL_BATTLE_CONTAINER(BattleScriptTypes::PlateMap, "[map int32 to UIBattleHPWnd]")
-KVL_BATTLE_CONTAINER(BattleScriptTypes::ObjectMap, "[map text to scene object]")
-KVL_BATTLE_CONTAINER(BattleScriptTypes::SpriteList, "[list of sprite]")
 // Stand-ins of the recycling list view and the UI input field until their platform bindings exist.
 HOST_LUA_CLASS(LoopListView, "[recycling list view]", void)
 HOST_LUA_CLASS(ListInputField, "[UI input field]", void)

@@ -5,6 +5,7 @@
 #include "core/runtime/LogSwitches.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Reference.h"
+#include "host/lua/Containers.h"
 #include "platform/Account.h"
 #include "platform/PlatformRoot.h"
 #include "script/LuaEntry.h"
@@ -126,6 +127,7 @@ void KVL_GameMainWrap::Register(host::lua::Registrar& r) {
       .Property<&Settings, &SetSettings>("gamesetting")
       .Property<&Language, &SetLanguage>("current")
       .Field<&G::weburlwnd>()
+      .Field<&G::closelist>()
       .StaticField<&KVL::Platform::Account::SelfToken>()
       .StaticField<&KVL::Platform::Account::pushchannel>()
       .StaticField<&KVL::Platform::Account::projectid>()

@@ -1,7 +1,9 @@
 // Script surfaces of the platform SDK bridge and of the payment proxy.
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
+#include "bindings/std/Hashtable.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ void Shared(A... a) {
 }
 int NetworkStatus() {
   return SDKProxy::Instance().Game_CallBack_NetworkStatus();
+}
+// The live table, not a copy.
+std::map<std::string, std::string>& PayItemIds() {
+  return SDKProxy::payitemidtoid;
 }
 std::string LoginType(const SDKProxy& s) {
   return s.LoginType;
@@ -30,6 +36,26 @@ void SetNoQuickLoginSign(bool v) {
 
 void ClearProxy(RechargeManCompProxy& p) {
   p.Clear();
+}
+
+// Scripts hand the order data over as hash tables; the proxy sends their text form.
+RechargeManCompProxy::Json TableJson(const std::shared_ptr<HostStd::Collections::Hashtable>& t) {
+  if (!t) throw host::lua::ScriptError("a hash table expected, got nil");
+  return t->ToJson();
+}
+void SendVerificationOrder(RechargeManCompProxy& p,
+                           const std::shared_ptr<HostStd::Collections::Hashtable>& data) {
+  p.SendVerificationOrder(TableJson(data));
+}
+void SendCreatServerOrder(RechargeManCompProxy& p, const std::string& uid,
+                          const std::string& serverid, const std::string& itemid,
+                          const std::shared_ptr<HostStd::Collections::Hashtable>& entry) {
+  p.SendCreatServerOrder(uid, serverid, itemid, TableJson(entry));
+}
+void SendCreatPCServerOrder(RechargeManCompProxy& p, const std::string& uid,
+                            const std::string& serverid, const std::string& itemid,
+                            const std::shared_ptr<HostStd::Collections::Hashtable>& entry) {
+  p.SendCreatPCServerOrder(uid, serverid, itemid, TableJson(entry));
 }
 
 }  // namespace
@@ -86,6 +112,8 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Field<&S::nickname>()
       .Property<&LoginType, &SetLoginType>()
       .Property<&S::PayType>()
+      .Field<&S::PayQuantityList>()
+      .StaticProperty<&PayItemIds>("payitemidtoid")
       .Field<&S::LastLoginType>()
       .StaticProperty<&S::Instance>()
       .End();
@@ -110,6 +138,9 @@ void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::SendAppStoreTicket>()
       .Fn<&P::SendCreateOrder>()
       .Fn<&P::SendCreatOrderType>()
+      .Fn<&SendVerificationOrder>("SendVerificationOrder")
+      .Fn<&SendCreatServerOrder>("SendCreatServerOrder")
+      .Fn<&SendCreatPCServerOrder>("SendCreatPCServerOrder")
       .Ctor(New<>)
       .StaticProperty<&P::Instance>()
       .Property<&Script<&P::Errorcodewnd>>("Errorcodewnd")

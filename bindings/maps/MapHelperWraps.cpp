@@ -4,6 +4,7 @@
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -109,6 +110,17 @@ void SpriteWorldSequenceWrap::Register(host::lua::Registrar& r) {
       .Field<&S::FPS>()
       .Field<&S::isMove>()
       .Field<&S::LockisMove>()
+      .Field<&S::Idle_n>()
+      .Field<&S::Idle_nw>()
+      .Field<&S::Idle_s>()
+      .Field<&S::Idle_sw>()
+      .Field<&S::Idle_w>()
+      .Field<&S::Move_n>()
+      .Field<&S::Move_nw>()
+      .Field<&S::Move_s>()
+      .Field<&S::Move_sw>()
+      .Field<&S::Move_w>()
+      .Field<&S::MainSpriteDic>()
       .End();
 }
 

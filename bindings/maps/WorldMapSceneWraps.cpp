@@ -2,6 +2,8 @@
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
+#include "host/lua/Routines.h"
 #include "host/lua/Values.h"
 
 namespace {
@@ -55,6 +57,7 @@ void WorldMapMainSceneWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::GetKey>()
       .Fn<&S::Clear>()
       .Fn<&S::SetCloseList>()
+      .Fn<&S::WillBuildMap>()
       .Fn<&S::UpdataScornersDataDic>()
       .Fn<&S::GetSelfVec3>()
       .Fn<&S::GetSelfTransform>()
@@ -94,6 +97,13 @@ void WorldMapMainSceneWrap::Register(host::lua::Registrar& r) {
       .Field<&S::min_xy>()
       .Field<&S::max_xy>()
       .Field<&S::CamChoose>()
+      .Field<&S::PlayerList>()
+      .Field<&S::PlayerUIList>()
+      .Field<&S::MoveCityList>()
+      .Field<&S::MoveCityUIList>()
+      .Field<&S::SelfPlayerList>()
+      .Field<&S::selfSaveVec>()
+      .Field<&S::CloseList>()
       .StaticField<&S::NowChoose>()
       .Field<&S::CloudFrom>()
       .Field<&S::CloudTo>()

@@ -5,6 +5,7 @@
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/Any.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "host/lua/Values.h"
 
 namespace {
@@ -135,14 +136,35 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
+// A class-wide list or map reaches scripts as itself, as an instance one does.
+template <auto P>
+auto& ClassWide() {
+  return *P;
+}
+
 void SceneUseListWrap::Register(host::lua::Registrar& r) {
   using L = SceneUseList;
   r.Class<L>("SceneUseList")
       .Fn<&L::Clear>()
       .Fn<&L::LoadBack>()
       .Fn<&L::LoadSpritePic>()
+      .Field<&L::Str_Areg>()
+      .Field<&L::Str_Build>()
+      .Field<&L::Str_Ground>()
+      .Field<&L::Str_Hide>()
+      .Field<&L::Str_Lake>()
+      .Field<&L::Str_Pvp>()
+      .Field<&L::Str_Road>()
+      .Field<&L::Str_Snow>()
+      .Field<&L::Str_WorldMapWnd>()
+      .Field<&L::Str_HomeWnd>()
       .Field<&L::mMainMaterial>()
       .StaticField<&L::pMainMaterial>()
+      .StaticProperty<&ClassWide<&L::LoadSprite>>("LoadSprite")
+      .StaticProperty<&ClassWide<&L::pLoadSpritePic>>("pLoadSpritePic")
+      .StaticProperty<&ClassWide<&L::pGroundIndex>>("pGroundIndex")
+      .StaticProperty<&ClassWide<&L::LogList>>("LogList")
+      .StaticProperty<&ClassWide<&L::Dic>>("Dic")
       .StaticField<&L::bol>()
       .End();
 }

@@ -9,6 +9,7 @@
 
 #include "bindings/battle/BattleWraps.h"
 #include "bindings/maps/MapWraps.h"
+#include "bindings/std/StdWraps.h"
 #include "host/lua/State.h"
 
 using host::lua::Registrar;
@@ -115,79 +116,87 @@ void LuaBinder::TweenModule(Registrar& r) {
 }
 
 void LuaBinder::StdModule(Registrar& r) {
+  namespace T = HostStd::Types;
+  using host::lua::Action;
+  using host::lua::Comparison;
+  using host::lua::Func;
+  using host::lua::Predicate;
   r.BeginModule("HostStd");
   Classes(r, {
-                 {"[GC control]", nullptr},
-                 {"[GC collection mode]", nullptr},
-                 {"[event-argument base]", nullptr},
+                 {"[GC control]", &StdWraps::GC},
+                 {"[GC collection mode]", &StdWraps::GCCollectionMode},
+                 {"[event-argument base]", &StdWraps::EventArgs},
              });
-  Delegates(r, {
-                   {"[callback]", nullptr},
-                   {"[predicate of int32]", nullptr},
-                   {"[callback of int32]", nullptr},
-                   {"[comparison of int32]", nullptr},
-                   {"[function of int32 to int32]", nullptr},
-                   {"[callback of asynchronous operation]", nullptr},
-                   {"[predicate of battle.report.change]", nullptr},
-                   {"[callback of battle.report.change]", nullptr},
-                   {"[comparison of battle.report.change]", nullptr},
-                   {"[predicate of int vec2]", nullptr},
-                   {"[callback of int vec2]", nullptr},
-                   {"[comparison of int vec2]", nullptr},
-                   {"[callback of list view and item]", nullptr},
-                   {"[function of list view and int32 to item]", nullptr},
-                   {"[callback of item and any value]", nullptr},
-                   {"[callback of scene object]", nullptr},
-                   {"[callback of text]", nullptr},
-                   {"[function to map text to text]", nullptr},
-                   {"[predicate of sprite]", nullptr},
-                   {"[callback of sprite]", nullptr},
-                   {"[comparison of sprite]", nullptr},
-                   {"[predicate of recycling-list item]", nullptr},
-                   {"[callback of recycling-list item]", nullptr},
-                   {"[comparison of recycling-list item]", nullptr},
-                   {"[predicate of WorldMap.HexCell.GridInfo]", nullptr},
-                   {"[callback of WorldMap.HexCell.GridInfo]", nullptr},
-                   {"[comparison of WorldMap.HexCell.GridInfo]", nullptr},
-                   {"[predicate of scene object]", nullptr},
-                   {"[comparison of scene object]", nullptr},
-                   {"[predicate of material]", nullptr},
-                   {"[callback of material]", nullptr},
-                   {"[comparison of material]", nullptr},
-                   {"[predicate of text]", nullptr},
-                   {"[comparison of text]", nullptr},
-                   {"[predicate of ray-cast hit]", nullptr},
-                   {"[callback of ray-cast hit]", nullptr},
-                   {"[comparison of ray-cast hit]", nullptr},
-                   {"[predicate of hash table]", nullptr},
-                   {"[callback of hash table]", nullptr},
-                   {"[comparison of hash table]", nullptr},
-               });
+  Delegates(
+      r,
+      {
+          {"Action", StdWraps::Ctor<HostStd::Action>()},
+          {"Predicate_int32", StdWraps::Ctor<Predicate<int32_t>>()},
+          {"Action_int32", StdWraps::Ctor<Action<int32_t>>()},
+          {"Comparison_int32", StdWraps::Ctor<Comparison<int32_t>>()},
+          {"Func_int32_int32", StdWraps::Ctor<Func<int32_t, int32_t>>()},
+          {"Action_HostEngine_AsyncOperation", StdWraps::Ctor<Action<T::AsyncPtr>>()},
+          {"Predicate_battle_report_change", StdWraps::Ctor<Predicate<T::ChangePtr>>()},
+          {"Action_battle_report_change", StdWraps::Ctor<Action<T::ChangePtr>>()},
+          {"Comparison_battle_report_change", StdWraps::Ctor<Comparison<T::ChangePtr>>()},
+          {"[predicate of int vec2]", nullptr},
+          {"[callback of int vec2]", nullptr},
+          {"[comparison of int vec2]", nullptr},
+          {"[callback of list view and item]", nullptr},
+          {"[function of list view and int32 to item]", nullptr},
+          {"[callback of item and any value]", nullptr},
+          {"Action_HostEngine_GameObject", StdWraps::Ctor<Action<T::ObjectPtr>>()},
+          {"Action_string", StdWraps::Ctor<Action<std::string>>()},
+          {"Func_Map_string_string", StdWraps::Ctor<HostStd::StringMapFunc>()},
+          {"Predicate_HostEngine_Object", StdWraps::Ctor<Predicate<T::SpritePtr>>()},
+          {"Action_HostEngine_Object", StdWraps::Ctor<Action<T::SpritePtr>>()},
+          {"Comparison_HostEngine_Object", StdWraps::Ctor<Comparison<T::SpritePtr>>()},
+          {"[predicate of recycling-list item]", nullptr},
+          {"[callback of recycling-list item]", nullptr},
+          {"[comparison of recycling-list item]", nullptr},
+          {"Predicate_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Predicate<T::GridInfo>>()},
+          {"Action_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Action<T::GridInfo>>()},
+          {"Comparison_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Comparison<T::GridInfo>>()},
+          {"Predicate_HostEngine_GameObject", StdWraps::Ctor<Predicate<T::ObjectPtr>>()},
+          {"Comparison_HostEngine_GameObject", StdWraps::Ctor<Comparison<T::ObjectPtr>>()},
+          {"[predicate of material]", nullptr},
+          {"[callback of material]", nullptr},
+          {"[comparison of material]", nullptr},
+          {"Predicate_string", StdWraps::Ctor<Predicate<std::string>>()},
+          {"Comparison_string", StdWraps::Ctor<Comparison<std::string>>()},
+          {"[predicate of ray-cast hit]", nullptr},
+          {"[callback of ray-cast hit]", nullptr},
+          {"[comparison of ray-cast hit]", nullptr},
+          {"Predicate_HostStd_Collections_Hashtable", StdWraps::Ctor<Predicate<T::TablePtr>>()},
+          {"Action_HostStd_Collections_Hashtable", StdWraps::Ctor<Action<T::TablePtr>>()},
+          {"Comparison_HostStd_Collections_Hashtable", StdWraps::Ctor<Comparison<T::TablePtr>>()},
+      });
   r.BeginModule("Collections");
-  Classes(r, {{"[hash table]", nullptr}});
+  Classes(r, {{"[hash table]", &StdWraps::Hashtable}});
   r.BeginModule("Generic");
   // The first five and the thirteenth hold the system's own types.
-  Classes(r, {
-                 {"[list of battle.report.change]", nullptr},
-                 {"[map int32 to InterCmdCtrl.BattleChange]", nullptr},
-                 {"[map int64 to InterCmdCtrl.BattleAllReportData]", nullptr},
-                 {"[pair of int32 and list of battle.report.change]", nullptr},
-                 {"[map int32 to list of battle.report.change]", nullptr},
-                 {"[map int32 to bool]", nullptr},
-                 {"[map int32 to float32]", nullptr},
-                 {"[list of int vec2]", nullptr},
-                 {"[list of int32]", nullptr},
-                 {"[map text to scene object]", nullptr},
-                 {"[list of sprite]", nullptr},
-                 {"[list of recycling-list item]", nullptr},
-                 {"[list of WorldMap.HexCell.GridInfo]", nullptr},
-                 {"[list of scene object]", nullptr},
-                 {"[list of material]", nullptr},
-                 {"[list of text]", nullptr},
-                 {"[map int32 to text]", nullptr},
-                 {"[list of ray-cast hit]", nullptr},
-                 {"[list of hash table]", nullptr},
-             });
+  Classes(r,
+          {
+              {"[list of battle.report.change]", &StdWraps::List<T::ChangeList>},
+              {"[map int32 to InterCmdCtrl.BattleChange]", nullptr},
+              {"[map int64 to InterCmdCtrl.BattleAllReportData]", &StdWraps::Map<T::ReportDic>},
+              {"[pair of int32 and list of battle.report.change]", &StdWraps::Pair<T::ChangePair>},
+              {"[map int32 to list of battle.report.change]", &StdWraps::Map<T::ChangeListMap>},
+              {"[map int32 to bool]", &StdWraps::Map<T::BoolMap>},
+              {"[map int32 to float32]", nullptr},
+              {"[list of int vec2]", nullptr},
+              {"[list of int32]", &StdWraps::List<T::IntList>},
+              {"[map text to scene object]", &StdWraps::Map<T::ObjectMap>},
+              {"[list of sprite]", &StdWraps::List<T::SpriteList>},
+              {"[list of recycling-list item]", nullptr},
+              {"[list of WorldMap.HexCell.GridInfo]", &StdWraps::List<T::GridList>},
+              {"[list of scene object]", &StdWraps::List<T::ObjectList>},
+              {"[list of material]", nullptr},
+              {"[list of text]", &StdWraps::List<T::TextList>},
+              {"[map int32 to text]", &StdWraps::Map<T::TextMap>},
+              {"[list of ray-cast hit]", nullptr},
+              {"[list of hash table]", &StdWraps::List<T::TableList>},
+          });
   r.EndModule();
   r.EndModule();
   r.EndModule();

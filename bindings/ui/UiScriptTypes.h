@@ -3,6 +3,7 @@
 
 #include "bindings/core/CoreScriptTypes.h"
 #include "content/LocalizationText.h"
+#include "host/lua/Containers.h"
 #include "host/lua/TypeInfo.h"
 #include "host/tween/Ease.h"
 #include "host/tween/Tween.h"
@@ -28,4 +29,3 @@ HOST_LUA_ENUM(host::Ease, "HostTween.Tweening.Ease")
 HOST_LUA_ENUM(host::LoopType, "HostTween.Tweening.LoopType")
 // The home screen's row list has no class table: scripts only hold it and hand it back.
 using UIHomeWndRowList = std::vector<std::shared_ptr<UIHomeRow>>;
-HOST_LUA_CLASS(UIHomeWndRowList, "List<UIHomeRow>", void)

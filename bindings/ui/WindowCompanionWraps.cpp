@@ -4,6 +4,7 @@
 #include "bindings/ui/UiWraps.h"
 #include "host/lua/ArgObjects.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Routines.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void UIPersonalSettingWndWrap::Register(host::lua::Registrar& r) {
 
 void UIChangeNameWndWrap::Register(host::lua::Registrar& r) {
   using W = UIChangeNameWnd;
-  r.Class<W>("UIChangeNameWnd").Fn<&W::InitData>().Fn<&W::Move>().End();
+  r.Class<W>("UIChangeNameWnd").Fn<&W::InitData>().Fn<&W::Move>().Fn<&W::ShowCreate>().End();
 }
 
 void UIDismantlingWndWrap::Register(host::lua::Registrar& r) {

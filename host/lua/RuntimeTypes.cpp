@@ -5,6 +5,7 @@
 #include "host/lua/Bridge.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Errors.h"
+#include "host/lua/Routines.h"
 #include "host/lua/State.h"
 #include "host/lua/Values.h"
 
@@ -259,6 +260,7 @@ void InstallRuntimeTypes(lua_State* L) {
       .End();
   r.EndModule();
   RegisterVectors(r);
+  RegisterRoutineTypes(r);
 }
 
 }  // namespace host::lua

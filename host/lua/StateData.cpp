@@ -2,6 +2,7 @@
 #include "host/lua/StateData.h"
 
 #include "host/lua/Errors.h"
+#include "host/lua/LazyClass.h"
 
 namespace host::lua {
 
@@ -37,6 +38,12 @@ ClassRecord& StateData::AddRecord(const TypeInfo& t) {
 ClassRecord& StateData::ForPush(lua_State* L, const TypeInfo& t) {
   for (const TypeInfo* cur = &t; cur; cur = cur->Base()) {
     ClassRecord* r = Bound(*cur);
+    if (!r && cur == &t) {
+      if (LazyClassFn declare = LazyClassOf(t)) {
+        declare(L);
+        r = Bound(t);
+      }
+    }
     if (!r) {
       auto it = preloads.find(cur);
       if (it != preloads.end() && !it->second.opening) {

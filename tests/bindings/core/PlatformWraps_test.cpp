@@ -37,7 +37,29 @@ TEST_F(PlatformWrapsTest, PaymentProxyIsAStaticClearService) {
        "1"},
   });
   Errors({{"KVL.Proxy.RechargeManCompProxy.New(1)",
-           "invalid arguments to ctor method: KVL.Proxy.RechargeManCompProxy.New"}});
+           "invalid arguments to ctor method: KVL.Proxy.RechargeManCompProxy.New"},
+          {"KVL.Proxy.RechargeManCompProxy.Instance:SendVerificationOrder(nil)",
+           "a hash table expected, got nil"},
+          {"KVL.Proxy.RechargeManCompProxy.Instance:SendVerificationOrder({})",
+           "bad argument #2 to 'KVL.Proxy.RechargeManCompProxy.SendVerificationOrder' "
+           "(HostStd.Collections.Hashtable expected, got table)"}});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlatformWrapsTest, PayListsAreTheBridgesOwn) {
+  SDKProxy::payitemidtoid.clear();
+  Results({
+      {"SDKProxy.payitemidtoid:set_Item('gold', '1001') local s = SDKProxy.New() "
+       "s.PayQuantityList:Add(6) s.PayQuantityList:Add(30) "
+       "return SDKProxy.payitemidtoid:get_Item('gold'), s.PayQuantityList.Count, "
+       "SDKProxy.payitemidtoid:ContainsKey('gems')",
+       "1001,2,false"},
+  });
+  EXPECT_EQ(SDKProxy::payitemidtoid.at("gold"), "1001");
+  SDKProxy::payitemidtoid.clear();
 }
 
 TEST_F(PlatformWrapsTest, SingleNoticeHandlersActAsTheDispatcherDoes) {

@@ -95,3 +95,36 @@ TEST_F(WorldMapSceneWrapsTest, ArmyVariables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldMapSceneWrapsTest, ArmyListsAndMapsAreTheScenesOwn) {
+  auto city = host::GameObject::Create("City");
+  host::lua::Arg<std::shared_ptr<host::GameObject>>::Push(L(), city);
+  lua_setglobal(L(), "city");
+  Results({
+      {"scene.SelfPlayerList:Add(7) scene.SelfPlayerList:Add(int64.new('68719476723')) "
+       "return scene.SelfPlayerList.Count, scene.SelfPlayerList[2]",
+       "2,68719476723"},
+      {"scene.PlayerList[5] = city scene.CloseList:Add(city) "
+       "return scene.PlayerList[5] == city, scene.PlayerList:ContainsKey(6), scene.CloseList.Count",
+       "true,false,1"},
+      {"scene.selfSaveVec:set_Item(5, vec3.New(1, 2, 3)) return scene.selfSaveVec[5].y", "2"},
+  });
+  EXPECT_EQ(m_scene->SelfPlayerList, (std::vector<int64_t>{7, 68719476723}));
+  ASSERT_EQ(m_scene->PlayerList.count(5), 1u);
+  EXPECT_EQ(m_scene->PlayerList[5], city);
+  ASSERT_EQ(m_scene->CloseList.size(), 1u);
+  EXPECT_FLOAT_EQ(m_scene->selfSaveVec[5].z, 3);
+  Errors({{"scene.PlayerList[6] = 'city'",
+           "bad argument #3 to 'HostStd.Collections.Generic.Map_long_HostEngine_GameObject.Item' "
+           "(HostEngine.GameObject expected, got string)"}});
+  EXPECT_EQ(m_scene->PlayerList.size(), 1u);
+}
+
+TEST_F(WorldMapSceneWrapsTest, TheMapBuildRoutineComesUnstarted) {
+  Results({{"local r = scene:WillBuildMap() return tostring(r), r.isStarted",
+            "HostEngine.Routine,false"}});
+}
+
+}  // namespace

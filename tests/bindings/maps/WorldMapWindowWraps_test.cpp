@@ -112,6 +112,23 @@ TEST_F(WorldMapWindowWrapsTest, MarkersAndCacheVariables) {
   SceneUseList::bol = false;
 }
 
+TEST_F(WorldMapWindowWrapsTest, CacheListsAreTheCachesOwn) {
+  auto cache = Put<SceneUseList>("cache");
+  SceneUseList::LogList.clear();
+  Results({
+      {"cache.Str_Road:Add('road_1') SceneUseList.LogList:Add('loaded') "
+       "SceneUseList.pGroundIndex:set_Item('grass', 3) "
+       "return cache.Str_Road.Count, SceneUseList.LogList[1], "
+       "SceneUseList.pGroundIndex:get_Item('grass')",
+       "1,loaded,3"},
+  });
+  EXPECT_EQ(cache->Str_Road, (std::vector<std::string>{"road_1"}));
+  EXPECT_EQ(SceneUseList::LogList, (std::vector<std::string>{"loaded"}));
+  EXPECT_EQ(SceneUseList::pGroundIndex["grass"], 3);
+  SceneUseList::LogList.clear();
+  SceneUseList::pGroundIndex.clear();
+}
+
 TEST_F(WorldMapWindowWrapsTest, MemberlessWindowsArriveUnderTheirOwnClass) {
   auto go = host::GameObject::Create("Trend");
   m_keep.push_back(go);

@@ -134,4 +134,15 @@ TEST_F(UiWrapsTest, HomeRowListIsHeldAndHandedBack) {
   EXPECT_NE(Error("home.UIHomeRowList = go"), "(no error)") << "only a row list or nil";
 }
 
+TEST_F(UiWrapsTest, ChangeNameFadeInComesUnstartedAndRowsAreALiveList) {
+  Add<UIChangeNameWnd>("wnd");
+  auto home = Add<UIHomeWnd>("home");
+  home->UIHomeRowList.push_back(m_go->AddComponent<UIHomeRow>());
+  Results({
+      {"local r = wnd:ShowCreate() return tostring(r), r.isStarted", "HostEngine.Routine,false"},
+      {"local l = home.UIHomeRowList local n = l.Count l:RemoveAt(1) return n, l.Count", "1,0"},
+  });
+  EXPECT_TRUE(home->UIHomeRowList.empty());
+}
+
 }  // namespace
