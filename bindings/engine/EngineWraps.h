@@ -3,10 +3,10 @@
 // Register declares one class (or enumeration) in the module the registry has open.
 #pragma once
 
-#include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/HostScriptTypes.h"
 #include "host/content/AssetBundle.h"
 #include "host/content/Assets.h"
+#include "host/content/BuiltinResources.h"
 #include "host/input/Input.h"
 #include "host/lua/Registrar.h"
 #include "host/lua/TypeInfo.h"
@@ -28,6 +28,7 @@
 #include "host/system/Log.h"
 #include "host/system/Screen.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/RectTransformUtility.h"
 
 namespace kvlbind {
 // The static tables: the host's services are free functions, scripts see them as classes.
@@ -50,6 +51,8 @@ HOST_LUA_CLASS(host::Texture2D, "HostEngine.Texture2D", host::Object)
 HOST_LUA_CLASS(host::Sprite, "HostEngine.Sprite", host::Object)
 HOST_LUA_CLASS(host::AudioClip, "HostEngine.AudioClip", host::Object)
 HOST_LUA_CLASS(host::AssetBundle, "HostEngine.AssetBundle", host::Object)
+HOST_LUA_CLASS(host::RectTransformUtility, "HostEngine.RectTransformUtility", void)
+HOST_LUA_CLASS(host::BuiltinResources, "HostEngine.Resources", void)
 HOST_LUA_CLASS(host::Application, "HostEngine.Application", void)
 HOST_LUA_CLASS(host::Physics, "HostEngine.Physics", void)
 HOST_LUA_CLASS(host::Time, "HostEngine.Time", void)
@@ -91,6 +94,9 @@ void AssetBundle(host::lua::Registrar& r);
 void ParticleSystem(host::lua::Registrar& r);
 void AsyncOperation(host::lua::Registrar& r);
 void CameraClearFlags(host::lua::Registrar& r);
+void RectTransformUtility(host::lua::Registrar& r);
+void WebForm(host::lua::Registrar& r);
+void BuiltinResources(host::lua::Registrar& r);
 void RenderSettings(host::lua::Registrar& r);
 
 // The engine's services (SystemWraps.cpp).

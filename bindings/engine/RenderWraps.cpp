@@ -118,6 +118,25 @@ void SetAmbient(Color c) {
   host::RenderSettings::ambientLight = c;
 }
 
+// --- built-in resources --------------------------------------------------------------------
+
+host::ObjectPtr LoadResource(const std::string& name) {
+  host::BuiltinResources* res = host::BuiltinResources::Current();
+  return res ? res->Load(name) : nullptr;
+}
+host::ObjectPtr LoadResourceOf(const std::string& name, lua::TypeRef type) {
+  host::BuiltinResources* res = host::BuiltinResources::Current();
+  if (!res) return nullptr;
+  if (!type.type) return res->Load(name);
+  std::string t = type.type->Name();
+  size_t dot = t.rfind('.');
+  return res->Load(name, dot == std::string::npos ? t : t.substr(dot + 1));
+}
+
+void AddFormField(host::WebForm& f, std::string name, std::string value) {
+  f.AddField(std::move(name), std::move(value));
+}
+
 }  // namespace
 
 namespace EngineWraps {
@@ -251,6 +270,25 @@ void CameraClearFlags(lua::Registrar& r) {
       .Value("SolidColor", F::SolidColor)
       .Value("Depth", F::Depth)
       .Value("Nothing", F::Nothing)
+      .End();
+}
+
+void RectTransformUtility(lua::Registrar& r) {
+  using U = host::RectTransformUtility;
+  r.Class<U>("RectTransformUtility")
+      .Fn<&U::ScreenPointToWorldPointInRectangle, lua::OutAt<4>>()
+      .Fn<&U::ScreenPointToLocalPointInRectangle, lua::OutAt<4>>()
+      .Fn<&U::RectangleContainsScreenPoint>()
+      .End();
+}
+
+void WebForm(lua::Registrar& r) {
+  r.Class<host::WebForm>("WWWForm").Fn<&AddFormField>("AddField").Ctor(lua::New<>).End();
+}
+
+void BuiltinResources(lua::Registrar& r) {
+  r.Class<host::BuiltinResources>("Resources")
+      .Fn("Load", Form<&LoadResource>, Form<&LoadResourceOf>)
       .End();
 }
 

@@ -49,9 +49,10 @@ class EngineScene : public ::testing::Test {
     auto desc = host::SceneDescription::ParseScene(kEngineScene, "engine scene", error);
     EXPECT_TRUE(desc) << error;
     if (!desc) return;
+    auto scene = engine.CreateScene("EngineScene", 0);
     host::LifecycleBatch batch;
     for (auto& root : host::SceneBuilder::BuildRoots(*desc, "engine scene", error)) {
-      engine.GetActiveScene()->MoveRoot(root);
+      EXPECT_TRUE(scene->MoveRoot(root));
       roots.push_back(root);
     }
     EXPECT_EQ(error, "");

@@ -133,7 +133,7 @@ TEST_F(ObjectWrapsTest, InstantiatesAndDestroys) {
            .c_str(),
        "5"},
       {With("HELD = GO.New('Doomed') HELD_T = HELD.transform GO.Destroy(HELD) "
-            "HELD2 = GO.New('Doomed2') E.Object.Destroy(HELD2.transform) "
+            "HELD2 = GO.New('Doomed2') E.Object.Destroy(HELD2) "
             "return HELD.name, GO.Find('Doomed') == HELD, HELD == HELD2")
            .c_str(),
        "Doomed,true,false"},
@@ -151,9 +151,7 @@ TEST_F(ObjectWrapsTest, InstantiatesAndDestroys) {
       // A destroyed object handed as an argument is no object.
       {"HostEngine.Object.Destroy(HELD)",
        "bad argument #1 to 'HostEngine.Object.Destroy' (HostEngine.Object expected, got nil)"},
-      {"HostEngine.GameObject.New('x').transform:SetParent(HELD_T, true) "
-       "return HostEngine.GameObject.Find('x').transform.parent.name",
-       "(no error)"},
+      {"HostEngine.GameObject.New('x').transform:SetParent(HELD_T, true)", "(no error)"},
   });
   Results({{"return HostEngine.GameObject.Find('x').transform.parent", "nil"}});
 }

@@ -87,8 +87,13 @@ TEST_F(SystemWrapsTest, CastsRaysAgainstColliders) {
        "return ray.direction.z, ray:GetPoint(3).z",
        "1,3"},
   });
-  Errors({{"HostEngine.Physics.Raycast(nil, nil)",
-           "invalid arguments to method: HostEngine.Physics.Raycast"}});
+  Errors({
+      {"HostEngine.Physics.Raycast(nil, nil)",
+       "bad argument #1 to 'HostEngine.Physics.Raycast' (HostEngine.Ray expected, got nil)"},
+      {"HostEngine.Physics.Raycast(HostEngine.Ray.New(vec3.New(0, 0, 0), vec3.New(0, 0, 1)), nil, "
+       "'far')",
+       "bad argument #3 to 'HostEngine.Physics.Raycast' (number expected, got string)"},
+  });
 }
 
 TEST_F(SystemWrapsTest, LogsAndReadsApplicationFacts) {
