@@ -40,8 +40,6 @@ T* VarSelf(lua_State* L) {
     if (!h || h->tag != BoxTag::Object) throw ScriptError(text::NilIndex(DescOf(L).name));
     void* p = h->type->Cast(reinterpret_cast<ObjectBox*>(h)->ptr, TypeOf<T>());
     if (!p) throw ScriptError(text::Expected(TypeOf<T>().Name(), h->type->Name()));
-    if (detail::IsDestroyedObject(static_cast<T*>(p)))
-      throw ScriptError(text::NilIndex(DescOf(L).name));
     return static_cast<T*>(p);
   }
 }
