@@ -187,29 +187,30 @@ std::shared_ptr<Object> ClonePosed3(Object& o, Vector3 position, Quaternion rota
   return ClonePosed(o, position, rotation, nullptr);
 }
 
-// A function of several forms put into a class table the state already holds.
+// A function of several forms put into the class table of the engine's base object, which the
+// state brings (the registry never declares it, so it opens no module for it either).
 template <class... Tags>
-void StaticFunction(lua::Registrar& r, std::string_view name, Tags...) {
+void StaticFunction(lua::Registrar& r, lua::ClassRecord& rec, std::string_view name, Tags...) {
   auto d = std::make_unique<lua::OverloadDesc>();
-  d->path = r.ModulePath();
+  d->path = rec.path;
   d->name = name;
   d->qualified = d->path + "." + std::string(name);
   d->forms = {Tags::template Entry<Object>()...};
   d->Build();
-  r.Function(name, &lua::OverloadHandler, lua::StateData::Of(r.Lua()).Keep(std::move(d)));
+  r.SetFunction(rec, name, &lua::OverloadHandler, lua::StateData::Of(r.Lua()).Keep(std::move(d)));
 }
 
 using lua::AsStatic;
 
 void ObjectStatics(lua::Registrar& r) {
-  r.BeginModule("Object");  // the engine's base object, which the state brings
-  StaticFunction(r, "Destroy", Form<&DestroyNow, AsStatic>, Form<&DestroyLater, AsStatic>);
-  StaticFunction(r, "DestroyImmediate", Form<&DestroyImmediate, AsStatic>);
-  StaticFunction(r, "DontDestroyOnLoad", Form<&KeepAcrossLoads, AsStatic>);
-  StaticFunction(r, "Instantiate", Form<&Clone, AsStatic>, Form<&CloneInto, AsStatic>,
+  lua::ClassRecord* rec = lua::StateData::Of(r.Lua()).Bound(lua::TypeOf<Object>());
+  if (!rec) throw lua::ScriptError("the state holds no engine object class");
+  StaticFunction(r, *rec, "Destroy", Form<&DestroyNow, AsStatic>, Form<&DestroyLater, AsStatic>);
+  StaticFunction(r, *rec, "DestroyImmediate", Form<&DestroyImmediate, AsStatic>);
+  StaticFunction(r, *rec, "DontDestroyOnLoad", Form<&KeepAcrossLoads, AsStatic>);
+  StaticFunction(r, *rec, "Instantiate", Form<&Clone, AsStatic>, Form<&CloneInto, AsStatic>,
                  Form<&CloneUnder, AsStatic>, Form<&ClonePosed3, AsStatic>,
                  Form<&ClonePosed, AsStatic>);
-  r.EndModule();
 }
 
 }  // namespace

@@ -144,11 +144,9 @@ TEST_F(ObjectWrapsTest, InstantiatesAndDestroys) {
       // Two destroyed objects are equal under the engine's equality.
       {"return HELD == HELD2", "true"},
   });
-  // A getter that still succeeds on the destroyed object answers; one that fails raises the
-  // nil-receiver text.
-  Results({{"return HELD.name", "Doomed"}});
+  // A getter that still succeeds on the destroyed object answers; its object reads as nil.
+  Results({{"return HELD.name, HELD_T.gameObject", "Doomed,nil"}});
   Errors({
-      {"return HELD_T.gameObject", "attempt to index gameObject on a nil value"},
       {"HELD:SetActive(true)", "attempt to call HostEngine.GameObject.SetActive on a nil object"},
       // A destroyed object handed as an argument is no object.
       {"HostEngine.Object.Destroy(HELD)",
