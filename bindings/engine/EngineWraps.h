@@ -34,7 +34,6 @@ namespace kvlbind {
 // The static tables: the host's services are free functions, scripts see them as classes.
 struct DebugLog {};
 struct SleepTimeout {};
-struct QualitySettings {};
 }  // namespace kvlbind
 
 HOST_LUA_VALUE(host::Rect, "HostEngine.Rect")
@@ -61,11 +60,8 @@ HOST_LUA_CLASS(host::Input, "HostEngine.Input", void)
 HOST_LUA_CLASS(host::RenderSettings, "HostEngine.RenderSettings", void)
 HOST_LUA_CLASS(kvlbind::DebugLog, "HostEngine.Debug", void)
 HOST_LUA_CLASS(kvlbind::SleepTimeout, "HostEngine.SleepTimeout", void)
-HOST_LUA_CLASS(kvlbind::QualitySettings, "HostEngine.QualitySettings", void)
 
 namespace EngineWraps {
-
-using Reg = void (*)(host::lua::Registrar&);
 
 // Object lookups, transforms and components (ObjectWraps.cpp, TransformWraps.cpp).
 void Component(host::lua::Registrar& r);
@@ -107,7 +103,6 @@ void Time(host::lua::Registrar& r);
 void Screen(host::lua::Registrar& r);
 void SleepTimeout(host::lua::Registrar& r);
 void Input(host::lua::Registrar& r);
-void QualitySettings(host::lua::Registrar& r);
 void KeyCode(host::lua::Registrar& r);
 
 }  // namespace EngineWraps
