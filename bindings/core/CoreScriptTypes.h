@@ -13,7 +13,6 @@
 #include "platform/MonitorProxy.h"
 #include "update/NoticeInfo.h"
 
-HOST_LUA_CLASS(host::AsyncOperation, "HostEngine.AsyncOperation", void)
 HOST_LUA_ENUM(host::LoadSceneMode, "HostEngine.SceneManagement.LoadSceneMode")
 
 HOST_LUA_CLASS(MonitorProxy, "MonitorProxy", void)

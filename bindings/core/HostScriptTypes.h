@@ -6,8 +6,10 @@
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Camera.h"
+#include "host/scene/AsyncOperation.h"
 #include "host/web/WebForm.h"
 #include "host/web/WebRequest.h"
 
+HOST_LUA_CLASS(host::AsyncOperation, "HostEngine.AsyncOperation", void)
 HOST_LUA_CLASS(host::WebRequest, "HostEngine.Web.WebRequest", void)
 HOST_LUA_CLASS(host::WebForm, "HostEngine.WWWForm", void)

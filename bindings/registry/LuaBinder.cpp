@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bindings/battle/BattleWraps.h"
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/std/StdWraps.h"
 #include "host/lua/State.h"
@@ -205,51 +206,51 @@ void LuaBinder::StdModule(Registrar& r) {
 void LuaBinder::EngineModule(Registrar& r) {
   r.BeginModule("HostEngine");
   Classes(r, {
-                 {"[component]", nullptr},
-                 {"[transform]", nullptr},
+                 {"[component]", &EngineWraps::Component},
+                 {"[transform]", &EngineWraps::Transform},
                  {"[light]", nullptr},
-                 {"[material]", nullptr},
-                 {"[camera]", nullptr},
+                 {"[material]", &EngineWraps::Material},
+                 {"[camera]", &EngineWraps::Camera},
                  {"[audio source]", nullptr},
-                 {"[canvas group]", nullptr},
-                 {"[UI transform]", nullptr},
-                 {"[rect]", nullptr},
-                 {"[behaviour]", nullptr},
-                 {"[script-component base]", nullptr},
-                 {"[scene object]", nullptr},
+                 {"[canvas group]", &EngineWraps::CanvasGroup},
+                 {"[UI transform]", &EngineWraps::RectTransform},
+                 {"[rect]", &EngineWraps::Rect},
+                 {"[behaviour]", &EngineWraps::Behaviour},
+                 {"[script-component base]", &EngineWraps::ScriptComponent},
+                 {"[scene object]", &EngineWraps::GameObject},
                  {"[tracked reference]", nullptr},
                  {"[collider]", nullptr},
                  {"[texture]", nullptr},
-                 {"[2D texture]", nullptr},
-                 {"[shader]", nullptr},
-                 {"[renderer]", nullptr},
+                 {"[2D texture]", &EngineWraps::Texture2D},
+                 {"[shader]", &EngineWraps::Shader},
+                 {"[renderer]", &EngineWraps::Renderer},
                  {"[older web loader]", nullptr},
-                 {"[audio clip]", nullptr},
-                 {"[asset bundle]", nullptr},
-                 {"[particle system]", nullptr},
-                 {"[asynchronous operation]", nullptr},
+                 {"[audio clip]", &EngineWraps::AudioClip},
+                 {"[asset bundle]", &EngineWraps::AssetBundle},
+                 {"[particle system]", &EngineWraps::ParticleSystem},
+                 {"[asynchronous operation]", &EngineWraps::AsyncOperation},
                  {"[animator]", nullptr},
                  {"[skinned mesh renderer]", nullptr},
-                 {"[debug log]", nullptr},
-                 {"[sprite renderer]", nullptr},
-                 {"[int vec2]", nullptr},
-                 {"[sprite]", nullptr},
-                 {"[canvas]", nullptr},
-                 {"[UI-transform utility]", nullptr},
-                 {"[web form]", nullptr},
-                 {"[application]", nullptr},
-                 {"[physics]", nullptr},
-                 {"[time]", nullptr},
-                 {"[screen]", nullptr},
-                 {"[sleep time-out]", nullptr},
-                 {"[input]", nullptr},
+                 {"[debug log]", &EngineWraps::DebugLog},
+                 {"[sprite renderer]", &EngineWraps::SpriteRenderer},
+                 {"[int vec2]", &EngineWraps::Vector2Int},
+                 {"[sprite]", &EngineWraps::Sprite},
+                 {"[canvas]", &EngineWraps::Canvas},
+                 {"[UI-transform utility]", &EngineWraps::RectTransformUtility},
+                 {"[web form]", &EngineWraps::WebForm},
+                 {"[application]", &EngineWraps::Application},
+                 {"[physics]", &EngineWraps::Physics},
+                 {"[time]", &EngineWraps::Time},
+                 {"[screen]", &EngineWraps::Screen},
+                 {"[sleep time-out]", &EngineWraps::SleepTimeout},
+                 {"[input]", &EngineWraps::Input},
                  {"[quality settings]", nullptr},
-                 {"[render settings]", nullptr},
-                 {"[built-in resources]", nullptr},
-                 {"[camera clear flags]", nullptr},
+                 {"[render settings]", &EngineWraps::RenderSettings},
+                 {"[built-in resources]", &EngineWraps::BuiltinResources},
+                 {"[camera clear flags]", &EngineWraps::CameraClearFlags},
                  {"[light type]", nullptr},
-                 {"[key code]", nullptr},
-                 {"[space]", nullptr},
+                 {"[key code]", &EngineWraps::KeyCode},
+                 {"[space]", &EngineWraps::Space},
                  {"[animation blend mode]", nullptr},
                  {"[queue mode]", nullptr},
                  {"[play mode]", nullptr},
@@ -298,8 +299,8 @@ void LuaBinder::EngineModule(Registrar& r) {
                  {"[event data base]", nullptr},
              });
   r.EndModule();
-  r.BeginModule("UITransform");
-  Classes(r, {{"[UI-transform axis]", nullptr}});
+  r.BeginModule("RectTransform");  // the UI-transform class table, reopened
+  Classes(r, {{"[UI-transform axis]", &EngineWraps::RectTransformAxis}});
   Delegates(r, {{"[driven-properties callback]", nullptr}});
   r.EndModule();
   r.BeginModule("Web");

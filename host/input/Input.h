@@ -10,6 +10,37 @@
 
 namespace host {
 
+// The engine's key codes that game code names; the values are the codes Input takes.
+enum class KeyCode {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Alpha0 = 48,
+  Alpha1 = 49,
+  Alpha2 = 50,
+  Alpha3 = 51,
+  Alpha4 = 52,
+  Alpha5 = 53,
+  Alpha6 = 54,
+  Alpha7 = 55,
+  Alpha8 = 56,
+  Alpha9 = 57,
+  A = 97,
+  D = 100,
+  S = 115,
+  W = 119,
+  UpArrow = 273,
+  DownArrow = 274,
+  RightArrow = 275,
+  LeftArrow = 276,
+  Mouse0 = 323,
+  Mouse1 = 324,
+  Mouse2 = 325,
+};
+
 class Input {
  public:
   static bool GetMouseButton(int button);

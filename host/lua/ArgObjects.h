@@ -6,6 +6,18 @@
 
 namespace host::lua {
 
+namespace detail {
+// A destroyed engine object is gone for scripts: it reads as nil, like it pushes.
+template <class T>
+bool IsDestroyedObject(const T* p) {
+  if constexpr (std::is_base_of_v<host::Object, T>) {
+    return p && static_cast<const host::Object*>(p)->IsDestroyed();
+  } else {
+    return false;
+  }
+}
+}  // namespace detail
+
 template <class T>
 requires detail::ObjectClass<std::remove_const_t<T>>
 struct Arg<std::shared_ptr<T>> {
@@ -15,7 +27,7 @@ struct Arg<std::shared_ptr<T>> {
   static std::shared_ptr<T> Read(lua_State* L, int i) {
     std::shared_ptr<void> keep;
     void* p = ReadObject(L, i, TypeOf<U>(), &keep);
-    if (!p) return nullptr;
+    if (!p || detail::IsDestroyedObject(static_cast<U*>(p))) return nullptr;
     return std::shared_ptr<T>(keep, static_cast<U*>(p));
   }
   static void Push(lua_State* L, const std::shared_ptr<T>& p) {
@@ -30,7 +42,8 @@ struct Arg<T*> {
   static const TypeInfo& Type() { return TypeOf<U>(); }
   static bool Test(lua_State* L, int i) { return TestObject(L, i, TypeOf<U>()); }
   static T* Read(lua_State* L, int i) {
-    return static_cast<U*>(ReadObject(L, i, TypeOf<U>(), nullptr));
+    auto* p = static_cast<U*>(ReadObject(L, i, TypeOf<U>(), nullptr));
+    return detail::IsDestroyedObject(p) ? nullptr : p;
   }
   static void Push(lua_State* L, T* p) {
     PushObjectPtr(L, const_cast<U*>(p), OwnerOf(const_cast<U*>(p)));

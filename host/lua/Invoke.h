@@ -171,7 +171,9 @@ struct FormImpl {
     static decltype(auto) Pass(detail::Store<P<I>>& st) {
       using A_ = P<I>;
       if constexpr (detail::kObjectRef<A_>) {
-        if (!st) throw ScriptError("argument #" + std::to_string(I + 1) + " is nil");
+        // A missing object is the caller's mistake: the argument error names the position.
+        if (!st)
+          throw ArgError(kBase + static_cast<int>(I), TypeOf<detail::Bare<A_>>().Name(), "nil");
         return static_cast<A_>(*st);
       } else {
         return static_cast<A_&&>(st);
@@ -241,7 +243,8 @@ struct FormImpl {
           self = &valueCopy;
         } else {
           self = static_cast<T*>(ReadObject(L, 1, TypeOf<T>(), nullptr));
-          if (!self) throw ScriptError(text::NullObject(DescOf(L).qualified));
+          if (!self || detail::IsDestroyedObject(self))
+            throw ScriptError(text::NullObject(DescOf(L).qualified));
         }
       }
       Stores st{ReadParam<I>(L)...};

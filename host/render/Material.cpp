@@ -18,7 +18,9 @@ Material::Material(const Material& other)
     : Object(other.GetName()),
       color(other.color),
       mainTexture(other.mainTexture),
-      m_vectorArrays(other.m_vectorArrays) {}
+      m_vectorArrays(other.m_vectorArrays),
+      m_floats(other.m_floats),
+      m_keywords(other.m_keywords) {}
 
 const std::vector<Vector4>* Material::GetVectorArray(int id) const {
   auto it = m_vectorArrays.find(id);
