@@ -20,6 +20,7 @@
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "script/LuaComponent.h"
+#include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
 
 using battle::report::groundinfo;
@@ -243,6 +244,8 @@ void BattleSceneSys::InitData(const std::shared_ptr<UIBattleWnd>& window,
                               const std::shared_ptr<std::vector<uint8_t>>& bytes) {
   pBattleSceneSys = SharedAs<BattleSceneSys>();
   mUIBattleWnd = window;
+  // Plates and floating texts live in the 2D window layer, seen through the map's 2D camera.
+  if (!host::Object::IsNull(Map2DCamera::Cam)) WindowCamera = Map2DCamera::Cam;
   auto windowObj = window ? window->GetGameObject() : nullptr;
   auto loading = windowObj ? windowObj->FindChild("Loading") : nullptr;
   mBattleLoading = loading ? loading->GetComponent<BattleLoading>() : nullptr;
