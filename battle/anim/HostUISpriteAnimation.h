@@ -7,12 +7,13 @@
 
 #include "host/object/ScriptComponent.h"
 #include "host/render/Renderer.h"
+#include "util/SpriteSequencePlayer.h"
 
-class HostUISpriteAnimation : public host::ScriptComponent {
+class HostUISpriteAnimation : public host::ScriptComponent, public SpriteSequencePlayer {
   HOST_CLASS(HostUISpriteAnimation, host::ScriptComponent, "HostUISpriteAnimation")
 
  public:
-  using SpriteList = std::vector<std::shared_ptr<host::Object>>;
+  using SpriteList = SpriteSequencePlayer::SpriteList;
 
   std::shared_ptr<host::SpriteRenderer> ImageSource;
   int32_t mCurFrame = 0;
@@ -36,6 +37,15 @@ class HostUISpriteAnimation : public host::ScriptComponent {
   void Stop();
   void Rewind();
   void SetSprite(int32_t index);
+
+  // The world map's sequence driver steers the clip through these.
+  void SetFrameRate(float fps) override { FPS = fps; }
+  void SetLooping(bool loop) override { Loop = loop; }
+  void SetFrames(const SpriteList& frames) override {
+    SpriteFrames = frames;
+    if (mCurFrame >= FrameCount()) mCurFrame = 0;
+  }
+  void PlayFrames() override { Play(); }
 
   // One frame's step with dt seconds of scaled time; Update runs it with the frame time.
   void Step(float dt);

@@ -47,7 +47,8 @@ Bounds LineRenderer::GetBounds() const {
 
 void LineRenderer::DeclareFields(FieldBuilder<LineRenderer>& f) {
   f.Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("startWidth", &LineRenderer::startWidth);
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Property("positionCount", &LineRenderer::GetPositionCount, &LineRenderer::SetPositionCount);
 }
 
 void RegisterLineRenderTypes() {

@@ -3,6 +3,10 @@
 
 #include "host/object/GameObject.h"
 
+void InputEventLook::DeclareFields(host::FieldBuilder<InputEventLook>& f) {
+  f.Field("fromat", &InputEventLook::fromat).Field("lookat", &InputEventLook::lookat);
+}
+
 void InputEventLook::Start() {
   if (!mLineRenderer) mLineRenderer = GetGameObject()->GetComponent<LinePoints>();
 }

@@ -1,0 +1,19 @@
+// What a frame sequence driver needs of the frame player on its object, so the map scenes need
+// not know the battle's player.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/object/Object.h"
+
+class SpriteSequencePlayer {
+ public:
+  using SpriteList = std::vector<std::shared_ptr<host::Object>>;
+  virtual ~SpriteSequencePlayer() = default;
+  virtual void SetFrameRate(float fps) = 0;
+  virtual void SetLooping(bool loop) = 0;
+  virtual void SetFrames(const SpriteList& frames) = 0;
+  // Starts the frames; a looping sequence starts at a random frame.
+  virtual void PlayFrames() = 0;
+};
