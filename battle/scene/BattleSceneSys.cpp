@@ -575,8 +575,11 @@ void BattleSceneSys::SaveReport(int64_t reportId) {
 
 void BattleSceneSys::Settlement() {
   auto over = InterCmdCtrl::mBattleOverDate;
-  if (!over) return;
-  const int32_t result = over->result;
+  // A battle that ended abnormally has no result of its own, yet the scripts wait for the
+  // settlement to leave it: they get it once, with the abnormal result.
+  if (!over && !InterCmdCtrl::mAbnormalEnd) return;
+  InterCmdCtrl::mAbnormalEnd = false;
+  const int32_t result = over ? over->result : InterCmdCtrl::kAbnormalResult;
   BattleLogLine("战斗结算#############" + std::to_string(result));
   LuaComponent::CallMethod("MainBattle", "Settlement", {result, isRePlayer});
 }
