@@ -8,6 +8,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/web/WebClient.h"
 #include "support/LoopbackHttp.h"

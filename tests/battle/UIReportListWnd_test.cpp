@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "host/object/Instantiate.h"
 #include "host/object/RectTransform.h"
 #include "host/scene/SceneBuilder.h"
 #include "host/system/LogCapture.h"

@@ -117,9 +117,9 @@ TEST_F(WarRigTest, TheLiveScenesBoundsLimitTheWindow) {
   for (const Row& r : rows) {
     scene->line = r.line;
     scene->columns = r.columns;
+    Step(InBlock(20, 20));  // a far block first, so the next step rebuilds the window
     rig->ClearWarMapPoint();
     source.Forget();
-    Step(InBlock(20, 20));  // a far block resets the window
     Step(InBlock(4, 4));
     EXPECT_EQ(r.built, source.built.size()) << r.line << "x" << r.columns;
   }
