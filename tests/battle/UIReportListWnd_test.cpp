@@ -176,7 +176,10 @@ TEST_F(ReportListTest, DropdownAndInputFieldHooks) {
   wnd.InitInputFieldData(field);
   ASSERT_EQ(field.listeners.size(), 1u);
   field.listeners[0]("abc");
-  EXPECT_EQ(calls.back(), "UILeagueListWnd.UpdateIn// The filter bar as the window's content carries it: the engine's dropdown and input field.
+  EXPECT_EQ(calls.back(), "UILeagueListWnd.UpdateInputField()");
+}
+
+// The filter bar as the window's content carries it: the engine's dropdown and input field.
 constexpr const char* kFilterBar = R"({
   "name": "Filter",
   "components": [{"type": "HostEngine.UI.Dropdown"}],
@@ -184,27 +187,25 @@ constexpr const char* kFilterBar = R"({
 })";
 
 TEST_F(ReportListTest, TheEngineDropdownAndInputFieldOfTheContentAreUsed) {
-    std::string error;
-    auto desc = host::SceneDescription::ParseTemplate(kFilterBar, "filter", error);
-    ASSERT_TRUE(desc) << error;
-    auto original = host::SceneBuilder::BuildTemplate(*desc, "filter", error);
-    ASSERT_TRUE(original) << error;
-    auto bar = host::Instantiate(original);
-    wnd.SetDropdown(bar, "all");
-    wnd.SetDropdown(bar, "atk");
-    auto dropdown = bar->GetComponent<host::Dropdown>();
-    ASSERT_EQ(2u, dropdown->options.size());
-    dropdown->SetValue(1);
-    wnd.Choose();
-    EXPECT_EQ(calls, (std::vector<std::string>{"UIReportListWnd.SetAtkOrDef(1)"}));
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kFilterBar, "filter", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "filter", error);
+  ASSERT_TRUE(original) << error;
+  auto bar = host::Instantiate(original);
+  wnd.SetDropdown(bar, "all");
+  wnd.SetDropdown(bar, "atk");
+  auto dropdown = bar->GetComponent<host::Dropdown>();
+  ASSERT_EQ(2u, dropdown->options.size());
+  dropdown->SetValue(1);
+  wnd.Choose();
+  EXPECT_EQ(calls, (std::vector<std::string>{"UIReportListWnd.SetAtkOrDef(1)"}));
 
-    auto field = UIReportListWnd::AdaptInputField(
-        bar->FindChild("Search")->GetComponent<host::InputField>());
-    ASSERT_TRUE(field);
-    wnd.InitInputFieldData(*field);
-    bar->FindChild("Search")->GetComponent<host::InputField>()->SetText("abc");  // typing
-    EXPECT_EQ(calls.back(), "UILeagueListWnd.UpdateInputField()");
-    EXPECT_EQ(nullptr, UIReportListWnd::AdaptInputField(nullptr));
+  auto field =
+      UIReportListWnd::AdaptInputField(bar->FindChild("Search")->GetComponent<host::InputField>());
+  ASSERT_TRUE(field);
+  wnd.InitInputFieldData(*field);
+  bar->FindChild("Search")->GetComponent<host::InputField>()->SetText("abc");  // typing
+  EXPECT_EQ(calls.back(), "UILeagueListWnd.UpdateInputField()");
+  EXPECT_EQ(nullptr, UIReportListWnd::AdaptInputField(nullptr));
 }
-
-}  // namespace

@@ -55,7 +55,9 @@ TEST_F(LocalizationComponentTest, TabSeparatedDictionariesFillTheManager) {
   for (const Row& r : rows) {
     log.Clear();
     EXPECT_EQ(r.ok, manager.ParseDictionary(r.text)) << r.text;
-    if (*r.warning) EXPECT_TRUE(log.Contains(host::LogType::Warning, r.warning)) << r.text;
+    if (*r.warning) {
+      EXPECT_TRUE(log.Contains(host::LogType::Warning, r.warning)) << r.text;
+    }
   }
   EXPECT_EQ("Hello Ann", manager.GetString("Greet", std::string("Ann")));
   EXPECT_EQ("See you", manager.GetRawString("Bye"));
