@@ -192,7 +192,7 @@ TEST_F(ReportListTest, TheEngineDropdownAndInputFieldOfTheContentAreUsed) {
   ASSERT_TRUE(desc) << error;
   auto original = host::SceneBuilder::BuildTemplate(*desc, "filter", error);
   ASSERT_TRUE(original) << error;
-  auto bar = host::Instantiate(original);
+  const auto& bar = original;  // the template's own objects: the list needs no scene
   wnd.SetDropdown(bar, "all");
   wnd.SetDropdown(bar, "atk");
   auto dropdown = bar->GetComponent<host::Dropdown>();
