@@ -2,10 +2,11 @@
 // not know the battle's player.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "host/object/Object.h"
+#include "host/object/GameObject.h"
 
 class SpriteSequencePlayer {
  public:
@@ -16,4 +17,12 @@ class SpriteSequencePlayer {
   virtual void SetFrames(const SpriteList& frames) = 0;
   // Starts the frames; a looping sequence starts at a random frame.
   virtual void PlayFrames() = 0;
+
+  // The frame player on an object, as the layer that owns the player provides it; null when
+  // the object has none.
+  using FinderFn = std::function<std::shared_ptr<SpriteSequencePlayer>(host::GameObject&)>;
+  static FinderFn& Finder() {
+    static FinderFn find;
+    return find;
+  }
 };

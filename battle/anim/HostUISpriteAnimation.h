@@ -7,13 +7,12 @@
 
 #include "host/object/ScriptComponent.h"
 #include "host/render/Renderer.h"
-#include "util/SpriteSequencePlayer.h"
 
-class HostUISpriteAnimation : public host::ScriptComponent, public SpriteSequencePlayer {
+class HostUISpriteAnimation : public host::ScriptComponent {
   HOST_CLASS(HostUISpriteAnimation, host::ScriptComponent, "HostUISpriteAnimation")
 
  public:
-  using SpriteList = SpriteSequencePlayer::SpriteList;
+  using SpriteList = std::vector<std::shared_ptr<host::Object>>;
 
   std::shared_ptr<host::SpriteRenderer> ImageSource;
   int32_t mCurFrame = 0;
@@ -37,15 +36,6 @@ class HostUISpriteAnimation : public host::ScriptComponent, public SpriteSequenc
   void Stop();
   void Rewind();
   void SetSprite(int32_t index);
-
-  // The world map's sequence driver steers the clip through these.
-  void SetFrameRate(float fps) override { FPS = fps; }
-  void SetLooping(bool loop) override { Loop = loop; }
-  void SetFrames(const SpriteList& frames) override {
-    SpriteFrames = frames;
-    if (mCurFrame >= FrameCount()) mCurFrame = 0;
-  }
-  void PlayFrames() override { Play(); }
 
   // One frame's step with dt seconds of scaled time; Update runs it with the frame time.
   void Step(float dt);

@@ -51,4 +51,5 @@ class SpriteWorldSequence : public host::ScriptComponent {
 
  private:
   void Start(const std::string& key);
+  std::shared_ptr<SpriteSequencePlayer> m_player;  // the player reached through the finder
 };

@@ -41,8 +41,8 @@ constexpr const char* kLine = R"({
         "lookat": {"ref": "Line/To", "component": "RectTransform"}}}
   ],
   "children": [
-    {"name": "From", "rect": {"anchoredPosition": [10, 20]}},
-    {"name": "To", "rect": {"anchoredPosition": [-30, 5]}}
+    {"name": "From", "rectTransform": {"anchoredPosition": [10, 20]}},
+    {"name": "To", "rectTransform": {"anchoredPosition": [-30, 5]}}
   ]
 })";
 
@@ -90,7 +90,7 @@ TEST_F(ContentPlayers, AWorldUnitsSequencePlaysThroughTheFramePlayer) {
   auto player = sprite->GetComponent<HostUISpriteAnimation>();
   ASSERT_TRUE(seq);
   ASSERT_TRUE(player);
-  EXPECT_EQ(static_cast<SpriteSequencePlayer*>(player.get()), seq->mHostUISpriteAnimation);
+  ASSERT_NE(nullptr, seq->mHostUISpriteAnimation);
   EXPECT_FLOAT_EQ(13, player->FPS);
   EXPECT_TRUE(player->Loop);
 

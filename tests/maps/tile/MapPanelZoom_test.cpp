@@ -66,10 +66,10 @@ TEST_F(PanelTest, WheelClampsAtMaxWithoutMovingThePivotAndStillReports) {
 // A map panel under a UI root whose scaler halves the canvas.
 constexpr const char* kScaledRoot = R"({
   "name": "UIRoot",
-  "localScale": [0.5, 0.5, 1],
+  "transform": {"localScale": [0.5, 0.5, 1]},
   "components": [{"type": "HostEngine.Canvas"}, {"type": "HostEngine.UI.CanvasScaler"},
                  {"type": "UICanves"}],
-  "children": [{"name": "panel", "rect": {"sizeDelta": [100, 100]},
+  "children": [{"name": "panel", "rectTransform": {"sizeDelta": [100, 100]},
                 "components": [{"type": "Move", "fields": {"Min": [0.5, 0.5, 0.5],
                                                            "Max": [2, 2, 2]}}]}]
 })";
