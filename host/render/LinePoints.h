@@ -2,6 +2,8 @@
 // need not know which renderer draws it.
 #pragma once
 
+#include <memory>
+
 #include "host/math/Vector3.h"
 
 namespace host {
@@ -12,5 +14,11 @@ class LinePoints {
   virtual void SetLinePoint(int index, Vector3 point) = 0;
   virtual void SetLineEnabled(bool enabled) = 0;
 };
+
+class GameObject;
+
+// The line of an object: a component that is one itself, else its line renderer; null when it
+// has neither.
+std::shared_ptr<LinePoints> FindLinePoints(const GameObject& go);
 
 }  // namespace host

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "host/math/Vector3.h"
-#include "host/render/LinePoints.h"
 #include "host/render/Renderer.h"
 
 namespace host {
@@ -27,7 +26,7 @@ class TrailRenderer final : public Renderer {
 };
 
 // A polyline through its points, in world space or in the object's local space.
-class LineRenderer final : public Renderer, public LinePoints {
+class LineRenderer final : public Renderer {
   HOST_CLASS(LineRenderer, Renderer, "HostEngine.LineRenderer")
 
  public:
@@ -38,8 +37,6 @@ class LineRenderer final : public Renderer, public LinePoints {
   int GetPositionCount() const { return static_cast<int>(m_points.size()); }
   void SetPositionCount(int count);
   Vector3 GetPosition(int index) const;
-  void SetLinePoint(int index, Vector3 point) override { SetPosition(index, point); }
-  void SetLineEnabled(bool enabled) override { SetEnabled(enabled); }
   // The box around every point in world space, grown by half the line width.
   Bounds GetBounds() const override;
   static void DeclareFields(FieldBuilder<LineRenderer>& f);

@@ -8,7 +8,8 @@ void InputEventLook::DeclareFields(host::FieldBuilder<InputEventLook>& f) {
 }
 
 void InputEventLook::Start() {
-  if (!mLineRenderer) mLineRenderer = GetGameObject()->GetComponent<LinePoints>();
+  if (!mLineRenderer)
+    if (auto go = GetGameObject()) mLineRenderer = host::FindLinePoints(*go);
 }
 
 void InputEventLook::SetPosition(int32_t indexer, host::Vector2 vec) {

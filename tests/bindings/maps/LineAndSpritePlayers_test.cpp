@@ -54,7 +54,7 @@ TEST_F(ContentPlayers, AScriptSwitchesTheLineAndItsEndsFollowTheRectangles) {
   auto line = go->GetComponent<host::LineRenderer>();
   auto look = go->GetComponent<InputEventLook>();
   ASSERT_TRUE(look);
-  EXPECT_EQ(std::static_pointer_cast<host::LinePoints>(line), look->mLineRenderer);
+  ASSERT_TRUE(look->mLineRenderer);
 
   host::lua::Arg<std::shared_ptr<InputEventLook>>::Push(L(), look);
   lua_setglobal(L(), "look");
