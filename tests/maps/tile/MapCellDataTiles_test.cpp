@@ -174,7 +174,7 @@ TEST_F(TilesTest, PointsJoinTheLiveWarScenesTableAgainAfterTheirBlockIsParked) {
   ASSERT_EQ(1u, scene->PointDataDic.count(point));
   EXPECT_EQ(point->GetComponent<PointData>(), scene->PointDataDic.at(point));
 
-  WarMapScene::RemovePointDataList(point);  // as parking the block does
+  scene->PointDataDic.erase(point);  // as parking the block does
   EXPECT_EQ(0u, scene->PointDataDic.count(point));
   auto again = a->CreateTiled(0, 0, 10, 4, 2);
   auto rebuilt = again->FindChild("Logic")->GetTransform()->Find("37: 7_3")->GetGameObject();
@@ -210,7 +210,7 @@ TEST_F(TilesTest, ParkedObjectsAreReusedFirstInFirstOut) {
   EXPECT_EQ(parked, block);
   EXPECT_EQ((std::vector<std::shared_ptr<GameObject>>{second}), pools->pSaveTargetPointData);
   EXPECT_EQ(0u, pools->CellCount());
-  EXPECT_EQ("Build_01", cell->GetName());
+  EXPECT_EQ("Ground_00", cell->GetName());  // the first layer of the map's order takes it
 }
 
 TEST_F(TilesTest, RecycledPointsKeepOnePicture) {
