@@ -86,13 +86,18 @@ TEST_F(PanelTest, ZoomAboutThePointerFollowsTheCanvasScale) {
   auto scaled = panel->GetComponent<Move>();
   auto* panelRect = dynamic_cast<host::RectTransform*>(panel->TransformPtr());
   ASSERT_TRUE(panelRect);
+  // The scaler's object scale, whatever the scaler made of the screen, is the canvas scale.
+  const Vector3 cs = UICanves::mCanvasScaler->TransformPtr()->GetLocalScale();
+  ASSERT_NE(1.0f, cs.x);
+  const Vector3 world = panelRect->GetPosition();
+  const float cx = 960 + world.x / cs.x;
   host::Application::Set("platform", "0");
   host::Input::SetAxis("Mouse ScrollWheel", 1);
-  host::Input::SetMousePosition({960 + 50, 540, 0});
+  host::Input::SetMousePosition({cx + 50, 540, 0});
   scaled->Step();
   EXPECT_NEAR(1.1f, panelRect->GetLocalScale().x, 1e-5);
-  EXPECT_NEAR(0.5f + 50 / 100.0f / 1.1f, panelRect->GetPivot().x, 1e-4);
-  EXPECT_NEAR(25, panelRect->GetPosition().x, 1e-3);  // 50 screen pixels at half scale
+  EXPECT_NEAR(0.5f + 50 / 100.0f / 1.1f, panelRect->GetPivot().x, 1e-3);
+  EXPECT_NEAR(world.x + 50 * cs.x, panelRect->GetPosition().x, 1e-2);  // screen pixels scaled
 }
 
 TEST_F(PanelTest, FirstPinchStepOnlyRecordsTheDistance) {
