@@ -67,8 +67,7 @@ TEST_F(PanelTest, WheelClampsAtMaxWithoutMovingThePivotAndStillReports) {
 constexpr const char* kScaledRoot = R"({
   "name": "UIRoot",
   "transform": {"localScale": [0.5, 0.5, 1]},
-  "components": [{"type": "HostEngine.Canvas"}, {"type": "HostEngine.UI.CanvasScaler"},
-                 {"type": "UICanves"}],
+  "components": [{"type": "HostEngine.UI.CanvasScaler"}, {"type": "UICanves"}],
   "children": [{"name": "panel", "rectTransform": {"sizeDelta": [100, 100]},
                 "components": [{"type": "Move", "fields": {"Min": [0.5, 0.5, 0.5],
                                                            "Max": [2, 2, 2]}}]}]
