@@ -75,10 +75,11 @@ bool GameMain::DoTranslate(const std::string& text, const std::string& tl,
                              windowIt->second.count(label.get()) &&
                              windowIt->second[label.get()].record == record;
               if (current && record->ing) {
-                // The label goes by its object's name until text labels are script-visible.
-                auto go = label->GetGameObject();
+                // The script writes the translation into the label itself.
                 Platform::CallScript(window, "DoLing",
-                                     {go ? go->GetName() : std::string(), translated, key});
+                                     {Platform::ScriptFunction::Arg::FromObject(
+                                          std::static_pointer_cast<host::Object>(label)),
+                                      translated, key});
                 record->newStr = label->text;
               }
               record->ing = false;

@@ -14,6 +14,7 @@
 #include "host/system/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "net/WebRequestComponent.h"
 
@@ -315,6 +316,8 @@ void Update::ShowTips(const std::string& text, std::function<void()> retry) {
 
 void Update::SetSlider(float value) {
   sliderValue = value > 0 ? (value < 1 ? value : 1) : 0;  // NaN lands on 0
+  if (auto bar = slider ? slider->GetComponent<host::Slider>() : nullptr)
+    bar->SetValue(sliderValue);
 }
 
 }  // namespace KVL::Startup

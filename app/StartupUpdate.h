@@ -63,7 +63,7 @@ class Update : public host::ScriptComponent {
   int resFailUpdateCount = 0;
 
   std::shared_ptr<host::GameObject> slider;
-  float sliderValue = 0;  // the bar's value, 0 to 1
+  float sliderValue = 0;  // the bar's value, 0 to 1, also set on the slider of `slider`
   std::shared_ptr<host::Button> updateBtn, cancelBtn, leftBtn, rightBtn, tipsRetryBtn;
   std::shared_ptr<host::Text> updateDescText, updateInfoText, tipsText;
   std::shared_ptr<host::GameObject> updateDescObj, tipsObj;

@@ -65,6 +65,7 @@ bool InterCmdCtrl::Step(::revent& ev) {
 
 void InterCmdCtrl::AbnormalEnd() {
   mBattleOverDate = nullptr;
+  mAbnormalEnd = true;
 }
 
 void InterCmdCtrl::TakeGroundinfo(const ::revent& ev, std::shared_ptr<groundinfo>& out) {
@@ -109,7 +110,10 @@ std::shared_ptr<groundinfo> InterCmdCtrl::mGetGroundinfo(const Bytes& bytes, boo
   }
   std::shared_ptr<groundinfo> result;
   TakeGroundinfo(ev, result);
-  if (!result) AbnormalEnd();
+  if (result)
+    mAbnormalEnd = false;
+  else
+    AbnormalEnd();
   return result;
 }
 
@@ -223,6 +227,7 @@ void InterCmdCtrl::BattleEnd(const ::revent& ev) {
     battlelog::Mirror(*o);
   }
   mBattleOverDate = o;
+  mAbnormalEnd = o == nullptr;
   pBattleReport = CopyOut(&battle::bdll::report);
   pBattleBytes = CopyOut(&battle::bdll::operation);
   mBattleExtraDate = std::make_shared<ExtraMap>();

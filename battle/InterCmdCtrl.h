@@ -68,6 +68,10 @@ class InterCmdCtrl : public host::ScriptComponent {
   // Null after a battle that ended abnormally, so no earlier result is presented as its own.
   static inline std::shared_ptr<battle::report::over> mBattleOverDate =
       std::make_shared<battle::report::over>();
+  // Set by a refused start, a corrupt or stray event or a runaway battle, until the next
+  // battle starts or ends: its settlement still reaches the scripts, with kAbnormalResult.
+  static inline bool mAbnormalEnd = false;
+  static constexpr int32_t kAbnormalResult = 2;
   static inline std::shared_ptr<ExtraMap> mBattleExtraDate = std::make_shared<ExtraMap>();
   static inline Bytes pBattleBytes;
   static inline Bytes pBattleReport;

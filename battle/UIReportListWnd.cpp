@@ -3,6 +3,8 @@
 
 #include "host/object/RectTransform.h"
 #include "host/system/Log.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/InputField.h"
 #include "script/LuaComponent.h"
 
 using Status = UIReportListWnd::LoadingTipStatus;
@@ -99,6 +101,47 @@ void UIReportListWnd::Choose() {
   if (!mDropdown) return;
   CallScript()("UIReportListWnd", "SetAtkOrDef", mDropdown->Value());
 }
+
+namespace {
+
+class EngineDropdown : public ListDropdown {
+ public:
+  explicit EngineDropdown(std::shared_ptr<host::Dropdown> d) : m_dropdown(std::move(d)) {}
+  void AddOption(const std::string& text) override { m_dropdown->AddOptions({text}); }
+  int Value() override { return m_dropdown->GetValue(); }
+
+ private:
+  std::shared_ptr<host::Dropdown> m_dropdown;
+};
+
+class EngineInputField : public ListInputField {
+ public:
+  explicit EngineInputField(std::shared_ptr<host::InputField> f) : m_field(std::move(f)) {}
+  void AddValueChangedListener(std::function<void(const std::string&)> listener) override {
+    m_field->onValueChanged.AddListener(std::move(listener));
+  }
+
+ private:
+  std::shared_ptr<host::InputField> m_field;
+};
+
+}  // namespace
+
+std::shared_ptr<ListDropdown> UIReportListWnd::AdaptDropdown(
+    std::shared_ptr<host::Dropdown> dropdown) {
+  if (!dropdown) return nullptr;
+  return std::make_shared<EngineDropdown>(std::move(dropdown));
+}
+
+std::shared_ptr<ListInputField> UIReportListWnd::AdaptInputField(
+    std::shared_ptr<host::InputField> field) {
+  if (!field) return nullptr;
+  return std::make_shared<EngineInputField>(std::move(field));
+}
+
+std::function<std::shared_ptr<ListDropdown>(const host::GameObject&)>
+    UIReportListWnd::FindDropdown =
+        [](const host::GameObject& go) { return AdaptDropdown(go.GetComponent<host::Dropdown>()); };
 
 void UIReportListWnd::SetDropdown(const std::shared_ptr<host::GameObject>& target,
                                   const std::string& text) {

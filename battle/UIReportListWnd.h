@@ -12,6 +12,11 @@
 #include "host/object/ScriptComponent.h"
 #include "host/ui/Text.h"
 
+namespace host {
+class Dropdown;
+class InputField;
+}  // namespace host
+
 // The recycling list view the component serves, as far as it uses it: items made from named
 // templates, the items shown by index, the viewport and the notice that an item changed size.
 class LoopListView {
@@ -63,8 +68,11 @@ class UIReportListWnd : public host::ScriptComponent {
   bool IsOnDraging = true;
   bool IsOnEndDrag = true;
 
-  // How a scene object's dropdown is found; set where the engine's dropdown widget is wired in.
-  static inline std::function<std::shared_ptr<ListDropdown>(const host::GameObject&)> FindDropdown;
+  // How a scene object's dropdown is found: the engine's dropdown on that object by default.
+  static std::function<std::shared_ptr<ListDropdown>(const host::GameObject&)> FindDropdown;
+  // The engine's dropdown and input field as the component uses them; null for null.
+  static std::shared_ptr<ListDropdown> AdaptDropdown(std::shared_ptr<host::Dropdown> dropdown);
+  static std::shared_ptr<ListInputField> AdaptInputField(std::shared_ptr<host::InputField> field);
   // The calls into scripts; CallMethod of the script host unless a test records them.
   using ScriptCaller =
       std::function<void(const std::string&, const std::string&, std::optional<int32_t>)>;

@@ -14,6 +14,7 @@
 #include "host/store/SettingsStore.h"
 #include "host/system/Application.h"
 #include "host/system/Log.h"
+#include "platform/ClickHref.h"
 #include "platform/SDKProxy.h"
 #include "update/AppUpdater.h"
 #include "update/PathConst.h"
@@ -70,6 +71,8 @@ void InstallUpdateServices() {
         if (auto* store = host::SettingsStore::Default())
           store->SetInt(Proxy::LocalizationManCompProxy::currentlanguagekey, id);
       };
+
+    if (!lan.changeWindowTitle) lan.changeWindowTitle = [] { ChangeWindowTitle::ChangeTitle(); };
 
     auto& hooks = AppUpdater::Hooks::Current();
     hooks.bundleId = [] { return host::Application::BundleId(); };

@@ -34,6 +34,7 @@ void LocalizationManCompProxy::SetCurrentLanguage(int32_t id) {
   }
   _lanmanlua.Call({static_cast<double>(id)});
   PlayLocalizeDelegate();
+  if (changeWindowTitle) changeWindowTitle();
 }
 
 int LocalizationManCompProxy::AddLocalizeDelegate(GameRefreshDelegate d) {

@@ -60,6 +60,8 @@ class LocalizationManCompProxy : public IStaticClear {
   // The settings store's "languagekey"; installed by the layer that owns the store.
   std::function<void(int32_t id)> saveLanguage;
   std::function<std::optional<int32_t>()> storedLanguage;
+  // The window title's refresh after a switch; installed by the platform's owner.
+  std::function<void()> changeWindowTitle;
   // A built-in text resource by name; nothing when it is absent.
   std::function<std::optional<std::string>(const std::string& name)> builtinText;
 

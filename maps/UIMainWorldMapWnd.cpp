@@ -12,17 +12,25 @@ namespace {
 
 const std::string kEmpty;
 
-std::shared_ptr<host::Text> Axes(const host::Transform* root) {
-  auto t = root ? root->Find("BigMap/axes") : nullptr;
-  return t ? t->GetGameObject()->GetComponent<host::Text>() : nullptr;
-}
-
 int64_t IntegerPart(float v) {
   if (!std::isfinite(v)) return 0;
   return static_cast<int64_t>(std::trunc(std::clamp(v, -9.0e15f, 9.0e15f)));
 }
 
 }  // namespace
+
+void UIMainWorldMapWnd::DeclareFields(host::FieldBuilder<UIMainWorldMapWnd>& f) {
+  f.Field("ConscriptionSlider", &UIMainWorldMapWnd::ConscriptionSlider)
+      .Field("ConscriptionSliderSpeed", &UIMainWorldMapWnd::ConscriptionSliderSpeed)
+      .Field("Multiple", &UIMainWorldMapWnd::Multiple);
+}
+
+std::shared_ptr<host::Text> UIMainWorldMapWnd::AxesLabel() const {
+  if (!host::Object::IsNull(mAxes)) return mAxes;
+  auto* root = TransformPtr();
+  auto t = root ? root->Find("BigMap/axes") : nullptr;
+  return t ? t->GetGameObject()->GetComponent<host::Text>() : nullptr;
+}
 
 void UIMainWorldMapWnd::Awake() {
   if (auto t = TransformPtr()->Find("ShowMapBattle"))
@@ -38,7 +46,7 @@ void UIMainWorldMapWnd::SetAxes(host::Vector3 v) {
   }
   const int64_t x = IntegerPart(v.x), y = IntegerPart(-v.z);
   if (x == m_lastX && y == m_lastY) return;  // the shown text still holds
-  auto text = Axes(TransformPtr());
+  auto text = AxesLabel();
   if (!text) return;
   m_lastX = x;
   m_lastY = y;
@@ -46,7 +54,7 @@ void UIMainWorldMapWnd::SetAxes(host::Vector3 v) {
 }
 
 void UIMainWorldMapWnd::SetAxes(const std::optional<std::string>& text) {
-  auto axes = Axes(TransformPtr());
+  auto axes = AxesLabel();
   if (!axes) return;
   axes->text = text.value_or("");
   m_lastX = m_lastY = INT64_MIN;
@@ -59,6 +67,6 @@ void UIMainWorldMapWnd::HidePanels() {
 }
 
 const std::string& UIMainWorldMapWnd::AxesText() const {
-  auto axes = Axes(TransformPtr());
+  auto axes = AxesLabel();
   return axes ? axes->text : kEmpty;
 }

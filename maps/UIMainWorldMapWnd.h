@@ -11,9 +11,14 @@
 #include "host/math/Vector3.h"
 #include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
+#include "host/object/TypeRegistry.h"
 #include "host/ui/Slider.h"
 
 class WorldMapMainScene;
+class WorldBigMapUI;
+namespace host {
+class Text;
+}
 namespace KVL::WorldMap {
 class WorldMapResManager;
 }
@@ -24,6 +29,8 @@ class UIMainWorldMapWnd : public host::ScriptComponent {
  public:
   std::shared_ptr<host::RectTransform> ShowMapBattle;
   std::shared_ptr<host::RectTransform> ShowCityBtn;
+  std::shared_ptr<WorldBigMapUI> mWorldBigMapUI;  // "BigMapUI", found by OnInit
+  std::shared_ptr<host::Text> mAxes;              // "BigMap/axes", found by OnInit
 
   // Army heads, buttons and the go-home slider.
   std::shared_ptr<host::GameObject> NPC;
@@ -33,7 +40,8 @@ class UIMainWorldMapWnd : public host::ScriptComponent {
   float Multiple = 0.5f;
   std::map<std::string, host::lua::Function> buttons;
 
-  // The world map scene object's scene, initialised with this window and man; null without one.
+  // Finds the window's parts still missing, then the world map scene object's scene,
+  // initialised with this window and man; null without one.
   std::shared_ptr<WorldMapMainScene> OnInit(
       const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& man);
   void SetPos(const std::shared_ptr<host::GameObject>& obj, float x, float y, float z);
@@ -57,10 +65,13 @@ class UIMainWorldMapWnd : public host::ScriptComponent {
   void HidePanels();
   const std::string& AxesText() const;
 
+  static void DeclareFields(host::FieldBuilder<UIMainWorldMapWnd>& f);
+
  protected:
   void Awake() override;
   void Update() override { GoHomeStep(); }
 
  private:
+  std::shared_ptr<host::Text> AxesLabel() const;
   int64_t m_lastX = INT64_MIN, m_lastY = INT64_MIN;
 };

@@ -5,6 +5,7 @@
 
 #include "host/object/GameObject.h"
 #include "host/system/Application.h"
+#include "host/ui/Button.h"
 #include "platform/PlatformRoot.h"
 #include "platform/PlatformStore.h"
 
@@ -18,14 +19,21 @@ void UIPrivacyBySDK::InitData() {
   std::vector<host::GameObject*> tree;
   root->CollectTree(true, tree);
   for (host::GameObject* go : tree) {
-    // The template's buttons are its objects named "Btn..."; the names are its contract.
-    if (go == root.get() || go->GetName().rfind("Btn", 0) != 0) continue;
-    if (mButtonDic.count(go)) continue;
+    if (go == root.get() || mButtonDic.count(go)) continue;
+    auto engineButton = go->GetComponent<host::Button>();
+    // A "Btn..." object without a button still answers Press: templates made before the
+    // buttons carried their component keep working.
+    if (!engineButton && go->GetName().rfind("Btn", 0) != 0) continue;
     auto button = std::static_pointer_cast<host::GameObject>(go->shared_from_this());
     std::weak_ptr<host::GameObject> weak = button;
-    mButtonDic[go] = [this, weak] {
-      if (auto b = weak.lock()) onClickBtn(b);
+    std::weak_ptr<UIPrivacyBySDK> self = SharedAs<UIPrivacyBySDK>();
+    auto click = [self, weak] {
+      auto dialog = self.lock();
+      auto b = weak.lock();
+      if (dialog && b) dialog->onClickBtn(b);
     };
+    mButtonDic[go] = click;
+    if (engineButton) engineButton->onClick.AddListener(click);
   }
 }
 

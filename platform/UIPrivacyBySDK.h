@@ -18,7 +18,7 @@ class UIPrivacyBySDK : public host::ScriptComponent {
   // Button object -> its bound click; a button is bound once however often InitData runs.
   std::map<host::GameObject*, std::function<void()>> mButtonDic;
 
-  // Binds every button below the dialog, inactive ones included.
+  // Binds the click of every button below the dialog, inactive ones included.
   void InitData();
   void onClickBtn(const std::shared_ptr<host::GameObject>& obj);
 

@@ -107,6 +107,8 @@ void WebURLWnd::DeclareFields(host::FieldBuilder<WebURLWnd>& f) {
 }
 
 void WebURLWnd::Awake() {
+  // The device's web view; the window's content names none, so the window attaches its own.
+  if (!webView) webView = std::make_shared<host::RecordingWebView>();
   const auto& s = KVL::Platform::PlatformSettings::Current();
   if (wxloginurl.empty()) wxloginurl = s.wxloginurl;
   if (qqloginurl.empty()) qqloginurl = s.qqloginurl;
@@ -121,11 +123,12 @@ void WebURLWnd::Start() {
 
 void WebURLWnd::Init() {
   if (haseinit) return;
-  haseinit = true;
   if (!webView) {
+    // Not marked done: a view attached later is still hooked by the next Init.
     host::Log::Warning("WebURLWnd: no web view");
     return;
   }
+  haseinit = true;
   webView->OnStartNavigation = [this](host::WebView& v, const std::string& u) {
     OnStartNavigation(v, u);
   };
@@ -176,7 +179,16 @@ void WebURLWnd::Show() {
 }
 
 void WebURLWnd::CloseWnd() {
-  if (webView) OnClose(*webView);
+  if (webView) {
+    OnClose(*webView);
+    return;
+  }
+  // Without a page there is nothing to destroy, but the purchase code still hears the close.
+  try {
+    KVL::Proxy::RechargeManCompProxy::Instance().closepcbtn().Call();
+  } catch (const std::exception& e) {
+    host::Log::Warning(std::string("Error!! ") + e.what());
+  }
 }
 
 bool WebURLWnd::IsRedirect(const std::string& url) const {

@@ -1,12 +1,14 @@
 // The hot-update window: widgets, per-frame status and the retry and forced-update dialogs.
 #include "update/AppUpdater.h"
 
+#include <algorithm>
 #include <cmath>
 #include <pugixml.hpp>
 
 #include "content/LocalizationManCompProxy.h"
 #include "host/object/GameObject.h"
 #include "host/ui/Button.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/web/WebLog.h"
 #include "update/UpdateEnv.h"
@@ -89,6 +91,7 @@ bool AppUpdater::InitData(bool First) {
   Confirm_title = Widget<host::Text>(Confirm, "Title");
   Confirm_cancel = Widget<host::Button>(Confirm, "Btns/Cancel");
   Confirm_sure = Widget<host::Button>(Confirm, "Btns/Sure");
+  progress = Widget<host::Slider>(canvas, "Slider");
   progress_text = Widget<host::Text>(canvas, "Slider/Text");
   auto setButtonText = [](const std::shared_ptr<host::Button>& b, const std::string& t) {
     if (!b) return;
@@ -119,6 +122,11 @@ bool AppUpdater::InitData(bool First) {
   }
   pAppUpdater = this;
   return true;
+}
+
+void AppUpdater::SetProgress(float value) {
+  progressValue = std::clamp(value, 0.0f, 1.0f);
+  if (progress) progress->SetValue(progressValue);
 }
 
 void AppUpdater::SetStatus(const std::string& key, std::span<const FormatArg> args) {
@@ -191,7 +199,7 @@ void AppUpdater::Step() {
   // The first frames of the finish report a total of 0: the bar holds, never NaN.
   if (sm->total > 0) {
     float p = static_cast<float>(sm->current) / static_cast<float>(sm->total);
-    progress = std::isfinite(p) ? std::clamp(p, 0.0f, 1.0f) : progress;
+    if (std::isfinite(p)) SetProgress(p);
   }
   if (auto status = StatusText(sm->state(), sm->current, sm->total)) {
     if (progress_text) progress_text->text = *status;
@@ -229,7 +237,7 @@ void AppUpdater::Step() {
 
 void AppUpdater::OnClose() {
   host::weblog::Info("执行——准备关闭AppUpdater界面");
-  progress = 1;
+  SetProgress(1);
   SetStatus("AppUpdater009");
   if (auto go = GetGameObject()) host::Object::Destroy(go);
   host::weblog::Info("执行——成功关闭AppUpdater界面");

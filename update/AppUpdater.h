@@ -17,6 +17,7 @@ namespace host {
 class Text;
 class Button;
 class GameObject;
+class Slider;
 }  // namespace host
 
 class AppUpdater : public host::ScriptComponent {
@@ -46,7 +47,8 @@ class AppUpdater : public host::ScriptComponent {
   std::shared_ptr<host::GameObject> Confirm;
   std::shared_ptr<host::Text> Confirm_content, Confirm_title;
   std::shared_ptr<host::Button> Confirm_cancel, Confirm_sure;
-  float progress = 0;  // the bar's value, always within 0..1
+  std::shared_ptr<host::Slider> progress;  // the bar, "Canvas/Slider"; may be absent
+  float progressValue = 0;                 // its value, always within 0..1, kept without a bar
   std::shared_ptr<host::Text> progress_text;
   std::unique_ptr<SMUpdate> sm;
   std::map<std::string, std::string> allProvinceName;
@@ -73,6 +75,7 @@ class AppUpdater : public host::ScriptComponent {
   static std::string VersionText(const VersionInfo& v);
 
  private:
+  void SetProgress(float value);
   void SetStatus(const std::string& key, std::span<const QuarnFramework::FormatArg> args = {});
 };
 

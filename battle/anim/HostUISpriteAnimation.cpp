@@ -6,6 +6,45 @@
 #include "host/math/Random.h"
 #include "host/object/Time.h"
 #include "host/object/TypeRegistry.h"
+#include "util/SpriteSequencePlayer.h"
+
+namespace {
+
+// The world map's sequence driver steers the clip through this.
+class PlayerOfSequences final : public SpriteSequencePlayer {
+ public:
+  explicit PlayerOfSequences(std::weak_ptr<HostUISpriteAnimation> p) : m_player(std::move(p)) {}
+  void SetFrameRate(float fps) override {
+    if (auto p = m_player.lock()) p->FPS = fps;
+  }
+  void SetLooping(bool loop) override {
+    if (auto p = m_player.lock()) p->Loop = loop;
+  }
+  void SetFrames(const SpriteList& frames) override {
+    auto p = m_player.lock();
+    if (!p) return;
+    p->SpriteFrames = frames;
+    if (p->mCurFrame >= p->FrameCount()) p->mCurFrame = 0;
+  }
+  void PlayFrames() override {
+    if (auto p = m_player.lock()) p->Play();
+  }
+
+ private:
+  std::weak_ptr<HostUISpriteAnimation> m_player;
+};
+
+const bool kFinderInstalled = [] {
+  SpriteSequencePlayer::Finder() =
+      [](host::GameObject& go) -> std::shared_ptr<SpriteSequencePlayer> {
+    auto player = go.GetComponent<HostUISpriteAnimation>();
+    if (!player) return nullptr;
+    return std::make_shared<PlayerOfSequences>(player);
+  };
+  return true;
+}();
+
+}  // namespace
 
 void HostUISpriteAnimation::Awake() {
   if (!ImageSource) ImageSource = GetComponent<host::SpriteRenderer>();

@@ -12,6 +12,7 @@
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "script/LuaComponent.h"
+#include "util/Map2DCamera.h"
 
 using HostQuarnFramework::Runtime::LuaComponent;
 
@@ -31,7 +32,9 @@ host::Vector3 BattleSceneSys::WindowPointOver(const std::shared_ptr<host::Camera
                                               host::Vector3 world) {
   if (!camera) return world;
   const host::Vector3 screen = camera->WorldToScreenPoint(world);
-  auto window = WindowCamera.lock();
+  std::shared_ptr<host::Camera> window = WindowCamera.lock();
+  // The 2D camera publishes itself on its first frame, which may come after the battle is built.
+  if (host::Object::IsNull(window)) window = Map2DCamera::Cam;
   if (host::Object::IsNull(window)) return screen;
   return window->ScreenToWorldPoint(screen);
 }

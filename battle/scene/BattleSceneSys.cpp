@@ -20,6 +20,7 @@
 #include "host/system/Log.h"
 #include "host/tween/TransformTweens.h"
 #include "script/LuaComponent.h"
+#include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
 
 using battle::report::groundinfo;
@@ -243,6 +244,8 @@ void BattleSceneSys::InitData(const std::shared_ptr<UIBattleWnd>& window,
                               const std::shared_ptr<std::vector<uint8_t>>& bytes) {
   pBattleSceneSys = SharedAs<BattleSceneSys>();
   mUIBattleWnd = window;
+  // Plates and floating texts live in the 2D window layer, seen through the map's 2D camera.
+  if (!host::Object::IsNull(Map2DCamera::Cam)) WindowCamera = Map2DCamera::Cam;
   auto windowObj = window ? window->GetGameObject() : nullptr;
   auto loading = windowObj ? windowObj->FindChild("Loading") : nullptr;
   mBattleLoading = loading ? loading->GetComponent<BattleLoading>() : nullptr;
@@ -572,8 +575,11 @@ void BattleSceneSys::SaveReport(int64_t reportId) {
 
 void BattleSceneSys::Settlement() {
   auto over = InterCmdCtrl::mBattleOverDate;
-  if (!over) return;
-  const int32_t result = over->result;
+  // A battle that ended abnormally has no result of its own, yet the scripts wait for the
+  // settlement to leave it: they get it once, with the abnormal result.
+  if (!over && !InterCmdCtrl::mAbnormalEnd) return;
+  InterCmdCtrl::mAbnormalEnd = false;
+  const int32_t result = over ? over->result : InterCmdCtrl::kAbnormalResult;
   BattleLogLine("战斗结算#############" + std::to_string(result));
   LuaComponent::CallMethod("MainBattle", "Settlement", {result, isRePlayer});
 }

@@ -167,8 +167,8 @@ class BattleSceneSys : public host::ScriptComponent, public BattleSceneSysShared
   void CameraMoveformId(int32_t position);
   void CameraMoveformVec(float time, host::Vector3 point, std::function<void()> callback);
 
-  // The camera of the window layer that plates are placed in; without one plates take
-  // screen points.
+  // The camera of the window layer that plates are placed in (the map's 2D camera, set when
+  // the battle is built); without one plates take screen points.
   static inline std::weak_ptr<host::Camera> WindowCamera;
   // A world point seen through the battle camera, as a point of the window layer.
   static host::Vector3 WindowPointOver(const std::shared_ptr<host::Camera>& camera,

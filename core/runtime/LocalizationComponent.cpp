@@ -1,6 +1,10 @@
 // The framework localization service.
 #include "core/runtime/LocalizationComponent.h"
 
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "core/UtilityText.h"
 #include "core/runtime/BaseComponent.h"
 #include "core/runtime/GameEntry.h"
@@ -29,14 +33,46 @@ Language DefaultLocalizationHelper::SystemLanguage() const {
 }
 
 bool DefaultLocalizationHelper::ParseDictionary(const std::string& text) {
-  QuarnFramework::Log::Warning("Can not parse dictionary '{0}'.", text);
-  return false;
+  if (!m_manager) {
+    QuarnFramework::Log::Warning("Localization manager is invalid.");
+    return false;
+  }
+  try {
+    for (const std::string& line : QuarnFramework::Utility::Text::SplitToLines(text)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> columns;
+      size_t start = 0;
+      for (;;) {
+        size_t tab = line.find('\t', start);
+        columns.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+      }
+      if (columns.size() != 4) {
+        QuarnFramework::Log::Warning("Can not parse dictionary '{0}'.", text);
+        return false;
+      }
+      if (!m_manager->AddRawString(columns[1], columns[3])) {
+        QuarnFramework::Log::Warning(
+            "Can not add raw string with key '{0}' which may be invalid or duplicate.", columns[1]);
+        return false;
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    QuarnFramework::Log::Warning("Can not parse dictionary '{0}' with exception '{1}'.", text,
+                                 e.what());
+    return false;
+  }
 }
 
 void LocalizationComponent::Awake() {
   QuarnFrameworkComponent::Awake();
   FetchOwnModule("Localization manager is invalid.");
-  if (Module()) Module()->SetLocalizationHelper(std::make_shared<DefaultLocalizationHelper>());
+  if (!Module()) return;
+  auto helper = std::make_shared<DefaultLocalizationHelper>();
+  helper->SetManager(Module().get());
+  Module()->SetLocalizationHelper(helper);
 }
 
 void LocalizationComponent::Start() {

@@ -13,7 +13,16 @@ class DefaultLocalizationHelper : public QuarnFramework::Localization::ILocaliza
  public:
   static QuarnFramework::Localization::Language FromSystemLanguage(host::SystemLanguage language);
   QuarnFramework::Localization::Language SystemLanguage() const override;
+  // Lines of four tab-separated columns, key in the second and value in the fourth; empty
+  // lines and lines starting with "#" are skipped. Every pair goes to the manager.
   bool ParseDictionary(const std::string& text) override;
+  // The module that owns this helper; the component sets it.
+  void SetManager(QuarnFramework::Localization::ILocalizationManager* manager) {
+    m_manager = manager;
+  }
+
+ private:
+  QuarnFramework::Localization::ILocalizationManager* m_manager = nullptr;
 };
 
 class LocalizationComponent

@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include "core/QuarnFrameworkException.h"
+#include "core/ReferencePool.h"
+#include "core/runtime/EventComponent.h"
+#include "core/runtime/GameEntry.h"
 #include "host/object/Instantiate.h"
 #include "host/object/RectTransform.h"
 #include "host/system/Log.h"
@@ -127,6 +130,16 @@ void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std
                     l.asset, "NotExist", error.empty() ? "template missing" : error);
     host::Log::Warning(msg);
     m_failures.push_back(msg);
+    if (auto events = GameEntry::GetComponent<EventComponent>()) {
+      auto e = QuarnFramework::ReferencePool::Acquire<OpenUIFormFailureEventArgs>();
+      e->SerialId = serial;
+      e->UIFormAssetName = l.asset;
+      e->UIGroupName = l.group;
+      e->PauseCoveredUIForm = l.pause;
+      e->ErrorMessage = msg;
+      e->UserData = l.userData;
+      events->Fire(SharedAs<UIComponent>(), e);
+    }
     // The window never opened: its own scope goes, not whichever is on top.
     if (GetHooks().disposeScope) GetHooks().disposeScope(l.rf);
     return;
@@ -162,6 +175,12 @@ void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std
   Refresh(g);
   if (logic) logic->OnDepthChanged(g.depth, form->DepthInUIGroup);
   FullScreenOpen(g, form);
+  if (auto events = GameEntry::GetComponent<EventComponent>()) {
+    auto e = QuarnFramework::ReferencePool::Acquire<OpenUIFormSuccessEventArgs>();
+    e->Form = form;
+    e->UserData = l.userData;
+    events->Fire(SharedAs<UIComponent>(), e);
+  }
 }
 
 void UIComponent::Refresh(Group& g) {

@@ -14,6 +14,40 @@
 
 namespace HostQuarnFramework::Runtime {
 
+// Raised through the event component once a requested window is open.
+class OpenUIFormSuccessEventArgs : public QuarnFramework::Event::QuarnEventArgs {
+ public:
+  static int EventId() { return QuarnFramework::EventIdOf<OpenUIFormSuccessEventArgs>(); }
+  int Id() const override { return EventId(); }
+  void Clear() override {
+    Form.reset();
+    UserData = {};
+  }
+  std::shared_ptr<UIForm> Form;
+  UIFormLogic::UserData UserData;
+};
+
+// Raised through the event component when a requested window's template cannot be had.
+class OpenUIFormFailureEventArgs : public QuarnFramework::Event::QuarnEventArgs {
+ public:
+  static int EventId() { return QuarnFramework::EventIdOf<OpenUIFormFailureEventArgs>(); }
+  int Id() const override { return EventId(); }
+  void Clear() override {
+    SerialId = 0;
+    UIFormAssetName.clear();
+    UIGroupName.clear();
+    PauseCoveredUIForm = false;
+    ErrorMessage.clear();
+    UserData = {};
+  }
+  int SerialId = 0;
+  std::string UIFormAssetName;
+  std::string UIGroupName;
+  bool PauseCoveredUIForm = false;
+  std::string ErrorMessage;
+  UIFormLogic::UserData UserData;
+};
+
 class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   HOST_CLASS(UIComponent, HostQuarnFramework::Runtime::QuarnFrameworkComponent,
              "HostQuarnFramework.Runtime.UIComponent")

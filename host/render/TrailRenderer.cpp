@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "host/object/GameObject.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
+#include "host/render/LinePoints.h"
 #include "host/system/Log.h"
 
 namespace host {
@@ -47,7 +49,33 @@ Bounds LineRenderer::GetBounds() const {
 
 void LineRenderer::DeclareFields(FieldBuilder<LineRenderer>& f) {
   f.Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("startWidth", &LineRenderer::startWidth);
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Property("positionCount", &LineRenderer::GetPositionCount, &LineRenderer::SetPositionCount);
+}
+
+namespace {
+
+class LineRendererPoints final : public LinePoints {
+ public:
+  explicit LineRendererPoints(std::weak_ptr<LineRenderer> line) : m_line(std::move(line)) {}
+  void SetLinePoint(int index, Vector3 point) override {
+    if (auto l = m_line.lock()) l->SetPosition(index, point);
+  }
+  void SetLineEnabled(bool enabled) override {
+    if (auto l = m_line.lock()) l->SetEnabled(enabled);
+  }
+
+ private:
+  std::weak_ptr<LineRenderer> m_line;
+};
+
+}  // namespace
+
+std::shared_ptr<LinePoints> FindLinePoints(const GameObject& go) {
+  if (auto own = go.GetComponent<LinePoints>()) return own;
+  auto line = go.GetComponent<LineRenderer>();
+  if (!line) return nullptr;
+  return std::make_shared<LineRendererPoints>(line);
 }
 
 void RegisterLineRenderTypes() {

@@ -18,7 +18,8 @@ class DynamicBuildMap : public MapRig {
   std::shared_ptr<host::MeshRenderer> mTerrain;
   int32_t line = 80;
   int32_t columns = 80;
-  static inline std::shared_ptr<host::RenderTexture> pCloneRenderTexture;
+  // Each rig's own: a reopened map or a restart makes a new rig that needs its ground again.
+  std::shared_ptr<host::RenderTexture> pCloneRenderTexture;
   float GetNPCAroundTimeRate = 0;
   float GetNPCAroundTimeRateMax = 3;
   float GetNPCAroundTimeRateMin = 6;

@@ -42,7 +42,8 @@ void LogicMapRig::DoUpdate() {
     }
   }
   LocateBlock(p);
-  Rebuild(*source, 1, line, columns);
+  const LogicMapScene* scene = LiveScene();
+  Rebuild(*source, 1, scene ? scene->line : line, scene ? scene->columns : columns);
   RigInputFrame in = RigInput::Read();
   if (host::Application::IsDesktopPlatform()) {
     if (in.wheel > 0) SetCamPos(true);
@@ -91,6 +92,16 @@ MapBlockSource* DynamicBuildWarMap::ReadySource() {
     m_managerSourceOf = man;
   }
   return m_managerSource.get();
+}
+
+const LogicMapScene* DynamicBuildWarMap::LiveScene() const {
+  auto scene = WarMapScene::pBuildPackage.lock();
+  return host::Object::IsNull(scene) ? nullptr : scene.get();
+}
+
+const LogicMapScene* DynamicBuildPracticeMap::LiveScene() const {
+  auto scene = PracticeMapScene::pBuildPackage.lock();
+  return host::Object::IsNull(scene) ? nullptr : scene.get();
 }
 
 MapBlockSource* DynamicBuildPracticeMap::ReadySource() {

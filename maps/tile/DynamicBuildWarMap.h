@@ -7,12 +7,14 @@
 #include "host/render/Renderer.h"
 #include "maps/tile/MapRig.h"
 
+class LogicMapScene;
+
 namespace KVL::WorldMap {
 
 class LogicMapRig : public MapRig {
  public:
   float SendWatch = 0;
-  // The scene's block bounds.
+  // The block bounds while no scene is live; a live scene's `line`/`columns` win.
   int32_t line = 100;
   int32_t columns = 100;
 
@@ -26,6 +28,8 @@ class LogicMapRig : public MapRig {
   virtual float FovCap() const = 0;
   virtual const char* WndModule() const = 0;
   virtual MapBlockSource* ReadySource() = 0;
+  // The live scene's bounds, or null.
+  virtual const LogicMapScene* LiveScene() const = 0;
   virtual void AfterZoomStep(bool isEnl) { (void)isEnl; }
   void ClearAll();
 
@@ -39,7 +43,8 @@ class DynamicBuildWarMap : public LogicMapRig {
  public:
   std::shared_ptr<host::Camera> m_cam1;
   std::shared_ptr<host::MeshRenderer> mTerrain;
-  static inline std::shared_ptr<host::RenderTexture> pCloneRenderTexture;
+  // Each rig's own: a reopened map or a restart makes a new rig that needs its ground again.
+  std::shared_ptr<host::RenderTexture> pCloneRenderTexture;
 
   void ClearWarMapPoint() { ClearAll(); }
   static void DeclareFields(host::FieldBuilder<DynamicBuildWarMap>& f);
@@ -49,6 +54,7 @@ class DynamicBuildWarMap : public LogicMapRig {
   float FovCap() const override { return 70; }
   const char* WndModule() const override { return "UIWarMapWnd"; }
   MapBlockSource* ReadySource() override;
+  const LogicMapScene* LiveScene() const override;
   void AfterZoomStep(bool isEnl) override;
 };
 
@@ -63,6 +69,7 @@ class DynamicBuildPracticeMap : public LogicMapRig {
   float FovCap() const override { return 75; }
   const char* WndModule() const override { return "UIPracticeMapWnd"; }
   MapBlockSource* ReadySource() override;
+  const LogicMapScene* LiveScene() const override;
 };
 
 }  // namespace KVL::WorldMap

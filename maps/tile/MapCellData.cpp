@@ -127,6 +127,7 @@ void MapCellData::InitRun() {
     spriteNameDic[key] = SpriteNameOf(spriteDicPaths[i]);
   }
   n = PairCount(layerDicKeys.size(), layerDicValues.size(), "layer");
+  layerOrder.clear();
   for (size_t i = 0; i < n; ++i) {
     const std::string& key = layerDicKeys[i];
     if (layerDic.count(key)) {
@@ -136,6 +137,7 @@ void MapCellData::InitRun() {
     auto tiles = parseLayerData(key, layerDicValues[i], cells);
     if (!tiles) return;
     layerDic[key] = layerDicValues[i];
+    layerOrder.push_back(key);
     layerDataDic[key] = std::move(*tiles);
   }
   n = PairCount(DataDicKeys.size(), std::min(DataDicType.size(), DataDicLevel.size()),
@@ -291,8 +293,7 @@ ObjPtr MapCellData::CreateTiled(int32_t col, int32_t row, int32_t showCol, int32
   if (!block) block = host::Instantiate(clone, showTran.get(), false);
   bool reportedOutside = false;
 
-  for (const auto& [layer, text] : layerDic) {
-    (void)text;
+  for (const std::string& layer : layerOrder) {
     if (layer == "Hide" || layer == REGION_KEY || layer == "Stop") continue;
     const std::vector<int16_t>& cells = layerDataDic[layer];
     ObjPtr box = GetSaveObjectDataObj(block->GetTransform(), take(pools->boxes));
@@ -466,6 +467,11 @@ MapBlockLists MapCellData::ResolvePools(int32_t map) {
     v.getCell = SpritePoolOf(worldMan, own);
     v.cellCount = [worldMan] { return worldMan->pSaveMapDataList.size(); };
   } else if (map == 2) {
+    // Built and reused points both join the live scene's point table: a recycled point was
+    // taken out of it when its block was parked.
+    v.addPoint = [](const std::shared_ptr<PointData>& p) {
+      WarMapScene::AddPointDataList(p->GetGameObject());
+    };
     auto scene = WarMapScene::pBuildPackage.lock();
     if (auto* man = scene ? scene->PWarMapResManager.get() : nullptr) {
       v.roots = &man->pSaveTargetPointData;
@@ -477,6 +483,9 @@ MapBlockLists MapCellData::ResolvePools(int32_t map) {
       v.cellCount = [worldMan] { return worldMan->pSaveMapDataList.size(); };
     }
   } else if (map == 3) {
+    v.addPoint = [](const std::shared_ptr<PointData>& p) {
+      PracticeMapScene::AddPointDataList(p->GetGameObject());
+    };
     auto scene = PracticeMapScene::pBuildPackage.lock();
     if (auto* man = scene ? scene->PPracticeMapResManager.get() : nullptr) {
       v.roots = &man->pSaveTargetPointData;

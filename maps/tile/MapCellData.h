@@ -58,6 +58,7 @@ class MapCellData : public IMapCellData {
   std::map<int16_t, std::string> spriteDic;
   std::map<int16_t, std::string> spriteNameDic;
   std::map<std::string, std::string> layerDic;
+  std::vector<std::string> layerOrder;  // layerDic's names in the map's layer order
   std::map<std::string, std::vector<int16_t>> layerDataDic;
   std::map<std::string, PointPicData> mPointPicDataDic;
   std::shared_ptr<host::GameObject> clone, clonepoint, cloneSpriteRenderer, MainMap;

@@ -11,6 +11,7 @@
 #include "host/system/Screen.h"
 #include "host/ui/RectTransformUtility.h"
 #include "script/LuaComponent.h"
+#include "ui/UICanves.h"
 
 void Move::DeclareFields(host::FieldBuilder<Move>& f) {
   f.Field("Min", &Move::Min).Field("Max", &Move::Max);
@@ -61,7 +62,10 @@ void Move::Scale(float amount, int sign) {
 void Move::ZoomAboutPointer() {
   auto* rect = dynamic_cast<host::RectTransform*>(TransformPtr());
   if (!rect) return;
-  host::Vector3 cs = CanvasScalerScale ? CanvasScalerScale() : host::Vector3(1, 1, 1);
+  // The UI root's scaler object scales every panel's pixels; without one they are unscaled.
+  const auto& scaler = UICanves::mCanvasScaler;
+  host::Vector3 cs = host::Object::IsNull(scaler) ? host::Vector3(1, 1, 1)
+                                                  : scaler->TransformPtr()->GetLocalScale();
   if (cs.x == 0 || cs.y == 0) return;
   host::Vector3 world = rect->GetPosition();
   float cx = static_cast<float>(host::Screen::Width()) * 0.5f + world.x / cs.x;

@@ -20,10 +20,6 @@ class Move : public host::ScriptComponent {
   host::Vector3 Max{1, 1, 1};
   float oldDistance = -1;
 
-  // The local scale of the UI root's canvas scaler object; the UI layer sets the source, and
-  // without one the scaler is taken as unscaled.
-  static inline std::function<host::Vector3()> CanvasScalerScale;
-
   // One fixed step of the wheel or pinch zoom.
   void Step();
   static void DeclareFields(host::FieldBuilder<Move>& f);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "host/object/Transform.h"
 
@@ -43,6 +44,7 @@ bool MoveItemClick::IsVertical(host::Vector2 delta) {
 }
 
 void MoveItemClick::OnBeginDrag(const EventPtr& e) {
+  if (!e) throw std::invalid_argument("MoveItemClick.OnBeginDrag: the event is nil");
   if (!mscrollRect) return;
   slide = true;
   if (std::fabs(mscrollRect->GetVelocity().x) <= speedmin && IsVertical(e->delta)) {
@@ -55,6 +57,7 @@ void MoveItemClick::OnBeginDrag(const EventPtr& e) {
 }
 
 void MoveItemClick::OnDrag(const EventPtr& e) {
+  if (!e) throw std::invalid_argument("MoveItemClick.OnDrag: the event is nil");
   if (moevebl) {
     host::Vector3 p = TransformPtr()->GetLocalPosition();
     float y = std::clamp(p.y + e->delta.y, kDownRest, kUpRest);
@@ -65,6 +68,7 @@ void MoveItemClick::OnDrag(const EventPtr& e) {
 }
 
 void MoveItemClick::OnEndDrag(const EventPtr& e) {
+  if (!e) throw std::invalid_argument("MoveItemClick.OnEndDrag: the event is nil");
   host::Transform* t = TransformPtr();
   if (moevebl && mendback) {
     host::Vector3 p = t->GetLocalPosition();

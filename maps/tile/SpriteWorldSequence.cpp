@@ -30,6 +30,11 @@ void SpriteWorldSequence::Awake() {
   if (auto go = GetGameObject())
     for (auto& c : go->GetAllComponents())
       if (auto* p = dynamic_cast<SpriteSequencePlayer*>(c.get())) mHostUISpriteAnimation = p;
+  if (!mHostUISpriteAnimation) {
+    auto go = GetGameObject();
+    if (go && SpriteSequencePlayer::Finder()) m_player = SpriteSequencePlayer::Finder()(*go);
+    mHostUISpriteAnimation = m_player.get();
+  }
   if (mHostUISpriteAnimation) {
     mHostUISpriteAnimation->SetFrameRate(FPS);
     mHostUISpriteAnimation->SetLooping(true);

@@ -9,22 +9,10 @@
 
 #include "host/object/ScriptComponent.h"
 #include "host/render/Renderer.h"
+#include "util/SpriteSequencePlayer.h"
 
 class MonsterLookTo;
 class WorldMapNPC;
-
-// What the sequence drives: the frame player on the same object, reached through this mix-in
-// so the map scenes need not know the player's library.
-class SpriteSequencePlayer {
- public:
-  using SpriteList = std::vector<std::shared_ptr<host::Object>>;
-  virtual ~SpriteSequencePlayer() = default;
-  virtual void SetFrameRate(float fps) = 0;
-  virtual void SetLooping(bool loop) = 0;
-  virtual void SetFrames(const SpriteList& frames) = 0;
-  // Starts the frames; a looping sequence starts at a random frame.
-  virtual void PlayFrames() = 0;
-};
 
 class SpriteWorldSequence : public host::ScriptComponent {
   HOST_CLASS(SpriteWorldSequence, host::ScriptComponent, "SpriteWorldSequence")
@@ -63,4 +51,5 @@ class SpriteWorldSequence : public host::ScriptComponent {
 
  private:
   void Start(const std::string& key);
+  std::shared_ptr<SpriteSequencePlayer> m_player;  // the player reached through the finder
 };

@@ -3,14 +3,30 @@
 #include "host/object/Transform.h"
 #include "host/system/Log.h"
 #include "host/ui/Button.h"
+#include "host/ui/Text.h"
 #include "maps/Module_WorldMapProxy.h"
 #include "maps/UIMainWorldMapWnd.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/hex/WorldBigMapUI.h"
 #include "script/LuaBridge.h"
 #include "util/PublicFunction.h"
 
 std::shared_ptr<WorldMapMainScene> UIMainWorldMapWnd::OnInit(
     const std::shared_ptr<KVL::WorldMap::WorldMapResManager>& man) {
+  auto find = [this](const char* path) -> std::shared_ptr<host::GameObject> {
+    auto t = TransformPtr()->Find(path);
+    return t ? t->GetGameObject() : nullptr;
+  };
+  if (host::Object::IsNull(mAxes))
+    if (auto go = find("BigMap/axes")) mAxes = go->GetComponent<host::Text>();
+  if (host::Object::IsNull(ShowMapBattle))
+    if (auto t = TransformPtr()->Find("ShowMapBattle"))
+      ShowMapBattle = std::dynamic_pointer_cast<host::RectTransform>(t);
+  if (host::Object::IsNull(ShowCityBtn))
+    if (auto t = TransformPtr()->Find("ShowCityBtn"))
+      ShowCityBtn = std::dynamic_pointer_cast<host::RectTransform>(t);
+  if (host::Object::IsNull(mWorldBigMapUI))
+    if (auto go = find("BigMapUI")) mWorldBigMapUI = go->GetComponent<WorldBigMapUI>();
   auto sceneGo = host::GameObject::Find("WorldMapMainScene");
   auto scene = sceneGo ? sceneGo->GetComponent<WorldMapMainScene>() : nullptr;
   if (!scene) return nullptr;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "host/object/Transform.h"
 #include "script/LuaBridge.h"
@@ -31,12 +32,16 @@ float UIQuickPositionWnd::getAngle(float px1, float py1, float px2, float py2) {
 
 void UIQuickPositionWnd::SetLocalPositionX(const std::shared_ptr<host::Transform>& transform,
                                            float newValue) {
+  if (!transform)
+    throw std::invalid_argument("UIQuickPositionWnd.SetLocalPositionX: transform is nil");
   host::Vector3 p = transform->GetLocalPosition();
   transform->SetLocalPosition({newValue, p.y, p.z});
 }
 
 void UIQuickPositionWnd::SetLocalPositionY(const std::shared_ptr<host::Transform>& transform,
                                            float newValue) {
+  if (!transform)
+    throw std::invalid_argument("UIQuickPositionWnd.SetLocalPositionY: transform is nil");
   host::Vector3 p = transform->GetLocalPosition();
   transform->SetLocalPosition({p.x, newValue, p.z});
 }
@@ -53,6 +58,8 @@ void UIQuickPositionWnd::setPos(const std::shared_ptr<host::GameObject>& Item1,
                                 const std::shared_ptr<host::RectTransform>& IconBtnR,
                                 const std::shared_ptr<host::Camera>& s_cam, host::Vector3 curPos,
                                 const std::shared_ptr<host::Transform>& distance) {
+  // Scripts pass these; a nil is their error, not a reason to bring the client down.
+  if (!IconBtn) throw std::invalid_argument("UIQuickPositionWnd.setPos: IconBtn is nil");
   host::Vector3 local = IconBtn->GetLocalPosition();
   x1 = local.x;
   y1 = local.y;

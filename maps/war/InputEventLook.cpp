@@ -3,8 +3,13 @@
 
 #include "host/object/GameObject.h"
 
+void InputEventLook::DeclareFields(host::FieldBuilder<InputEventLook>& f) {
+  f.Field("fromat", &InputEventLook::fromat).Field("lookat", &InputEventLook::lookat);
+}
+
 void InputEventLook::Start() {
-  if (!mLineRenderer) mLineRenderer = GetGameObject()->GetComponent<LinePoints>();
+  if (!mLineRenderer)
+    if (auto go = GetGameObject()) mLineRenderer = host::FindLinePoints(*go);
 }
 
 void InputEventLook::SetPosition(int32_t indexer, host::Vector2 vec) {

@@ -7,15 +7,11 @@
 #include "host/math/Vector3.h"
 #include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
+#include "host/object/TypeRegistry.h"
+#include "host/render/LinePoints.h"
 
-// What the component needs of a line renderer: numbered points and an on/off switch. The
-// host's line renderer provides it; any component of the same object that does is taken.
-class LinePoints {
- public:
-  virtual ~LinePoints() = default;
-  virtual void SetLinePoint(int index, host::Vector3 point) = 0;
-  virtual void SetLineEnabled(bool enabled) = 0;
-};
+// The host's line renderer provides it; any component of the same object that does is taken.
+using LinePoints = host::LinePoints;
 
 class InputEventLook : public host::ScriptComponent {
   HOST_CLASS(InputEventLook, host::ScriptComponent, "InputEventLook")
@@ -32,6 +28,8 @@ class InputEventLook : public host::ScriptComponent {
   void SetmLineRendererto(bool bol);
   // Moves each followed end onto its rectangle.
   void Follow();
+
+  static void DeclareFields(host::FieldBuilder<InputEventLook>& f);
 
  protected:
   void Start() override;

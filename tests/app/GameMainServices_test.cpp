@@ -36,7 +36,10 @@ class GameMainServicesTest : public ::testing::Test {
         calls[#calls + 1] = table.concat(t, "|")
       end end
       UILoginWnd = {back = rec("back")}
-      UIWnd = {DoLing = rec("DoLing")}
+      -- The label itself comes first, so the script can write the translation into it.
+      UIWnd = {DoLing = function(label, text, key)
+        calls[#calls + 1] = table.concat({"DoLing", type(label), text, tostring(key)}, "|")
+      end}
     )"));
   }
   void TearDown() override {
@@ -128,7 +131,7 @@ TEST_F(GameMainServicesTest, TranslationNeverBlocksAndTimesOut) {
   EXPECT_TRUE(root.DoTranslate("Good day", "fr", label, 7, "UIWnd"));
   EXPECT_FALSE(root.DoTranslate("Good day", "fr", label, 7, "UIWnd"));  // in flight
   PumpUntil([] { return HTTP::list().empty(); });
-  EXPECT_EQ("DoLing|Title|Bonjour|7", Calls());
+  EXPECT_EQ("DoLing|userdata|Bonjour|7", Calls());
 
   // A stalled service: the call returns at once and the time-out hands back the old text.
   label->text = "slow";
@@ -140,7 +143,7 @@ TEST_F(GameMainServicesTest, TranslationNeverBlocksAndTimesOut) {
   PumpUntil([] { return HTTP::list().empty(); });
   release = true;
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "Error: "));
-  EXPECT_NE(std::string::npos, Calls().find("DoLing|Title|slow|8"));
+  EXPECT_NE(std::string::npos, Calls().find("DoLing|userdata|slow|8"));
 }
 
 TEST_F(GameMainServicesTest, UndoRestoresAndDropsAnInFlightRequest) {

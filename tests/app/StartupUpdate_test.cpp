@@ -8,6 +8,7 @@
 #include "host/object/TypeRegistry.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/web/WebClient.h"
 #include "support/LoopbackHttp.h"
@@ -34,7 +35,7 @@ constexpr const char* kUpdateTemplate = R"({
       "tipsObj": {"ref": "AppUpdate/Tips"},
       "showImage": {"ref": "AppUpdate/Desc/Image", "component": "RawImage"}}}],
   "children": [
-    {"name": "Slider"},
+    {"name": "Slider", "components": [{"type": "HostEngine.UI.Slider"}]},
     {"name": "Info", "components": [{"type": "HostEngine.UI.Text"}]},
     {"name": "Title", "components": [{"type": "HostEngine.UI.Text", "fields": {"text": "Update.Title"}}]},
     {"name": "Desc", "active": false, "children": [
@@ -290,10 +291,14 @@ TEST_F(StartupUpdateTest, UpdatedResourcesShowProgressAndWaitForATap) {
   w->OnResourceUpdateStart("a", 0, 60);
   w->OnResourceUpdateChanged("a", 30);
   EXPECT_FLOAT_EQ(0.3f, w->sliderValue);
+  auto bar = w->slider->GetComponent<host::Slider>();
+  ASSERT_TRUE(bar);
+  EXPECT_FLOAT_EQ(0.3f, bar->GetValue());
   w->OnResourceUpdateSuccess("a", 60);
   w->OnResourceUpdateStart("b", 0, 40);
   w->OnResourceUpdateSuccess("b", 40);
   EXPECT_FLOAT_EQ(1.0f, w->sliderValue);
+  EXPECT_FLOAT_EQ(1.0f, bar->GetValue());
   EXPECT_EQ(2, w->resSuccessUpdateCount);
   w->OnResourceUpdateAllComplete();
   EXPECT_EQ(UpdateManager::UpdateState::Finish, UpdateManager::Instance().updateState);

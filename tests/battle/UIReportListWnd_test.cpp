@@ -6,7 +6,10 @@
 #include <map>
 
 #include "host/object/RectTransform.h"
+#include "host/scene/SceneBuilder.h"
 #include "host/system/LogCapture.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/InputField.h"
 
 using Status = UIReportListWnd::LoadingTipStatus;
 
@@ -61,6 +64,7 @@ class ReportListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_saved = UIReportListWnd::CallScript();
+    m_savedFind = UIReportListWnd::FindDropdown;
     UIReportListWnd::CallScript() = [this](const std::string& m, const std::string& f,
                                            std::optional<int32_t> a) {
       calls.push_back(m + "." + f + (a ? "(" + std::to_string(*a) + ")" : "()"));
@@ -74,8 +78,9 @@ class ReportListTest : public ::testing::Test {
   }
   void TearDown() override {
     UIReportListWnd::CallScript() = m_saved;
-    UIReportListWnd::FindDropdown = nullptr;
+    UIReportListWnd::FindDropdown = m_savedFind;
   }
+  std::function<std::shared_ptr<ListDropdown>(const host::GameObject&)> m_savedFind;
   UIReprotListItem& Tip() { return *tip->GetComponent<UIReprotListItem>(); }
   float TipHeight() {
     return std::dynamic_pointer_cast<host::RectTransform>(tip->GetTransform())->GetSizeDelta().y;
@@ -172,4 +177,35 @@ TEST_F(ReportListTest, DropdownAndInputFieldHooks) {
   ASSERT_EQ(field.listeners.size(), 1u);
   field.listeners[0]("abc");
   EXPECT_EQ(calls.back(), "UILeagueListWnd.UpdateInputField()");
+}
+
+// The filter bar as the window's content carries it: the engine's dropdown and input field.
+constexpr const char* kFilterBar = R"({
+  "name": "Filter",
+  "components": [{"type": "HostEngine.UI.Dropdown"}],
+  "children": [{"name": "Search", "components": [{"type": "HostEngine.UI.InputField"}]}]
+})";
+
+TEST_F(ReportListTest, TheEngineDropdownAndInputFieldOfTheContentAreUsed) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kFilterBar, "filter", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "filter", error);
+  ASSERT_TRUE(original) << error;
+  const auto& bar = original;  // the template's own objects: the list needs no scene
+  wnd.SetDropdown(bar, "all");
+  wnd.SetDropdown(bar, "atk");
+  auto dropdown = bar->GetComponent<host::Dropdown>();
+  ASSERT_EQ(2u, dropdown->options.size());
+  dropdown->SetValue(1);
+  wnd.Choose();
+  EXPECT_EQ(calls, (std::vector<std::string>{"UIReportListWnd.SetAtkOrDef(1)"}));
+
+  auto field =
+      UIReportListWnd::AdaptInputField(bar->FindChild("Search")->GetComponent<host::InputField>());
+  ASSERT_TRUE(field);
+  wnd.InitInputFieldData(*field);
+  bar->FindChild("Search")->GetComponent<host::InputField>()->SetText("abc");  // typing
+  EXPECT_EQ(calls.back(), "UILeagueListWnd.UpdateInputField()");
+  EXPECT_EQ(nullptr, UIReportListWnd::AdaptInputField(nullptr));
 }

@@ -26,6 +26,7 @@ TEST(UpdateServices, WindowHookAndLanguageStore) {
   lan.SaveLanguagetype(41);
   EXPECT_EQ(41, store->GetInt("languagekey"));
   EXPECT_EQ(41, lan.storedLanguage());
+  EXPECT_TRUE(lan.changeWindowTitle);  // a language switch refreshes the window title
 
   // Without built-in resources the window has no language file: it starts no machine.
   auto go = host::GameObject::Create("AppUpdater1");

@@ -50,9 +50,13 @@ TEST_F(LocalizationTest, StoredLanguageWinsAndSwitchKeepsKeysOnlyEarlierTablesHa
   std::vector<std::string> seen;
   int token =
       lan.AddLocalizeDelegate([&] { seen.push_back(lan.GetLanguageKeyToValue("loc.both")); });
+  lan.changeWindowTitle = [&] { seen.push_back("title"); };
   lan.SetCurrentLanguage(40);
+  lan.SetCurrentLanguage(40);  // the same language: no refresh, no title
   lan.RemoveLocalizeDelegate(token);
-  EXPECT_EQ(std::vector<std::string>{"Ni hao"}, seen);  // labels refresh on the new table
+  lan.changeWindowTitle = nullptr;
+  // Labels refresh on the new table, then the window title follows.
+  EXPECT_EQ((std::vector<std::string>{"Ni hao", "title"}), seen);
   EXPECT_EQ(40, m_stored);
   EXPECT_EQ("English only", lan.GetLanguageKeyToValue("loc.only.en"));
   EXPECT_EQ("no.such.key", lan.GetLanguageKeyToValue("no.such.key"));

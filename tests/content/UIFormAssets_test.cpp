@@ -6,6 +6,9 @@
 
 #include "content/RL.h"
 #include "content/RStack.h"
+#include "core/QuarnFrameworkEntry.h"
+#include "core/runtime/BaseComponent.h"
+#include "core/runtime/EventComponent.h"
 #include "core/runtime/UIComponent.h"
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
@@ -118,6 +121,40 @@ TEST_F(UIFormAssetsTest, MissingTemplateReportsFailureAndDropsOnlyItsScope) {
   EXPECT_NE(ui->FailureMessages()[0].find("asset name 'Nope'"), std::string::npos);
   EXPECT_EQ(RStack::Instance().Depth(), 1u);
   EXPECT_EQ(RStack::Instance().Top(), ui->GetUIForm(a)->rf);
+}
+
+TEST_F(UIFormAssetsTest, OpeningRaisesTheSuccessOrTheFailureEvent) {
+  using namespace HostQuarnFramework::Runtime;
+  auto framework = host::GameObject::Create("QuarnFramework");
+  framework->AddComponent<BaseComponent>();
+  auto events = framework->AddComponent<EventComponent>();
+  std::vector<std::string> heard;
+  QuarnFramework::Event::QuarnEventHandler onOpen(
+      [&heard](const QuarnFramework::Sender&, const QuarnFramework::Event::QuarnEventArgs& e) {
+        const auto& ok = static_cast<const OpenUIFormSuccessEventArgs&>(e);
+        heard.push_back("open " + ok.Form->UIFormAssetName + " " +
+                        std::to_string(ok.Form->SerialId));
+      });
+  QuarnFramework::Event::QuarnEventHandler onFail(
+      [&heard](const QuarnFramework::Sender&, const QuarnFramework::Event::QuarnEventArgs& e) {
+        const auto& bad = static_cast<const OpenUIFormFailureEventArgs&>(e);
+        heard.push_back(
+            "fail " + bad.UIFormAssetName + " " + std::to_string(bad.SerialId) +
+            (bad.ErrorMessage.find("status 'NotExist'") != std::string::npos ? " NotExist" : ""));
+      });
+  events->Subscribe(OpenUIFormSuccessEventArgs::EventId(), onOpen);
+  events->Subscribe(OpenUIFormFailureEventArgs::EventId(), onFail);
+  int a = ui->OpenUIForm("A", "Default");
+  int nope = ui->OpenUIForm("Nope", "Default");
+  loader->update();
+  EXPECT_TRUE(heard.empty());  // dispatched with the event module's update
+  engine.Frame(0.1);
+  EXPECT_EQ((std::vector<std::string>{"open A " + std::to_string(a),
+                                      "fail Nope " + std::to_string(nope) + " NotExist"}),
+            heard);
+  events.reset();
+  host::Object::DestroyImmediate(framework);
+  QuarnFramework::QuarnFrameworkEntry::Shutdown();
 }
 
 TEST_F(UIFormAssetsTest, LayersOfFixedAndFollowingWindows) {

@@ -1,6 +1,8 @@
 #include "platform/WebURLWnd.h"
 
 #include "host/device/WebView.h"
+#include "host/object/Instantiate.h"
+#include "host/scene/SceneBuilder.h"
 #include "platform/PlatformFixture.h"
 
 namespace {
@@ -99,6 +101,36 @@ TEST_F(WebURLWndTest, RedirectAddressesAreLoggedWithoutTheirQuery) {
   view->OnStartNavigation(*view, "https://other.example/a?b=c");
   EXPECT_FALSE(log.Contains("SECRET"));
   EXPECT_TRUE(log.Contains(host::LogType::Log, "https://other.example/a?b=c"));
+}
+
+TEST_F(WebURLWndTest, AWindowFromContentAttachesTheDevicesWebView) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(
+      R"({"name": "WebURLWnd", "components": [{"type": "WebURLWnd"}]})", "window", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "window", error);
+  ASSERT_TRUE(original) << error;
+  auto copy = host::Instantiate(original);
+  auto made = copy->GetComponent<WebURLWnd>();
+  ASSERT_TRUE(made);
+  auto device = std::dynamic_pointer_cast<host::RecordingWebView>(made->webView);
+  ASSERT_TRUE(device);
+  made->Init();
+  EXPECT_TRUE(made->haseinit);
+  made->Navigate("https://pay.example/page");
+  EXPECT_EQ("https://pay.example/page", device->Url());
+  host::Object::DestroyImmediate(copy);
+}
+
+TEST_F(WebURLWndTest, WithoutAViewInitWaitsForOne) {
+  auto go = host::GameObject::Create("Bare");
+  auto bare = go->AddComponent<WebURLWnd>();
+  bare->webView = nullptr;
+  bare->Init();
+  EXPECT_FALSE(bare->haseinit);
+  bare->webView = std::make_shared<host::RecordingWebView>();
+  bare->Init();
+  EXPECT_TRUE(bare->haseinit);
 }
 
 }  // namespace

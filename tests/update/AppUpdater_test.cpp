@@ -7,10 +7,13 @@
 #include <fstream>
 
 #include "content/LocalizationManCompProxy.h"
+#include "host/content/BuiltinResources.h"
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
+#include "host/object/Instantiate.h"
 #include "host/object/Transform.h"
 #include "host/ui/Button.h"
+#include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/web/WebClient.h"
 #include "support/DevServer.h"
@@ -86,21 +89,12 @@ class AppUpdaterWindow : public ::testing::Test {
     h.hideSplashScreen = [this] { ++m_splashHidden; };
     h.openURL = [this](const std::string& u) { m_opened.push_back(u); };
 
-    m_window = Node("AppUpdater1", nullptr);
-    auto canvas = Node("Canvas", m_window);
-    canvas->SetActive(false);
-    Node("Version", canvas)->AddComponent<host::Text>();
-    Node("Text", Node("Slider", canvas))->AddComponent<host::Text>();
-    auto confirm = Node("Confirm", canvas);
-    Node("Title", confirm)->AddComponent<host::Text>();
-    Node("Content", confirm)->AddComponent<host::Text>();
-    auto btns = Node("Btns", confirm);
-    for (const char* b : {"Cancel", "Sure"}) {
-      auto go = Node(b, btns);
-      go->AddComponent<host::Button>();
-      Node("Label", go)->AddComponent<host::Text>();
-    }
-    confirm->SetActive(false);
+    // The window the client opens: the demo's built-in template.
+    host::BuiltinResources builtin(std::filesystem::path(KVL_SOURCE_DIR) / "demo/data/builtin");
+    auto original = builtin.LoadTemplate("AppUpdater1");
+    ASSERT_TRUE(original);
+    m_window = host::Instantiate(original, nullptr, false);
+    ASSERT_TRUE(m_window);
     m_updater = m_window->AddComponent<AppUpdater>();
   }
   void TearDown() override {
@@ -160,7 +154,11 @@ TEST_F(AppUpdaterWindow, RunsTheUpdateShowsTheVersionAndCloses) {
   ASSERT_EQ(SM::OVER, m_updater->sm->state());
   m_updater->Step();
   EXPECT_EQ("AppUpdater008", TextAt("Canvas/Slider/Text"));
-  EXPECT_FLOAT_EQ(1.0f, m_updater->progress);
+  EXPECT_FLOAT_EQ(1.0f, m_updater->progressValue);
+  ASSERT_TRUE(m_updater->progress);
+  EXPECT_EQ(m_window->FindChild("Canvas/Slider")->GetComponent<host::Slider>(),
+            m_updater->progress);
+  EXPECT_FLOAT_EQ(1.0f, m_updater->progress->GetValue());
   std::string finger = *m_updater->sm->Version().oldfinger;
   EXPECT_EQ("1.2.0." + finger.substr(0, 5), TextAt("Canvas/Version"));
   m_updater->OnClose();

@@ -121,6 +121,19 @@ TEST_F(BattleSceneSetup, RefusedSetUpOpensAnEmptyBattle) {
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "Error!!! 没有创建角色"));
 }
 
+TEST_F(BattleSceneSetup, ARefusedBattleStillSettlesOnceForTheScripts) {
+  host::LogCapture log(true);
+  InterCmdCtrl::mBattleOverDate->result = 1;  // an earlier battle's result is not replayed
+  scene->InitData(window, std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(scene->GetTlement(), 2);
+  ClearCalls();
+  scene->Settlement();
+  EXPECT_EQ(Calls(), std::vector<std::string>{"MainBattle.Settlement|2|false"});
+  ClearCalls();
+  scene->Settlement();
+  EXPECT_TRUE(Calls().empty());
+}
+
 TEST_F(BattleSceneSetup, HeroLookupsAndTags) {
   scene->InitData(window, nullptr);
   EXPECT_EQ(scene->GetHeroId(2), 12);

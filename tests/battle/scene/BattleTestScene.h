@@ -65,6 +65,7 @@ class BattleTestScene : public ::testing::Test {
     BattleSceneSys::isRePlayer = false;
     InterCmdCtrl::mBattleSaveList.clear();
     InterCmdCtrl::mBattleOverDate = std::make_shared<battle::report::over>();
+    InterCmdCtrl::mAbnormalEnd = false;
     SpriteSequenceMain::spr.clear();
     luaObject = host::GameObject::Create("Lua");
     lua = luaObject->AddComponent<HostQuarnFramework::Runtime::LuaComponent>();

@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/BattleTestScene.h"
+#include "host/object/Instantiate.h"
+#include "host/scene/SceneBuilder.h"
 #include "host/system/LogCapture.h"
+#include "util/Map2DCamera.h"
 
 namespace {
 
 class UIBattleHPWndTest : public battletest::BattleTestScene {
  protected:
+  void TearDown() override {
+    Map2DCamera::Cam.reset();
+    BattleSceneSys::WindowCamera.reset();
+    BattleTestScene::TearDown();
+  }
   std::shared_ptr<UIBattleHPWnd> Plate(int position) {
     auto go = host::GameObject::Create("plate");
     Node("HPSlider", go)->AddComponent<host::Slider>()->SetValue(1);
@@ -68,6 +76,45 @@ TEST_F(UIBattleHPWndTest, PlatesArePlacedOnlyWhenEveryTroopHasOne) {
   scene->Step();
   EXPECT_FLOAT_EQ(plate->TransformPtr()->GetPosition().z, 7);
   EXPECT_NE(plate->TransformPtr()->GetPosition().x, p2->TransformPtr()->GetPosition().x);
+}
+
+// The window layer's 2D camera as the map window's content carries it.
+constexpr const char* kMapCamera = R"({
+  "name": "Map2DCamera",
+  "components": [
+    {"type": "HostEngine.Camera", "fields": {"orthographic": true, "orthographicSize": 3}},
+    {"type": "Map2DCamera"}
+  ]
+})";
+
+TEST_F(UIBattleHPWndTest, PlatesAreSeenThroughTheWindowLayersCamera) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kMapCamera, "camera", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "camera", error);
+  ASSERT_TRUE(original) << error;
+  auto camGo = host::Instantiate(original);
+  camGo->TransformPtr()->SetPosition({100, 50, -10});
+  Run(0.02);  // the camera publishes itself on its first frame
+  ASSERT_TRUE(Map2DCamera::Cam);
+
+  scene->InitData(MakeWindow(), nullptr);
+  EXPECT_EQ(Map2DCamera::Cam, BattleSceneSys::WindowCamera.lock());
+  scene->majorDoorplateOffsetsSelf = {0.5f, 0.25f, 0};
+  auto troop = AddTroop(1, 500);
+  auto plate = Plate(1);
+  plate->TransformPtr()->SetPosition({0, 0, 7});
+  scene->Step();
+
+  const host::Vector3 anchor =
+      troop->mObjHero->FindChild("New SkeletonAnimation/1")->TransformPtr()->GetPosition();
+  const host::Vector3 screen = scene->ScenesCamera()->WorldToScreenPoint(anchor);
+  const host::Vector3 want = Map2DCamera::Cam->ScreenToWorldPoint(screen);
+  const host::Vector3 at = plate->TransformPtr()->GetPosition();
+  EXPECT_NEAR(want.x + 0.5f, at.x, 1e-3f);
+  EXPECT_NEAR(want.y + 0.25f, at.y, 1e-3f);
+  EXPECT_FLOAT_EQ(7, at.z);
+  EXPECT_GT(std::abs(at.x - screen.x), 1.0f);  // not the raw screen point
 }
 
 }  // namespace

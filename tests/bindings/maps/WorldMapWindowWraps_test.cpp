@@ -74,6 +74,23 @@ TEST_F(WorldMapWindowWrapsTest, ScriptsWireTheWindowsButtonsAndGoHomeSlider) {
   });
 }
 
+TEST_F(WorldMapWindowWrapsTest, ANilFromTheScriptIsAScriptError) {
+  Put<UIQuickPositionWnd>("quick");
+  auto icon = host::GameObject::Create("Icon");
+  icon->GetTransform()->SetLocalPosition({9000, 0, 0});  // far outside the limits
+  m_keep.push_back(icon);
+  host::lua::Arg<std::shared_ptr<host::Transform>>::Push(L(), icon->GetTransform());
+  lua_setglobal(L(), "icon");
+  Errors({
+      {"quick:setPos(nil, nil, nil, nil, vec3.New(0, 0, 0), nil)",
+       "UIQuickPositionWnd.setPos: IconBtn is nil"},
+      // Outside the limits the clamp needs the rectangle.
+      {"quick:setPos(nil, icon, nil, nil, vec3.New(0, 0, 0), nil)",
+       "UIQuickPositionWnd.SetLocalPositionX: transform is nil"},
+  });
+  Results({{"return 1", "1"}});  // the state is still usable
+}
+
 TEST_F(WorldMapWindowWrapsTest, MoveMapTakesTwoOrThreeValues) {
   auto map = Put<WorldBigMapUI>("map");
   Run("map:MoveMap(100, 50)");

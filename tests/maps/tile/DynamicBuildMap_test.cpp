@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/object/Instantiate.h"
 #include "host/object/Transform.h"
+#include "host/scene/SceneBuilder.h"
 #include "host/system/LogCapture.h"
 #include "maps/tile/RigFixture.h"
 #include "maps/tile/TargetPoint.h"
@@ -43,10 +45,45 @@ class WorldRigTest : public kvltest::RigFixture {
 
 TEST_F(WorldRigTest, CreationSetsTheFieldOfViewAndTheGroundTexture) {
   EXPECT_EQ(40, cam->fieldOfView);
-  ASSERT_TRUE(DynamicBuildMap::pCloneRenderTexture);
-  EXPECT_EQ("WorldMapAllGround", DynamicBuildMap::pCloneRenderTexture->GetName());
-  EXPECT_EQ(1024, DynamicBuildMap::pCloneRenderTexture->width);
-  EXPECT_EQ(0, DynamicBuildMap::pCloneRenderTexture->depth);
+  ASSERT_TRUE(rig->pCloneRenderTexture);
+  EXPECT_EQ("WorldMapAllGround", rig->pCloneRenderTexture->GetName());
+  EXPECT_EQ(1024, rig->pCloneRenderTexture->width);
+  EXPECT_EQ(0, rig->pCloneRenderTexture->depth);
+}
+
+// The rig as the world map scene's content carries it: its ground camera and terrain.
+constexpr const char* kWorldRig = R"({
+  "name": "Rig",
+  "components": [{"type": "DynamicBuildMap", "fields": {
+      "m_cam1": {"ref": "Rig/Ground", "component": "Camera"},
+      "mTerrain": {"ref": "Rig/Terrain", "component": "MeshRenderer"}}}],
+  "children": [
+    {"name": "Ground", "components": [{"type": "HostEngine.Camera"}]},
+    {"name": "Terrain", "components": [{"type": "HostEngine.MeshRenderer"}]}
+  ]
+})";
+
+TEST_F(WorldRigTest, EveryRigFromContentWiresItsOwnGroundTexture) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kWorldRig, "rig", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "rig", error);
+  ASSERT_TRUE(original) << error;
+  // The first map and a reopened one (or the one after a restart).
+  for (int i = 0; i < 2; ++i) {
+    auto copy = host::Instantiate(original);
+    auto made = copy->GetComponent<DynamicBuildMap>();
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->pCloneRenderTexture) << i;
+    EXPECT_EQ("WorldMapAllGround", made->pCloneRenderTexture->GetName());
+    EXPECT_EQ(made->pCloneRenderTexture,
+              copy->FindChild("Ground")->GetComponent<host::Camera>()->targetTexture)
+        << i;
+    auto terrain = copy->FindChild("Terrain")->GetComponent<host::MeshRenderer>();
+    ASSERT_TRUE(terrain->sharedMaterial);
+    EXPECT_EQ(made->pCloneRenderTexture, terrain->sharedMaterial->mainTexture) << i;
+    host::Object::DestroyImmediate(copy);
+  }
 }
 
 TEST_F(WorldRigTest, BlockKeysNamesAndPlacement) {

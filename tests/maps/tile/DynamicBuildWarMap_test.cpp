@@ -5,6 +5,7 @@
 #include "host/object/Transform.h"
 #include "host/system/Screen.h"
 #include "maps/tile/RigFixture.h"
+#include "maps/war/WarMapScene.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(WarRigTest, NeighbourStepBuildsThreeAndHandsBackThree) {
 
 TEST_F(WarRigTest, ZoomKeepsTheViewButTellsTheScriptEveryFrame) {
   EXPECT_EQ(70, cam->fieldOfView);
-  EXPECT_EQ("WarMapAllGround", DynamicBuildWarMap::pCloneRenderTexture->GetName());
+  EXPECT_EQ("WarMapAllGround", rig->pCloneRenderTexture->GetName());
   frame = Pinch(10);
   Step(InBlock(4, 4));
   Calls();
@@ -103,6 +104,26 @@ TEST_F(WarRigTest, ClearHandsEverythingBackAndWaitsForAnotherBlock) {
   EXPECT_TRUE(source.built.empty());
   Step(InBlock(5, 4));
   EXPECT_EQ(9u, source.built.size());
+}
+
+TEST_F(WarRigTest, TheLiveScenesBoundsLimitTheWindow) {
+  auto sceneGo = host::GameObject::Create("WarMapScene");
+  auto scene = sceneGo->AddComponent<WarMapScene>();
+  WarMapScene::pBuildPackage = scene;
+  struct Row {
+    int32_t line, columns;
+    size_t built;
+  } rows[] = {{100, 100, 9}, {5, 100, 6}, {5, 5, 4}, {4, 100, 3}};
+  for (const Row& r : rows) {
+    scene->line = r.line;
+    scene->columns = r.columns;
+    Step(InBlock(20, 20));  // a far block first, so the next step rebuilds the window
+    rig->ClearWarMapPoint();
+    source.Forget();
+    Step(InBlock(4, 4));
+    EXPECT_EQ(r.built, source.built.size()) << r.line << "x" << r.columns;
+  }
+  WarMapScene::pBuildPackage.reset();
 }
 
 TEST_F(PracticeRigTest, WiderCapAndNoZoomCall) {

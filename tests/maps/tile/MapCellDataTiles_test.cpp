@@ -13,6 +13,7 @@
 #include "maps/tile/MapBlockPools.h"
 #include "maps/tile/MapCellData.h"
 #include "maps/tile/PointData.h"
+#include "maps/war/WarMapScene.h"
 #include "script/LuaComponent.h"
 
 namespace {
@@ -111,7 +112,8 @@ TEST_F(TilesTest, BlockHoldsOneContainerPerDrawnLayerWithPlacedCells) {
   host::Transform* bt = block->TransformPtr();
   std::vector<std::string> names;
   for (int i = 0; i < bt->ChildCount(); ++i) names.push_back(bt->GetChild(i)->GetName());
-  EXPECT_EQ((std::vector<std::string>{"Build", "Ground", "Logic"}), names);
+  // The map's layer order, not the names' order.
+  EXPECT_EQ((std::vector<std::string>{"Ground", "Build", "Logic"}), names);
 
   auto ground = block->FindChild("Ground");
   ASSERT_EQ(2, ground->TransformPtr()->ChildCount());
@@ -159,6 +161,27 @@ TEST_F(TilesTest, LogicCellsBecomeAnnouncedPoints) {
   ExpectNear({0, 0, 0}, pic->GetLocalPosition());  // (-1, -0.5) then half of (2, 1)
 }
 
+TEST_F(TilesTest, PointsJoinTheLiveWarScenesTableAgainAfterTheirBlockIsParked) {
+  MapBlockPools::Set(2, nullptr);  // the client's path: no pools but the live scene's
+  auto scene = GameObject::Create("WarMapScene")->AddComponent<WarMapScene>();
+  WarMapScene::pBuildPackage = scene;
+  auto a = Fixture().Build();
+  a->InitRun();
+  ASSERT_TRUE(a->IsReady());
+  auto block = a->CreateTiled(0, 0, 10, 4, 2);
+  auto point = block->FindChild("Logic")->GetTransform()->Find("37: 7_3")->GetGameObject();
+  EXPECT_EQ(2u, scene->PointDataDic.size());
+  ASSERT_EQ(1u, scene->PointDataDic.count(point));
+  EXPECT_EQ(point->GetComponent<PointData>(), scene->PointDataDic.at(point));
+
+  scene->PointDataDic.erase(point);  // as parking the block does
+  EXPECT_EQ(0u, scene->PointDataDic.count(point));
+  auto again = a->CreateTiled(0, 0, 10, 4, 2);
+  auto rebuilt = again->FindChild("Logic")->GetTransform()->Find("37: 7_3")->GetGameObject();
+  EXPECT_EQ(1u, scene->PointDataDic.count(rebuilt));
+  WarMapScene::pBuildPackage.reset();
+}
+
 TEST_F(TilesTest, BirthPointsTurnGreen) {
   auto f = Fixture();
   f.pictures = {{"Castle", 4, 2}};
@@ -187,7 +210,7 @@ TEST_F(TilesTest, ParkedObjectsAreReusedFirstInFirstOut) {
   EXPECT_EQ(parked, block);
   EXPECT_EQ((std::vector<std::shared_ptr<GameObject>>{second}), pools->pSaveTargetPointData);
   EXPECT_EQ(0u, pools->CellCount());
-  EXPECT_EQ("Build_01", cell->GetName());
+  EXPECT_EQ("Ground_00", cell->GetName());  // the first layer of the map's order takes it
 }
 
 TEST_F(TilesTest, RecycledPointsKeepOnePicture) {

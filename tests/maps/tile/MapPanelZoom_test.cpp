@@ -4,10 +4,13 @@
 
 #include "host/input/Input.h"
 #include "host/input/TouchInput.h"
+#include "host/object/Instantiate.h"
 #include "host/object/Transform.h"
+#include "host/scene/SceneBuilder.h"
 #include "host/system/Application.h"
 #include "host/system/Screen.h"
 #include "maps/tile/RigFixture.h"
+#include "ui/UICanves.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ class PanelTest : public kvltest::RigFixture {
     move->Max = {2, 2, 2};
   }
   void TearDown() override {
+    UICanves::mCanvasScaler.reset();
     host::Input::Reset();
     host::TouchInput::Clear();
     RigFixture::TearDown();
@@ -57,6 +61,42 @@ TEST_F(PanelTest, WheelClampsAtMaxWithoutMovingThePivotAndStillReports) {
   EXPECT_EQ(Vector3(2, 2, 2), rect->GetLocalScale());
   EXPECT_EQ(pivot, rect->GetPivot());
   EXPECT_EQ((std::vector<std::string>{"MouseScroll", "MouseScroll"}), Calls());
+}
+
+// A map panel under a UI root whose scaler halves the canvas.
+constexpr const char* kScaledRoot = R"({
+  "name": "UIRoot",
+  "transform": {"localScale": [0.5, 0.5, 1]},
+  "components": [{"type": "HostEngine.UI.CanvasScaler"}, {"type": "UICanves"}],
+  "children": [{"name": "panel", "rectTransform": {"sizeDelta": [100, 100]},
+                "components": [{"type": "Move", "fields": {"Min": [0.5, 0.5, 0.5],
+                                                           "Max": [2, 2, 2]}}]}]
+})";
+
+TEST_F(PanelTest, ZoomAboutThePointerFollowsTheCanvasScale) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kScaledRoot, "root", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "root", error);
+  ASSERT_TRUE(original) << error;
+  auto root = host::Instantiate(original);
+  ASSERT_TRUE(UICanves::mCanvasScaler);
+  auto panel = root->FindChild("panel");
+  auto scaled = panel->GetComponent<Move>();
+  auto* panelRect = dynamic_cast<host::RectTransform*>(panel->TransformPtr());
+  ASSERT_TRUE(panelRect);
+  // The scaler's object scale, whatever the scaler made of the screen, is the canvas scale.
+  const Vector3 cs = UICanves::mCanvasScaler->TransformPtr()->GetLocalScale();
+  ASSERT_NE(1.0f, cs.x);
+  const Vector3 world = panelRect->GetPosition();
+  const float cx = 960 + world.x / cs.x;
+  host::Application::Set("platform", "0");
+  host::Input::SetAxis("Mouse ScrollWheel", 1);
+  host::Input::SetMousePosition({cx + 50, 540, 0});
+  scaled->Step();
+  EXPECT_NEAR(1.1f, panelRect->GetLocalScale().x, 1e-5);
+  EXPECT_NEAR(0.5f + 50 / 100.0f / 1.1f, panelRect->GetPivot().x, 1e-3);
+  EXPECT_NEAR(world.x + 50 * cs.x, panelRect->GetPosition().x, 1e-2);  // screen pixels scaled
 }
 
 TEST_F(PanelTest, FirstPinchStepOnlyRecordsTheDistance) {

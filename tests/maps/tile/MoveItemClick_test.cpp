@@ -121,4 +121,13 @@ TEST(NewMapMiniTextShow, CornersCountAsInside) {
   EXPECT_FALSE(show->mimage->GetEnabled());
 }
 
+TEST_F(ItemTest, ANilEventIsRefusedAndTheItemKeepsItsState) {
+  itemGo->GetTransform()->SetLocalPosition({0, 5, 0});
+  EXPECT_THROW(item->OnBeginDrag(nullptr), std::invalid_argument);
+  EXPECT_THROW(item->OnDrag(nullptr), std::invalid_argument);
+  EXPECT_THROW(item->OnEndDrag(nullptr), std::invalid_argument);
+  EXPECT_FALSE(item->slide);
+  EXPECT_TRUE(swipes.empty());
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "host/object/Instantiate.h"
 #include "host/object/Transform.h"
+#include "host/scene/SceneBuilder.h"
 #include "host/system/LogCapture.h"
 #include "host/ui/Button.h"
 #include "host/ui/UiTypes.h"
 #include "maps/UIMainWorldMapWnd.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/hex/WorldBigMapUI.h"
 #include "maps/tile/RigFixture.h"
 
 namespace {
@@ -50,6 +53,50 @@ TEST_F(WindowActionsTest, GoHomeCallsOnTheHundredthFrameUnlessStopped) {
   EXPECT_EQ(0, wnd->ConscriptionSlider->GetValue());
   for (int i = 0; i < 60; ++i) engine.Frame(0.02);
   EXPECT_TRUE(Calls().empty());
+}
+
+// The window as its template describes it: the slider set in the template, the overview map
+// and the axes label found when the scripts initialise the window.
+constexpr const char* kWindowTemplate = R"({
+  "name": "UIMainWorldMapWnd",
+  "components": [{"type": "UIMainWorldMapWnd", "fields": {
+      "ConscriptionSlider": {"ref": "UIMainWorldMapWnd/GoHome/Slider", "component": "Slider"},
+      "ConscriptionSliderSpeed": 25}}],
+  "children": [
+    {"name": "GoHome", "active": false, "children": [
+      {"name": "Slider", "components": [{"type": "HostEngine.UI.Slider",
+                                         "fields": {"maxValue": 100}}]}]},
+    {"name": "BigMap", "children": [
+      {"name": "axes", "components": [{"type": "HostEngine.UI.Text"}]}]},
+    {"name": "BigMapUI", "components": [{"type": "WorldBigMapUI"}]}
+  ]
+})";
+
+TEST_F(WindowActionsTest, TheTemplatesSliderRunsTheGoHomeAndOnInitFindsTheParts) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kWindowTemplate, "window", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "window", error);
+  ASSERT_TRUE(original) << error;
+  auto window = host::Instantiate(original);
+  auto w = window->GetComponent<UIMainWorldMapWnd>();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->ConscriptionSlider);
+  EXPECT_EQ(window->FindChild("GoHome/Slider")->GetComponent<host::Slider>(),
+            w->ConscriptionSlider);
+
+  EXPECT_EQ(nullptr, w->OnInit(nullptr));  // no world map scene object: nothing to initialise
+  EXPECT_EQ(window->FindChild("BigMapUI")->GetComponent<WorldBigMapUI>(), w->mWorldBigMapUI);
+  ASSERT_TRUE(w->mAxes);
+  w->SetAxes(host::Vector3{3, 0, -4});
+  EXPECT_EQ("<b>3,4</b>", w->mAxes->text);
+
+  w->StartGoHome();
+  EXPECT_TRUE(window->FindChild("GoHome")->ActiveSelf());
+  for (int i = 0; i < 3; ++i) engine.Frame(0.02);
+  EXPECT_TRUE(Calls().empty());
+  engine.Frame(0.02);
+  EXPECT_EQ((std::vector<std::string>{"DoGoHome"}), Calls());
 }
 
 TEST_F(WindowActionsTest, ButtonsCallTheirScriptAndARepeatedNameIsRefused) {
