@@ -5,6 +5,7 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Routines.h"
 #include "host/object/ScriptComponent.h"
+#include "host/object/TypeRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 namespace rt {
@@ -22,6 +23,7 @@ class Stepper : public host::ScriptComponent {
     ++steps;
   }
 };
+HOST_CLASS_DEFINE(Stepper)
 }  // namespace rt
 
 namespace {
