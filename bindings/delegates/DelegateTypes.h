@@ -96,9 +96,9 @@ using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
   X(ShowCard::luacallback, "ShowCard.luacallback")
 
 // Script types outside the factory's table: their constructors work, CreateDelegate refuses them.
-#define KVL_HOOK_DELEGATES(X)                                  \
-  X(ScriptDelegates::EngineAction, "HostEngine.Events.Action") \
-  X(ScriptDelegates::TweenCallback, "HostTween.TweenCallback") \
+#define KVL_HOOK_DELEGATES(X)                                           \
+  X(ScriptDelegates::EngineAction, "HostEngine.Events.Action")          \
+  X(ScriptDelegates::TweenCallback, "HostTween.Tweening.TweenCallback") \
   X(WorldMap::CubeCoord::process_t, "WorldMap.CubeCoord.process_t")
 
 #define KVL_DELEGATE_DECL_(D, NAME) HOST_LUA_DELEGATE(D, NAME)
