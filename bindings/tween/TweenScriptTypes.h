@@ -7,11 +7,6 @@
 
 #include "host/lua/Bridge.h"
 #include "host/lua/Values.h"
-#include "host/math/Color.h"
-#include "host/math/Quaternion.h"
-#include "host/math/Vector2.h"
-#include "host/math/Vector3.h"
-#include "host/math/Vector4.h"
 #include "host/tween/Ease.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TransformTweens.h"
