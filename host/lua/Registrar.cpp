@@ -61,10 +61,7 @@ StateData& CheckedData(lua_State* L) {
 }  // namespace
 
 Registrar::Registrar(lua_State* L, bool report) : m_L(L), m_sd(CheckedData(L)), m_report(report) {
-  if (m_report) {
-    m_sd.report = RegistrationReport{};
-    SurfaceOf(L).clear();
-  }
+  if (m_report) m_sd.report = RegistrationReport{};
 }
 
 void Registrar::Note(SurfaceEntry e) {

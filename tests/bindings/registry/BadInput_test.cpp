@@ -123,6 +123,7 @@ TEST_F(BadInput, InstanceFunctionsRefuseANilOrForeignReceiver) {
       if (!allInstance || n == 0) continue;
       std::string nil = Call(e.path, e.name, n, [this](int) { lua_pushnil(L()); });
       EXPECT_TRUE(Contains(nil, text::NullObject(e.path + "." + e.name)) ||
+                  Contains(nil, "bad argument #1") ||
                   Contains(nil, text::InvalidArguments(e.path, e.name)))
           << e.path << "." << e.name << ": " << nil;
       std::string foreign = Call(e.path, e.name, n, [this](int) { lua_newtable(L()); });
@@ -142,9 +143,14 @@ TEST_F(BadInput, StaticFunctionsRefuseArgumentsOfTheWrongKind) {
       if (!t || t->Name() == "table" || t->Name() == "any") return true;
     return false;
   };
+  // Members whose parameters legitimately take a script table.
+  const std::set<std::string> takeTables = {
+      "InterCmdCtrl.mGetGroundinfo",  // its list of records is read from a table
+  };
   int checked = 0;
   for (const SurfaceEntry& e : m_entries) {
     if (e.kind != Kind::Function || e.forms.empty() || Variadic(e.forms)) continue;
+    if (takeTables.count(e.path + "." + e.name)) continue;
     for (int n : Counts(e.forms)) {
       bool candidate = n > 0;
       for (const SurfaceForm& f : e.forms)

@@ -108,9 +108,14 @@ TEST(ScriptSurface, ShowsEverySlotOfTheFixedOrderInItsPlace) {
     empty += at > 0 && lines[at - 1].rfind("-- slot ", 0) == 0 ? 1 : 0;
   }
   EXPECT_EQ(static_cast<size_t>(empty), CountPrefix(lines, "-- slot "));
-  // The preloaded classes are described too: the manifest opens them.
+  // Every class of the state has one block: the runtime's own, the registration's, and the
+  // preloaded ones, which the manifest opens.
+  size_t classes = 0;
+  for (const host::lua::SurfaceEntry& e : host::lua::SurfaceOf(s.Lua()))
+    classes += e.kind == host::lua::SurfaceEntry::Kind::Class ? 1 : 0;
+  EXPECT_GE(classes, static_cast<size_t>(c.classesDeclared));
   EXPECT_EQ(CountPrefix(lines, "---@class ") + CountPrefix(lines, "---@enum "),
-            static_cast<size_t>(c.classesDeclared + c.preloadsRegistered));
+            classes + static_cast<size_t>(c.preloadsRegistered));
   EXPECT_EQ(CountPrefix(lines, "-- preload "), static_cast<size_t>(c.preloadsRegistered));
 }
 

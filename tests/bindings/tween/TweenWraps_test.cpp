@@ -154,7 +154,8 @@ TEST_F(TweenWrapsTest, PauseDelayAndNilCallbacks) {
 TEST_F(TweenWrapsTest, BadArgumentsRaiseScriptErrors) {
   Errors({
       {"S.DOMove(nil, vec3.New(1, 1, 1), 1)", "the transform is nil or destroyed"},
-      {"S.DOMove(t, 1, 1)", "bad argument #2 (vec3 expected, got number)"},
+      {"S.DOMove(t, 1, 1)",
+       "bad argument #2 to 'HostTween.Tweening.TweenShortcuts.DOMove' (vec3 expected, got number)"},
       {"S.DOMove(t)", "no overload for method takes '1' arguments"},
       {"S.DOScale(t, 'x', 1)",
        "invalid arguments to method: HostTween.Tweening.TweenShortcuts.DOScale"},
