@@ -26,7 +26,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* ClientUsage() {
   return "usage: kvl-client [--data DIR] [--persistent DIR] [--frames N | --seconds S] "
-         "[--appinfo URL] [--set key=value ...]";
+         "[--appinfo URL] [--set key=value ...] | --script-surface FILE";
 }
 
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args,
@@ -51,7 +51,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       continue;
     }
     const bool known = opt == "--data" || opt == "--persistent" || opt == "--frames" ||
-                       opt == "--seconds" || opt == "--set" || opt == "--appinfo";
+                       opt == "--seconds" || opt == "--set" || opt == "--appinfo" ||
+                       opt == "--script-surface";
     if (!known) {
       error = "unknown argument '" + args[i] + "'";
       return std::nullopt;
@@ -69,6 +70,12 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       (opt == "--data" ? o.dataDir : o.persistentDir) = value;
+    } else if (opt == "--script-surface") {
+      if (value.empty()) {
+        error = "--script-surface needs a file";
+        return std::nullopt;
+      }
+      o.scriptSurface = value;
     } else if (opt == "--appinfo") {
       if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
         error = "--appinfo needs an http:// or https:// address, not '" + value + "'";

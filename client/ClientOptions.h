@@ -17,6 +17,7 @@ struct ClientOptions {
   std::optional<double> seconds;        // run this long, paced at the target frame rate
   std::string appInfo;  // the version file's address instead of GameSeting.txt's "appinfo"
   std::vector<std::pair<std::string, std::string>> sets;  // --set key=value, in order
+  std::filesystem::path scriptSurface;                    // write the script surface here and stop
   bool help = false;
 };
 

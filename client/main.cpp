@@ -1,8 +1,11 @@
 // kvl-client: the headless client on a packaged data folder.
 #include <cstdio>
+#include <exception>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bindings/registry/SurfaceManifest.h"
 #include "client/ClientApp.h"
 #include "client/ClientOptions.h"
 
@@ -17,6 +20,23 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::printf("%s\n", kvlclient::ClientUsage());
+    return 0;
+  }
+  if (!options->scriptSurface.empty()) {
+    std::string text;
+    try {
+      text = ScriptSurfaceManifest();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kvl-client: the registration failed: %s\n", e.what());
+      return 1;
+    }
+    std::ofstream out(options->scriptSurface, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "kvl-client: cannot write %s\n", options->scriptSurface.c_str());
+      return 1;
+    }
     return 0;
   }
   return kvlclient::RunClient(*options, stderr);

@@ -106,7 +106,7 @@ using TweenCallback = host::lua::Delegate<TweenCallbackTag, void()>;
 // Script types outside the factory's table: their constructors work, CreateDelegate refuses them.
 #define KVL_HOOK_DELEGATES(X)                                  \
   X(ScriptDelegates::EngineAction, "HostEngine.Events.Action") \
-  X(ScriptDelegates::TweenCallback, "HostTween.TweenCallback")
+  X(ScriptDelegates::TweenCallback, "HostTween.Tweening.TweenCallback")
 
 #define KVL_DELEGATE_DECL_(D, NAME) HOST_LUA_DELEGATE(D, NAME)
 KVL_FACTORY_DELEGATES(KVL_DELEGATE_DECL_)

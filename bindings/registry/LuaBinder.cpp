@@ -8,10 +8,19 @@
 #include <string>
 
 #include "bindings/battle/BattleWraps.h"
+#include "bindings/delegates/DelegateTypes.h"
+#include "bindings/delegates/EngineDelegateTypes.h"
 #include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapWraps.h"
+#include "bindings/registry/PreloadWraps.h"
 #include "bindings/std/StdWraps.h"
+#include "bindings/tween/TweenScriptTypes.h"
+#include "bindings/tween/TweenWraps.h"
+#include "host/lua/ArgObjects.h"
+#include "host/lua/Members.h"
 #include "host/lua/State.h"
+#include "host/physics/Physics.h"
+#include "host/render/Renderer.h"
 
 using host::lua::Registrar;
 
@@ -73,44 +82,42 @@ void LuaBinder::RuntimeModule(Registrar& r) {
 }
 
 void LuaBinder::TweenModule(Registrar& r) {
+  using host::lua::DelegateCtorHandler;
+  using TweenScript::Getter;
+  using TweenScript::Setter;
   r.BeginModule("HostTween");
   r.BeginModule("Tweening");
   Classes(r, {
-                 {"[tween controller]", nullptr},
-                 {"[tween shortcuts]", nullptr},
-                 {"[tween]", nullptr},
-                 {"[tween sequence]", nullptr},
-                 {"[tweener]", nullptr},
-                 {"[loop type]", nullptr},
-                 {"[ease]", nullptr},
-                 {"[path mode]", nullptr},
-                 {"[path type]", nullptr},
-                 {"[rotate mode]", nullptr},
+                 {"TweenController", &TweenControllerWrap::Register},
+                 {"TweenShortcuts", &TweenShortcutsWrap::Register},
+                 {"Tween", &TweenWrap::Register},
+                 {"Sequence", &SequenceWrap::Register},
+                 {"Tweener", &TweenerWrap::Register},
+                 {"LoopType", &LoopTypeWrap::Register},
+                 {"Ease", &EaseWrap::Register},
+                 {"PathMode", &PathModeWrap::Register},
+                 {"PathType", &PathTypeWrap::Register},
+                 {"RotateMode", &RotateModeWrap::Register},
              });
-  Delegates(r, {{"[tween callback]", nullptr}});
+  Delegates(r, {{"TweenCallback", &DelegateCtorHandler<ScriptDelegates::TweenCallback>}});
   r.BeginModule("Core");
   Classes(r, {
-                 {"[tweener float32 to float32]", nullptr},
-                 {"[tweener colour to colour]", nullptr},
-                 {"[tweener vec3 to vec3]", nullptr},
-                 {"[tweener rotation by vec3]", nullptr},
+                 {"FloatTweener", &FloatTweenerWrap::Register},
+                 {"ColorTweener", &ColorTweenerWrap::Register},
+                 {"Vector3Tweener", &Vector3TweenerWrap::Register},
+                 {"RotationTweener", &RotationTweenerWrap::Register},
              });
+#define KVL_TWEEN_DELEGATE_SLOT_(V, GET, SET) \
+  {GET, &DelegateCtorHandler<Getter<V>>}, {SET, &DelegateCtorHandler<Setter<V>>},
+  // The host has no script rect values yet: their getter and setter stay empty slots.
   Delegates(r, {
-                   {"[getter of colour]", nullptr},      {"[setter of colour]", nullptr},
-                   {"[getter of float32]", nullptr},     {"[setter of float32]", nullptr},
-                   {"[getter of float64]", nullptr},     {"[setter of float64]", nullptr},
-                   {"[getter of int32]", nullptr},       {"[setter of int32]", nullptr},
-                   {"[getter of uint32]", nullptr},      {"[setter of uint32]", nullptr},
-                   {"[getter of int64]", nullptr},       {"[setter of int64]", nullptr},
-                   {"[getter of uint64]", nullptr},      {"[setter of uint64]", nullptr},
-                   {"[getter of text]", nullptr},        {"[setter of text]", nullptr},
-                   {"[getter of vec2]", nullptr},        {"[setter of vec2]", nullptr},
-                   {"[getter of vec3]", nullptr},        {"[setter of vec3]", nullptr},
-                   {"[getter of vec4]", nullptr},        {"[setter of vec4]", nullptr},
-                   {"[getter of rotation]", nullptr},    {"[setter of rotation]", nullptr},
-                   {"[getter of rect]", nullptr},        {"[setter of rect]", nullptr},
-                   {"[getter of rect offset]", nullptr}, {"[setter of rect offset]", nullptr},
+                   KVL_TWEEN_VALUE_DELEGATES(KVL_TWEEN_DELEGATE_SLOT_)  //
+                   {"[getter of rect]", nullptr},
+                   {"[setter of rect]", nullptr},
+                   {"[getter of rect offset]", nullptr},
+                   {"[setter of rect offset]", nullptr},
                });
+#undef KVL_TWEEN_DELEGATE_SLOT_
   r.EndModule();
   r.EndModule();
   r.EndModule();
@@ -323,22 +330,28 @@ void LuaBinder::EngineModule(Registrar& r) {
                    {"[callback of float32]", nullptr},
                });
   r.EndModule();
-  struct Reopened {
-    const char* table;
-    std::initializer_list<const char*> delegates;
-  };
-  const Reopened reopened[] = {
-      {"Camera", {"[camera callback]"}},
-      {"Application",
-       {"[low memory callback]", "[advertising identifier callback]", "[log message callback]"}},
-      {"AudioClip", {"[sample reader callback]", "[sample position callback]"}},
-      {"Canvas", {"[before-render callback]"}},
-  };
-  for (const Reopened& t : reopened) {
-    r.BeginModule(t.table);
-    for (const char* d : t.delegates) r.DelegateSlot(d, nullptr);
-    r.EndModule();
-  }
+  using host::lua::DelegateCtorHandler;
+  using namespace EngineDelegates;
+  r.BeginModule("Camera");
+  Delegates(r, {{"CameraCallback", &DelegateCtorHandler<CameraCallback>}});
+  r.EndModule();
+  r.BeginModule("Application");
+  Delegates(
+      r, {
+             {"LowMemoryCallback", &DelegateCtorHandler<LowMemoryCallback>},
+             {"AdvertisingIdentifierCallback", &DelegateCtorHandler<AdvertisingIdentifierCallback>},
+             {"LogCallback", &DelegateCtorHandler<LogCallback>},
+         });
+  r.EndModule();
+  r.BeginModule("AudioClip");
+  Delegates(r, {
+                   {"SampleReaderCallback", &DelegateCtorHandler<SampleReaderCallback>},
+                   {"SamplePositionCallback", &DelegateCtorHandler<SamplePositionCallback>},
+               });
+  r.EndModule();
+  r.BeginModule("Canvas");
+  Delegates(r, {{"BeforeRenderCallback", &DelegateCtorHandler<BeforeRenderCallback>}});
+  r.EndModule();
   r.EndModule();
 }
 
@@ -348,10 +361,13 @@ void LuaBinder::Preloads(Registrar& r) {
     host::lua::PreloadOpener opener;
     const host::lua::TypeInfo* type;
   };
+  using host::lua::TypeOf;
+  // The host has no other kinds of collider, character controller, component animation
+  // player with its clips and states, skinning weights or render textures yet.
   const Preload preloads[] = {
-      {"HostEngine.[mesh renderer]", nullptr, nullptr},
-      {"HostEngine.[box collider]", nullptr, nullptr},
-      {"HostEngine.[3D text mesh]", nullptr, nullptr},
+      {"HostEngine.MeshRenderer", &PreloadWraps::MeshRenderer, &TypeOf<host::MeshRenderer>()},
+      {"HostEngine.BoxCollider", &PreloadWraps::BoxCollider, &TypeOf<host::BoxCollider>()},
+      {"HostEngine.TextMesh", &PreloadWraps::TextMesh, &TypeOf<host::TextMesh>()},
       {"HostEngine.[mesh collider]", nullptr, nullptr},
       {"HostEngine.[sphere collider]", nullptr, nullptr},
       {"HostEngine.[character controller]", nullptr, nullptr},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bindings/core/CoreScriptTypes.h"
+#include "bindings/tween/TweenScriptTypes.h"
 #include "content/LocalizationText.h"
 #include "host/lua/Containers.h"
 #include "host/lua/TypeInfo.h"
@@ -25,7 +26,5 @@
 #include "ui/UILeagueMemberWnd.h"
 #include "ui/UIShowSuperHeroWnd.h"
 
-HOST_LUA_ENUM(host::Ease, "HostTween.Tweening.Ease")
-HOST_LUA_ENUM(host::LoopType, "HostTween.Tweening.LoopType")
 // The home screen's row list has no class table: scripts only hold it and hand it back.
 using UIHomeWndRowList = std::vector<std::shared_ptr<UIHomeRow>>;

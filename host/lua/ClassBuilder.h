@@ -83,16 +83,19 @@ class ClassBuilder {
   template <auto F>
   ClassBuilder& Add() {
     m_ops[0] = &SingleFormHandler<T, F>;
+    m_opForms[0] = MakeFormEntry<T, F>();
     return *this;
   }
   template <auto F>
   ClassBuilder& Sub() {
     m_ops[1] = &SingleFormHandler<T, F>;
+    m_opForms[1] = MakeFormEntry<T, F>();
     return *this;
   }
   template <auto F>
   ClassBuilder& Mul() {
     m_ops[2] = &SingleFormHandler<T, F>;
+    m_opForms[2] = MakeFormEntry<T, F>();
     return *this;
   }
   template <auto F>
@@ -100,6 +103,7 @@ class ClassBuilder {
     static_assert(TypeDecl<T>::kKind != TypeKind::EngineObject,
                   "engine classes share the engine equality");
     m_ops[3] = &SingleFormHandler<T, F>;
+    m_opForms[3] = MakeFormEntry<T, F>();
     return *this;
   }
   template <auto F>
@@ -113,45 +117,49 @@ class ClassBuilder {
     using X = typename MemberTraits<decltype(M)>::Type;
     lua_CFunction set = nullptr;
     if constexpr (!std::is_const_v<X>) set = &FieldSet<T, M>;
-    return AddVar(name, &FieldGet<T, M>, set, false);
+    return AddVar(name, &FieldGet<T, M>, set, false, SurfaceTypeOf<X>());
   }
   template <auto M>
   ClassBuilder& FieldReadOnly(std::string_view name = MemberName<M>) {
-    return AddVar(name, &FieldGet<T, M>, nullptr, false);
+    return AddVar(name, &FieldGet<T, M>, nullptr, false,
+                  SurfaceTypeOf<typename MemberTraits<decltype(M)>::Type>());
   }
   template <auto G, auto S = nullptr>
   ClassBuilder& Property(std::string_view name = MemberName<G>) {
     lua_CFunction set = nullptr;
     if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &PropSet<T, S>;
-    return AddVar(name, &PropGet<T, G>, set, false);
+    return AddVar(name, &PropGet<T, G>, set, false,
+                  SurfaceTypeOf<typename SigTraits<decltype(G)>::Ret>());
   }
   template <auto P>
   ClassBuilder& StaticField(std::string_view name = MemberName<P>) {
     lua_CFunction set = nullptr;
     if constexpr (!std::is_const_v<std::remove_reference_t<decltype(*P)>>) set = &StaticFieldSet<P>;
-    return AddVar(name, &StaticFieldGet<P>, set, true);
+    return AddVar(name, &StaticFieldGet<P>, set, true, SurfaceTypeOf<decltype(*P)>());
   }
   template <auto P>
   ClassBuilder& StaticFieldReadOnly(std::string_view name = MemberName<P>) {
-    return AddVar(name, &StaticFieldGet<P>, nullptr, true);
+    return AddVar(name, &StaticFieldGet<P>, nullptr, true, SurfaceTypeOf<decltype(*P)>());
   }
   template <auto G, auto S = nullptr>
   ClassBuilder& StaticProperty(std::string_view name = MemberName<G>) {
     lua_CFunction set = nullptr;
     if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &StaticPropSet<S>;
-    return AddVar(name, &StaticPropGet<G>, set, true);
+    return AddVar(name, &StaticPropGet<G>, set, true,
+                  SurfaceTypeOf<typename SigTraits<decltype(G)>::Ret>());
   }
   ClassBuilder& Const(std::string_view name, double value) {
-    m_vars.push_back({std::string(name), nullptr, nullptr, false, true, value});
+    m_vars.push_back({std::string(name), nullptr, nullptr, false, true, value, nullptr});
     return *this;
   }
   template <auto M>
   ClassBuilder& Event(std::string_view name = MemberName<M>) {
-    return AddVar(name, &EventGet<T, M>, &EventSet<T, M>, false);
+    using D = typename MemberTraits<decltype(M)>::Type::DelegateType;
+    return AddVar(name, &EventGet<T, M>, &EventSet<T, M>, false, &TypeOf<D>());
   }
   template <class D>
   ClassBuilder& DelegateCtor(std::string_view name) {
-    m_delegates.emplace_back(std::string(name), &DelegateCtorHandler<D>);
+    m_delegates.push_back({std::string(name), &DelegateCtorHandler<D>, &TypeOf<D>()});
     return *this;
   }
 
@@ -159,6 +167,7 @@ class ClassBuilder {
   ClassRecord& End() {
     ClassRecord& rec = m_r.DeclareClass(TypeOf<T>(), m_name);
     for (FnEntry& f : m_fns) {
+      Note(SurfaceEntry::Kind::Function, f.name, f.forms);
       if (f.forms.size() == 1 && f.single) {
         m_r.SetFunction(rec, f.name, f.single, m_r.Desc(m_path, f.name));
         continue;
@@ -174,25 +183,46 @@ class ClassBuilder {
       Name(*d, "New");
       bool zero = false;
       for (const FormEntry& f : m_ctors) zero = zero || f.arity == 0;
+      std::vector<FormEntry> shown = m_ctors;
       if constexpr (detail::ValueClass<T>) {
-        if (!zero) d->zero = &ZeroValue<T>;
+        if (!zero) {
+          d->zero = &ZeroValue<T>;
+          shown.insert(shown.begin(),
+                       FormEntry{0, false, nullptr, nullptr, {}, &TypeOf<T>(), false});
+        }
       }
+      Note(SurfaceEntry::Kind::Ctor, "New", shown);
       d->forms = std::move(m_ctors);
       m_r.SetFunction(rec, "New", &CtorHandler, Keep(std::move(d)));
     }
     static constexpr const char* kOps[] = {"__add", "__sub", "__mul", "__eq"};
-    for (size_t i = 0; i < m_ops.size(); ++i)
-      if (m_ops[i]) m_r.SetMeta(rec, kOps[i], m_ops[i], m_r.Desc(m_path, kOps[i]));
+    for (size_t i = 0; i < m_ops.size(); ++i) {
+      if (!m_ops[i]) continue;
+      m_r.SetMeta(rec, kOps[i], m_ops[i], m_r.Desc(m_path, kOps[i]));
+      Note(SurfaceEntry::Kind::Meta, kOps[i], {m_opForms[i]});
+    }
     m_r.SetMeta(rec, "__tostring", m_toString ? m_toString : DefaultToStringFor(),
                 m_r.Desc(m_path, "__tostring"));
     for (const VarEntry& v : m_vars) {
+      SurfaceEntry e{v.isConst ? SurfaceEntry::Kind::Constant : SurfaceEntry::Kind::Variable,
+                     m_path, v.name};
+      e.type = v.type;
+      e.readOnly = v.set == nullptr;
+      e.isStatic = v.isStatic;
+      e.value = v.value;
+      m_r.Note(std::move(e));
       if (v.isConst) {
         m_r.SetConstant(rec, v.name, v.value);
       } else {
         m_r.SetVariable(rec, v.name, v.get, v.set, m_r.Desc(m_path, v.name), v.isStatic);
       }
     }
-    for (auto& [name, fn] : m_delegates) m_r.SetFunction(rec, name, fn, m_r.Desc(m_path, name));
+    for (auto& [name, fn, type] : m_delegates) {
+      m_r.SetFunction(rec, name, fn, m_r.Desc(m_path, name));
+      SurfaceEntry e{SurfaceEntry::Kind::Delegate, m_path, name};
+      e.type = type;
+      m_r.Note(std::move(e));
+    }
     return rec;
   }
 
@@ -209,6 +239,7 @@ class ClassBuilder {
     bool isStatic;
     bool isConst;
     double value;
+    const TypeInfo* type;
   };
 
   void AddForms(std::string_view name, std::vector<FormEntry> forms, lua_CFunction single) {
@@ -222,9 +253,16 @@ class ClassBuilder {
     m_fns.push_back({std::string(name), std::move(forms), single});
   }
 
-  ClassBuilder& AddVar(std::string_view name, lua_CFunction get, lua_CFunction set, bool isStatic) {
-    m_vars.push_back({std::string(name), get, set, isStatic, false, 0});
+  ClassBuilder& AddVar(std::string_view name, lua_CFunction get, lua_CFunction set, bool isStatic,
+                       const TypeInfo* type) {
+    m_vars.push_back({std::string(name), get, set, isStatic, false, 0, type});
     return *this;
+  }
+
+  void Note(SurfaceEntry::Kind kind, std::string_view name, const std::vector<FormEntry>& forms) {
+    SurfaceEntry e{kind, m_path, std::string(name)};
+    for (const FormEntry& f : forms) e.forms.push_back({f.keys, f.result, f.instance, f.variadic});
+    m_r.Note(std::move(e));
   }
 
   template <class D>
@@ -276,7 +314,13 @@ class ClassBuilder {
   std::array<lua_CFunction, 4> m_ops{};
   lua_CFunction m_toString = nullptr;
   std::vector<VarEntry> m_vars;
-  std::vector<std::pair<std::string, lua_CFunction>> m_delegates;
+  struct CtorEntry {
+    std::string name;
+    lua_CFunction ctor;
+    const TypeInfo* type;
+  };
+  std::vector<CtorEntry> m_delegates;
+  std::array<FormEntry, 4> m_opForms{};
 };
 
 // An enumeration registered as a class: its values become fields holding enumeration objects.
@@ -290,7 +334,12 @@ class EnumBuilder {
   }
   ClassRecord& End() {
     ClassRecord& rec = m_r.DeclareClass(TypeOf<E>(), m_name);
-    for (auto& [name, value] : m_values) m_r.SetEnumValue(rec, name, value);
+    for (auto& [name, value] : m_values) {
+      m_r.SetEnumValue(rec, name, value);
+      SurfaceEntry e{SurfaceEntry::Kind::EnumValue, rec.path, name};
+      e.value = static_cast<double>(value);
+      m_r.Note(std::move(e));
+    }
     return rec;
   }
 
@@ -313,6 +362,9 @@ EnumBuilder<E> Registrar::Enum(std::string_view name) {
 template <class D>
 void Registrar::DelegateConstructor(std::string_view name) {
   Function(name, &DelegateCtorHandler<D>, Desc(ModulePath(), name));
+  SurfaceEntry e{SurfaceEntry::Kind::Delegate, ModulePath(), std::string(name)};
+  e.type = &TypeOf<D>();
+  Note(std::move(e));
 }
 
 }  // namespace host::lua

@@ -316,12 +316,31 @@ struct FormEntry {
   bool (*test)(lua_State*, int from);
   int (*invoke)(lua_State*);
   std::vector<const TypeInfo*> keys;
+  const TypeInfo* result = nullptr;  // null: no result, or one without a descriptor
+  bool instance = false;
 };
+
+// The descriptor of a value of C++ type X as scripts see it, where it has one.
+template <class X>
+const TypeInfo* SurfaceTypeOf() {
+  using B = detail::Bare<X>;
+  if constexpr (std::is_void_v<B>) {
+    return nullptr;
+  } else if constexpr (detail::ObjectClass<B>) {
+    return &TypeOf<B>();
+  } else if constexpr (requires { Arg<B>::Type(); }) {
+    return &Arg<B>::Type();
+  } else {
+    return nullptr;
+  }
+}
 
 template <class T, auto F, class... Pol>
 FormEntry MakeFormEntry() {
   using Fm = FormImpl<T, F, Pol...>;
-  return {Fm::kArity, Fm::kVariadic, &Fm::Test, &Fm::Invoke, Fm::Keys()};
+  return {Fm::kArity,   Fm::kVariadic, &Fm::Test,
+          &Fm::Invoke,  Fm::Keys(),    SurfaceTypeOf<typename Fm::R>(),
+          Fm::kInstance};
 }
 
 // Tag objects the registration lines use: Form<&C::F>() and Form<&C::F, OutAt<2>>().

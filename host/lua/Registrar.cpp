@@ -5,6 +5,7 @@
 
 #include "host/lua/Errors.h"
 #include "host/lua/Members.h"
+#include "host/lua/Surface.h"
 
 namespace host::lua {
 
@@ -63,6 +64,10 @@ Registrar::Registrar(lua_State* L, bool report) : m_L(L), m_sd(CheckedData(L)), 
   if (m_report) m_sd.report = RegistrationReport{};
 }
 
+void Registrar::Note(SurfaceEntry e) {
+  SurfaceOf(m_L).push_back(std::move(e));
+}
+
 void Registrar::Record(std::string line) {
   if (m_report) m_sd.report.lines.push_back(std::move(line));
 }
@@ -102,6 +107,7 @@ void Registrar::BeginModule(std::string_view name) {
   ++m_counters.modulesOpened;
   Publish();
   Record("open " + (path.empty() ? std::string("(global)") : path));
+  Note({SurfaceEntry::Kind::Open, path});
 }
 
 void Registrar::EndModule() {
@@ -112,6 +118,7 @@ void Registrar::EndModule() {
   ++m_counters.modulesClosed;
   Publish();
   Record("close " + (path.empty() ? std::string("(global)") : path));
+  Note({SurfaceEntry::Kind::Close, path});
 }
 
 ClassRecord& Registrar::DeclareClass(const TypeInfo& type, std::string_view name) {
@@ -195,6 +202,9 @@ ClassRecord& Registrar::DeclareClass(const TypeInfo& type, std::string_view name
   lua_settop(L, top);
 
   Relink(L, m_sd, type);
+  SurfaceEntry e{SurfaceEntry::Kind::Class, path};
+  e.type = &type;
+  Note(std::move(e));
   ++m_counters.classesDeclared;
   Publish();
   return rec;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/lua/StateData.h"
+#include "host/lua/Surface.h"
 
 namespace host::lua {
 
@@ -72,6 +73,9 @@ class Registrar {
   void EndPreload();
 
   void Info(const std::string& line);
+
+  // Records one entry of the state's surface (see Surface.h).
+  void Note(SurfaceEntry e);
 
   const RegistrationCounters& Counters() const { return m_counters; }
 

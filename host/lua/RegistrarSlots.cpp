@@ -37,7 +37,10 @@ void Registrar::Slot(std::string_view name, RegisterFn reg) {
   Record("class " + path);
   ++m_counters.classSlots;
   Publish();
-  if (!reg) return;
+  if (!reg) {
+    Note({SurfaceEntry::Kind::EmptySlot, ModulePath(), std::string(name)});
+    return;
+  }
   reg(*this);
   bool declared = false;
   for (const ClassRecord& r : m_sd.Records()) declared = declared || r.path == path;
@@ -49,7 +52,11 @@ void Registrar::PlatformSlot(std::string_view label, RegisterFn reg) {
   Record("class " + Join(ModulePath(), "[" + std::string(label) + "]"));
   ++m_counters.classSlots;
   Publish();
-  if (reg) reg(*this);
+  if (reg) {
+    reg(*this);
+  } else {
+    Note({SurfaceEntry::Kind::EmptySlot, ModulePath(), "[" + std::string(label) + "]"});
+  }
 }
 
 void Registrar::DelegateSlot(std::string_view name, lua_CFunction ctor) {
@@ -57,7 +64,10 @@ void Registrar::DelegateSlot(std::string_view name, lua_CFunction ctor) {
   ++m_counters.delegateSlots;
   if (ctor) {
     Function(name, ctor, Desc(ModulePath(), name));
+    Note({SurfaceEntry::Kind::Delegate, ModulePath(), std::string(name)});
     ++m_counters.delegatesRegistered;
+  } else {
+    Note({SurfaceEntry::Kind::EmptySlot, ModulePath(), std::string(name)});
   }
   Publish();
 }
@@ -77,7 +87,11 @@ void Registrar::PreloadSlot(std::string_view fullName, PreloadOpener opener, con
   Record("preload " + std::string(fullName));
   ++m_counters.preloadSlots;
   Publish();
-  if (opener && type) Preload(fullName, opener, *type);
+  if (opener && type) {
+    Preload(fullName, opener, *type);
+  } else {
+    Note({SurfaceEntry::Kind::EmptySlot, "", std::string(fullName)});
+  }
 }
 
 void Registrar::Preload(std::string_view fullName, PreloadOpener opener, const TypeInfo& type) {
@@ -89,6 +103,9 @@ void Registrar::Preload(std::string_view fullName, PreloadOpener opener, const T
   lua_pushcclosure(m_L, &PreloadLoader, 1);
   lua_rawset(m_L, m_preloadIndex);
   if (own) EndPreload();
+  SurfaceEntry e{SurfaceEntry::Kind::Preload, std::string(fullName)};
+  e.type = &type;
+  Note(std::move(e));
   ++m_counters.preloadsRegistered;
   Publish();
 }

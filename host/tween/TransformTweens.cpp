@@ -57,7 +57,7 @@ TweenPtr Rotate(const std::shared_ptr<Transform>& t, Vector3 end, float duration
   std::weak_ptr<Transform> w = t;
   auto from = std::make_shared<Vector3>();
   auto to = std::make_shared<Vector3>();
-  auto tween = std::make_shared<Tween>(
+  auto tween = std::make_shared<RotationTweener>(
       t, duration,
       [w, from, to, end, mode, local] {
         auto p = w.lock();

@@ -10,12 +10,18 @@
 #include "host/object/Transform.h"
 #include "host/tween/Tween.h"
 #include "host/tween/TweenManager.h"
+#include "host/tween/Tweener.h"
 
 namespace host {
 
 // Fast: each Euler angle takes the shortest way to its end (at most 180 degrees);
 // FastBeyond360: the angles are interpolated as given, whole turns included.
 enum class RotateMode { Fast = 0, FastBeyond360 = 1 };
+
+// How a path tween orients its target, and how it joins the path's points; the host has no
+// path tweens yet, scripts only name the values.
+enum class PathMode { Ignore = 0, Full3D = 1, TopDown2D = 2, Sidescroller2D = 3 };
+enum class PathType { Linear = 0, CatmullRom = 1 };
 
 // A tween of a value from whatever getter reads when the tween starts to end; lerp mixes
 // start and end by the eased progress.
@@ -24,7 +30,7 @@ TweenPtr TweenValue(std::weak_ptr<Object> target, std::function<V()> getter,
                     std::function<void(const V&)> setter, V end, float duration,
                     std::function<V(const V&, const V&, float)> lerp) {
   auto start = std::make_shared<V>();
-  auto tween = std::make_shared<Tween>(
+  auto tween = std::make_shared<typename TweenerFor<V>::type>(
       std::move(target), duration, [start, getter] { *start = getter(); },
       [start, end, setter, lerp](float t) { setter(lerp(*start, end, t)); });
   return TweenManager::Instance().Add(std::move(tween));

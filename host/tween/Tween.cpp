@@ -52,6 +52,11 @@ Tween& Tween::OnKill(std::function<void()> fn) {
   return *this;
 }
 
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+  m_onUpdate = std::move(fn);
+  return *this;
+}
+
 Tween& Tween::SetAutoKill(bool autoKill) {
   m_autoKill = autoKill;
   return *this;
@@ -88,6 +93,7 @@ void Tween::ApplyLoop(int loop, float localTime) {
   bool backwards = m_loopType == LoopType::Yoyo && loop % 2 == 1;
   float eased = Evaluate(m_ease, backwards ? 1 - t : t, m_overshoot, m_period);
   if (m_apply) m_apply(eased);
+  if (auto fn = m_onUpdate) fn();
 }
 
 void Tween::Kill(bool complete) {
@@ -116,6 +122,7 @@ void Tween::Finish(bool runCallback) {
   if (auto fn = std::move(m_onKill)) fn();
   m_apply = nullptr;
   m_begin = nullptr;
+  m_onUpdate = nullptr;
 }
 
 void Tween::Step(float dt) {
@@ -167,6 +174,43 @@ void Tween::Step(float dt) {
     if (m_elapsed < 0) m_elapsed = 0;
   }
   ApplyLoop(m_completedLoops, m_elapsed);
+}
+
+float Tween::FullDuration() const {
+  return m_delay + m_duration * static_cast<float>(m_loops < 0 ? 1 : m_loops);
+}
+
+void Tween::Seek(float position) {
+  if (m_killed) return;
+  if (m_hasTarget && Object::IsNull(m_target.lock())) {
+    Finish(false);
+    return;
+  }
+  if (!std::isfinite(position)) position = 0;
+  if (position < m_delay) {
+    if (m_begun) ApplyLoop(0, 0);  // rewound before its start: back at its start value
+    return;
+  }
+  if (!m_begun) {
+    m_begun = true;
+    m_started = true;
+    if (m_begin) m_begin();
+    if (m_killed) return;
+  }
+  int loops = m_loops < 0 ? 1 : m_loops;
+  float local = position - m_delay;
+  if (m_duration <= 0 || local >= m_duration * static_cast<float>(loops)) {
+    ApplyLoop(loops - 1, m_duration);
+    m_completedLoops = loops;
+    if (!m_completed) {
+      m_completed = true;
+      if (auto fn = m_onComplete) fn();
+    }
+    return;
+  }
+  int loop = static_cast<int>(local / m_duration);
+  m_completedLoops = loop;
+  ApplyLoop(loop, local - static_cast<float>(loop) * m_duration);
 }
 
 }  // namespace host

@@ -13,7 +13,7 @@ namespace host {
 enum class LoopType { Restart = 0, Yoyo = 1 };
 
 class Tween : public Object {
-  HOST_CLASS(Tween, Object, "HostEngine.Tween")
+  HOST_CLASS(Tween, Object, "HostTween.Tweening.Tween")
 
  public:
   // begin: reads the start value when the tween first runs (after its delay);
@@ -30,6 +30,8 @@ class Tween : public Object {
   Tween& SetUpdate(bool independentOfTimeScale);
   Tween& OnComplete(std::function<void()> fn);
   Tween& OnKill(std::function<void()> fn);
+  // Runs after every update that moved the value.
+  Tween& OnUpdate(std::function<void()> fn);
   // False: the tween stays alive when it completes (its completion callback still runs each
   // time), so Restart can replay it; it goes only when killed.
   Tween& SetAutoKill(bool autoKill);
@@ -60,6 +62,20 @@ class Tween : public Object {
   // Advances by dt seconds of the tween's own time mode; called by the tween manager.
   void Step(float dt);
 
+  // A tween placed in a sequence is driven by the sequence's timeline, never by the manager.
+  bool IsNested() const { return m_nested; }
+  void SetNested() { m_nested = true; }
+  // Delay plus every loop; an endless tween counts one loop inside a sequence.
+  float FullDuration() const;
+  // Sets a nested tween to where it is at `position` seconds of its own timeline (delay
+  // included), reading its start value when first reached and completing once at its end.
+  void Seek(float position);
+  // Lets a nested tween complete again on the next loop of its sequence.
+  void Rearm() { m_completed = false; }
+
+ protected:
+  void SetDuration(float seconds) { m_duration = seconds; }
+
  private:
   void ApplyLoop(int loop, float localTime);
   void Finish(bool runCallback);
@@ -74,6 +90,7 @@ class Tween : public Object {
   std::function<void(float)> m_apply;
   std::function<void()> m_onComplete;
   std::function<void()> m_onKill;
+  std::function<void()> m_onUpdate;
   Ease m_ease = kDefaultEase;
   float m_overshoot = kDefaultOvershoot;
   float m_period = 0;
@@ -88,7 +105,8 @@ class Tween : public Object {
   bool m_completed = false;
   bool m_autoKill = true;
   bool m_parked = false;  // completed and kept alive
-  float m_elapsed = 0;    // since the end of the delay
+  bool m_nested = false;
+  float m_elapsed = 0;  // since the end of the delay
   float m_delayElapsed = 0;
   int m_completedLoops = 0;
 };

@@ -52,6 +52,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Callbacks may add tweens (to m_added) or kill any tween; the list itself stays put.
   for (size_t i = 0; i < m_tweens.size(); ++i) {
     TweenPtr t = m_tweens[i];
+    if (t->IsNested()) continue;
     // A failing callback (a script error among them) is logged; the other tweens run on.
     try {
       t->Step(t->IsIndependentUpdate() ? unscaledDeltaTime : deltaTime);
@@ -61,7 +62,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
       Log::Error("Exception in a tween callback: unknown exception");
     }
   }
-  std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive(); });
+  std::erase_if(m_tweens, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
   m_updating = false;
 }
 

@@ -29,6 +29,10 @@ TEST(ClientOptions, DefaultsAndEveryOption) {
   auto s = ParseClientOptions({"--seconds=0.5"}, "/d", "/p", error);
   ASSERT_TRUE(s);
   EXPECT_DOUBLE_EQ(*s->seconds, 0.5);
+  EXPECT_TRUE(d->scriptSurface.empty());
+  auto m = ParseClientOptions({"--script-surface", "out/surface.lua"}, "/d", "/p", error);
+  ASSERT_TRUE(m) << error;
+  EXPECT_EQ(m->scriptSurface, "out/surface.lua");
 }
 
 TEST(ClientOptions, BadArgumentsGiveOneLine) {
@@ -43,6 +47,8 @@ TEST(ClientOptions, BadArgumentsGiveOneLine) {
       {{"--bogus"}, "unknown argument '--bogus'"},
       {{"--data", ""}, "needs a folder"},
       {{"--appinfo", "file:///etc/passwd"}, "needs an http:// or https:// address"},
+      {{"--script-surface="}, "--script-surface needs a file"},
+      {{"--script-surface"}, "--script-surface needs a value"},
   };
   for (const auto& [args, problem] : cases) {
     std::string error;

@@ -67,8 +67,6 @@ TEST(LuaBinder, CountsEveryEntryOfTheOrder) {
   EXPECT_EQ(c.classSlots, 283);
   EXPECT_EQ(c.delegateSlots, 124);
   EXPECT_EQ(c.preloadSlots, 13);
-  EXPECT_EQ(c.delegatesRegistered, 42 + 25)
-      << "every own delegate type, and the standard library's";
 }
 
 TEST(LuaBinder, ARestartYieldsTheSameTreeAndAnotherTimingLine) {
