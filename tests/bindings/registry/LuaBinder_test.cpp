@@ -67,7 +67,7 @@ TEST(LuaBinder, CountsEveryEntryOfTheOrder) {
   EXPECT_EQ(c.classSlots, 283);
   EXPECT_EQ(c.delegateSlots, 124);
   EXPECT_EQ(c.preloadSlots, 13);
-  EXPECT_EQ(c.delegatesRegistered, 36) << "every own delegate type whose classes exist";
+  EXPECT_EQ(c.delegatesRegistered, 39) << "every own delegate type whose classes exist";
 }
 
 TEST(LuaBinder, ARestartYieldsTheSameTreeAndAnotherTimingLine) {
