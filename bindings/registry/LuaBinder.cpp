@@ -281,7 +281,7 @@ void LuaBinder::EngineModule(Registrar& r) {
   Classes(r, {{"[button click event]", &EngineUi::ButtonClickedEventWrap::Register}});
   r.EndModule();
   r.EndModule();
-  r.BeginModule("EventSystem");
+  r.BeginModule("EventSystems");
   Classes(r, {
                  {"[pointer event]", &EngineUi::PointerEventDataWrap::Register},
                  {"[UI behaviour]", nullptr},

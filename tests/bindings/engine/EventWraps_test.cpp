@@ -4,7 +4,7 @@
 
 #include "host/ui/EventData.h"
 #include "host/ui/EventSystem.h"
-#include "tests/bindings/engine/EngineUiFixture.h"
+#include "tests/bindings/engine/UiEngineFixture.h"
 
 namespace {
 

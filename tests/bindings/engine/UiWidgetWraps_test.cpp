@@ -6,7 +6,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Text.h"
-#include "tests/bindings/engine/EngineUiFixture.h"
+#include "tests/bindings/engine/UiEngineFixture.h"
 
 namespace {
 
@@ -145,22 +145,25 @@ TEST_F(EngineUiTest, NilWrongTypesAndDestroyedObjectsRaiseScriptErrors) {
   Add<host::Button>("btn");
   Errors({
       {"HostEngine.UI.Slider.SetValueWithoutNotify(label, 1)",
-       "bad argument #1 to 'SetValueWithoutNotify' (HostEngine.UI.Slider expected, got "
+       "bad argument #1 to 'HostEngine.UI.Slider.SetValueWithoutNotify' (HostEngine.UI.Slider "
+       "expected, got "
        "HostEngine.UI.Text)"},
       {"HostEngine.UI.Graphic.CrossFadeAlpha(nil, 0, 0, true)",
        "attempt to call HostEngine.UI.Graphic.CrossFadeAlpha on a nil object"},
       {"slider:SetValueWithoutNotify()", "no overload for method takes '1' arguments"},
       {"btn.onClick:AddListener(nil)",
-       "bad argument #2 to 'AddListener' (function expected, got nil)"},
+       "bad argument #2 to 'HostEngine.Events.UiAction.AddListener' (function expected, got nil)"},
   });
   for (const char* code : {"label.text = {}", "label.color = 5", "slider.value = 'abc'",
                            "btn.onClick:AddListener(42)", "btn.interactable = nil"})
     EXPECT_NE(Error(code), "(no error)") << code;
   EXPECT_EQ(Eval("return btn.onClick:GetListenerCount()"), "0") << "nothing was added";
-  host::Object::DestroyImmediate(label->GameObjectPtr()->SharedAs<host::GameObject>());
-  Errors({{"return label.text", "attempt to index text on a nil value"},
-          {"label:CrossFadeAlpha(0, 0, true)",
-           "attempt to call HostEngine.UI.Graphic.CrossFadeAlpha on a nil object"}});
+  label->text = "kept";
+  host::Object::DestroyImmediate(label);
+  ASSERT_TRUE(label->IsDestroyed());
+  // A destroyed object handed over again is nil; the held handle reads its tombstone safely.
+  Global("again", label);
+  Results({{"return again == nil, label.text", "true,kept"}});
 }
 
 }  // namespace

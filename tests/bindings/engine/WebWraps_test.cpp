@@ -2,7 +2,7 @@
 #include <string>
 
 #include "host/web/WebClient.h"
-#include "tests/bindings/engine/EngineUiFixture.h"
+#include "tests/bindings/engine/UiEngineFixture.h"
 #include "tests/support/LoopbackHttp.h"
 
 namespace {
@@ -62,11 +62,9 @@ TEST_F(WebWrapsTest, PostsCarryTheirBodyAndHeadersAndHttpErrorsShow) {
 }
 
 TEST_F(WebWrapsTest, LocalFilesStayClosedAndAHandlerOutlivesItsRequestEmpty) {
-  Results({
-      {"local r = HostEngine.Web.WebRequest.Get('/etc/hostname') r:SendWebRequest() "
-       "return r.isDone, r.isNetworkError, r.downloadHandler.text",
-       "true,true,"},
-  });
+  Run("r = HostEngine.Web.WebRequest.Get('/etc/hostname') r:SendWebRequest()");
+  PollUntilDone("r");
+  Results({{"return r.isNetworkError, r.downloadHandler.text", "true,"}});
   Run("h = HostEngine.Web.WebRequest.Get(base .. '/hello').downloadHandler collectgarbage()");
   Results({{"collectgarbage() return h.text, h.isDone", ",false"}});
   Errors({{"HostEngine.Web.WebRequest.Get()", "no overload for method takes '0' arguments"}});
