@@ -13,7 +13,6 @@
 
 namespace EngineUi {
 KVL_ENGINE_UI_WRAP_(Graphic)
-KVL_ENGINE_UI_WRAP_(MaskableGraphic)
 KVL_ENGINE_UI_WRAP_(Image)
 KVL_ENGINE_UI_WRAP_(RawImage)
 KVL_ENGINE_UI_WRAP_(Text)

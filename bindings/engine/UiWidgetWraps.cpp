@@ -69,10 +69,6 @@ void GraphicWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
-void MaskableGraphicWrap::Register(host::lua::Registrar& r) {
-  r.Class<host::MaskableGraphic>("MaskableGraphic").Field<&host::MaskableGraphic::maskable>().End();
-}
-
 void ImageWrap::Register(host::lua::Registrar& r) {
   using I = host::Image;
   r.Class<I>("Image")

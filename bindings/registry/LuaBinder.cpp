@@ -250,7 +250,7 @@ void LuaBinder::EngineModule(Registrar& r) {
   r.BeginModule("UI");
   Classes(r, {
                  {"[graphic]", &EngineUi::GraphicWrap::Register},
-                 {"[masked graphic]", &EngineUi::MaskableGraphicWrap::Register},
+                 {"[masked graphic]", nullptr},
                  {"[image]", &EngineUi::ImageWrap::Register},
                  {"[raw image]", &EngineUi::RawImageWrap::Register},
                  {"[text]", &EngineUi::TextWrap::Register},

@@ -42,15 +42,6 @@ class Graphic : public Behaviour {
   static void DeclareFields(FieldBuilder<Graphic>& f);
 };
 
-// The graphics that a mask above them can clip (nothing is drawn, so only the flag is kept).
-class MaskableGraphic : public Graphic {
-  HOST_CLASS(MaskableGraphic, Graphic, "HostEngine.UI.MaskableGraphic")
-  using NotCreatableByName = MaskableGraphic;
-
- public:
-  bool maskable = true;
-};
-
 // The opacity of a sprite's pixels, rows from the bottom, 0 to 255: what the alpha hit test
 // samples (nothing is drawn, so pixels exist only where a test or a loader supplies them).
 struct AlphaMask {
@@ -59,8 +50,8 @@ struct AlphaMask {
   std::vector<uint8_t> alpha;
 };
 
-class Image final : public MaskableGraphic {
-  HOST_CLASS(Image, MaskableGraphic, "HostEngine.UI.Image")
+class Image final : public Graphic {
+  HOST_CLASS(Image, Graphic, "HostEngine.UI.Image")
 
  public:
   std::shared_ptr<Object> sprite;
@@ -73,8 +64,8 @@ class Image final : public MaskableGraphic {
   static void DeclareFields(FieldBuilder<Image>& f);
 };
 
-class RawImage final : public MaskableGraphic {
-  HOST_CLASS(RawImage, MaskableGraphic, "HostEngine.UI.RawImage")
+class RawImage final : public Graphic {
+  HOST_CLASS(RawImage, Graphic, "HostEngine.UI.RawImage")
 
  public:
   std::shared_ptr<Object> texture;

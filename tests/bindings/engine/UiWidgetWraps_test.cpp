@@ -40,8 +40,8 @@ TEST_F(EngineUiTest, ColourAndAlphaReachTheGraphicFromEveryKind) {
       {"raw:CrossFadeColor(colour.New(0, 0, 1, 0.5), 0, true, false) return raw.color.b, raw.alpha",
        "1,1"},
       {"image.fillAmount = 0.5 image.raycastTarget = false return image.fillAmount, "
-       "image.raycastTarget, image.maskable",
-       "0.5,false,true"},
+       "image.raycastTarget",
+       "0.5,false"},
       {"return label.rectTransform == nil, label.canvas == nil", "true,true"},
   });
   EXPECT_FLOAT_EQ(image->color.a, 0.25f);
