@@ -11,6 +11,7 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "bindings/delegates/EngineDelegateTypes.h"
 #include "bindings/engine/EngineWraps.h"
+#include "bindings/engine/UiEngineWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/registry/PreloadWraps.h"
 #include "bindings/std/StdWraps.h"
@@ -265,20 +266,20 @@ void LuaBinder::EngineModule(Registrar& r) {
              });
   r.BeginModule("UI");
   Classes(r, {
-                 {"[graphic]", nullptr},
+                 {"[graphic]", &EngineUi::GraphicWrap::Register},
                  {"[masked graphic]", nullptr},
-                 {"[image]", nullptr},
-                 {"[raw image]", nullptr},
-                 {"[text]", nullptr},
+                 {"[image]", &EngineUi::ImageWrap::Register},
+                 {"[raw image]", &EngineUi::RawImageWrap::Register},
+                 {"[text]", &EngineUi::TextWrap::Register},
                  {"[selectable]", nullptr},
-                 {"[button]", nullptr},
-                 {"[toggle]", nullptr},
-                 {"[toggle group]", nullptr},
-                 {"[slider]", nullptr},
+                 {"[button]", &EngineUi::ButtonWrap::Register},
+                 {"[toggle]", &EngineUi::ToggleWrap::Register},
+                 {"[toggle group]", &EngineUi::ToggleGroupWrap::Register},
+                 {"[slider]", &EngineUi::SliderWrap::Register},
                  {"[scrollbar]", nullptr},
-                 {"[input field]", nullptr},
-                 {"[dropdown]", nullptr},
-                 {"[scroll view]", nullptr},
+                 {"[input field]", &EngineUi::InputFieldWrap::Register},
+                 {"[dropdown]", &EngineUi::DropdownWrap::Register},
+                 {"[scroll view]", &EngineUi::ScrollRectWrap::Register},
                  {"[shadow effect]", nullptr},
                  {"[layout group]", nullptr},
                  {"[horizontal layout group]", nullptr},
@@ -287,23 +288,23 @@ void LuaBinder::EngineModule(Registrar& r) {
                  {"[layout element]", nullptr},
              });
   r.BeginModule("InputField");
-  Classes(r, {{"[input-field change event]", nullptr}});
+  Classes(r, {{"[input-field change event]", &EngineUi::InputFieldOnChangeEventWrap::Register}});
   Delegates(r, {{"[input validation]", nullptr}});
   r.EndModule();
   r.BeginModule("Slider");
-  Classes(r, {{"[slider event]", nullptr}});
+  Classes(r, {{"[slider event]", &EngineUi::SliderEventWrap::Register}});
   r.EndModule();
   r.BeginModule("Button");
-  Classes(r, {{"[button click event]", nullptr}});
+  Classes(r, {{"[button click event]", &EngineUi::ButtonClickedEventWrap::Register}});
   r.EndModule();
   r.EndModule();
-  r.BeginModule("EventSystem");
+  r.BeginModule("EventSystems");
   Classes(r, {
-                 {"[pointer event]", nullptr},
+                 {"[pointer event]", &EngineUi::PointerEventDataWrap::Register},
                  {"[UI behaviour]", nullptr},
-                 {"[event trigger]", nullptr},
-                 {"[UI event]", nullptr},
-                 {"[event data base]", nullptr},
+                 {"[event trigger]", &EngineUi::EventTriggerWrap::Register},
+                 {"[UI event]", &EngineUi::EventSystemWrap::Register},
+                 {"[event data base]", &EngineUi::BaseEventDataWrap::Register},
              });
   r.EndModule();
   r.BeginModule("RectTransform");  // the UI-transform class table, reopened
@@ -312,22 +313,22 @@ void LuaBinder::EngineModule(Registrar& r) {
   r.EndModule();
   r.BeginModule("Web");
   Classes(r, {
-                 {"[web request]", nullptr},
-                 {"[download handler]", nullptr},
-                 {"[buffer download handler]", nullptr},
+                 {"[web request]", &EngineUi::WebRequestWrap::Register},
+                 {"[download handler]", &EngineUi::DownloadHandlerWrap::Register},
+                 {"[buffer download handler]", &EngineUi::DownloadHandlerBufferWrap::Register},
              });
   r.EndModule();
   r.BeginModule("Events");
   Classes(r, {
-                 {"[event base]", nullptr},
-                 {"[event]", nullptr},
-                 {"[event of text]", nullptr},
-                 {"[event of float32]", nullptr},
+                 {"[event base]", &EngineUi::UiEventBaseWrap::Register},
+                 {"[event]", &EngineUi::UiActionWrap::Register},
+                 {"[event of text]", &EngineUi::UiTextEventWrap::Register},
+                 {"[event of float32]", &EngineUi::UiFloatEventWrap::Register},
              });
   Delegates(r, {
-                   {"[callback]", nullptr},
-                   {"[callback of text]", nullptr},
-                   {"[callback of float32]", nullptr},
+                   {"UiCallback", &EngineUi::UiCallbackCtor},
+                   {"UiTextCallback", &EngineUi::UiTextCallbackCtor},
+                   {"UiFloatCallback", &EngineUi::UiFloatCallbackCtor},
                });
   r.EndModule();
   using host::lua::DelegateCtorHandler;

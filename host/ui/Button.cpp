@@ -9,36 +9,9 @@
 
 namespace host {
 
-ButtonClickedEvent::ListenerId ButtonClickedEvent::AddListener(std::function<void()> fn) {
-  if (!fn) return 0;
-  m_listeners.push_back({m_next, std::move(fn)});
-  return m_next++;
-}
-
 ButtonClickedEvent::ListenerId ButtonClickedEvent::SetListener(std::function<void()> fn) {
-  m_listeners.clear();
+  RemoveAllListeners();
   return AddListener(std::move(fn));
-}
-
-bool ButtonClickedEvent::RemoveListener(ListenerId id) {
-  return std::erase_if(m_listeners, [id](const Entry& e) { return e.id == id; }) > 0;
-}
-
-void ButtonClickedEvent::RemoveAllListeners() {
-  m_listeners.clear();
-}
-
-void ButtonClickedEvent::Invoke() const {
-  auto copy = m_listeners;  // listeners may change the list while running
-  for (const auto& e : copy) {
-    try {
-      e.fn();
-    } catch (const std::exception& ex) {
-      Log::Error(fmt::format("Exception in a click listener: {}", ex.what()));
-    } catch (...) {
-      Log::Error("Exception in a click listener: unknown exception");
-    }
-  }
 }
 
 bool Button::IsInteractable() const {

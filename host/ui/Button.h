@@ -7,30 +7,14 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/UiEvent.h"
 
 namespace host {
 
-// Listeners run in the order added; one added, removed or replaced during a click takes
-// effect from the next click.
-class ButtonClickedEvent {
+// The click event; scripts and windows also replace every listener at once.
+class ButtonClickedEvent : public UiAction {
  public:
-  using ListenerId = uint64_t;
-  ListenerId AddListener(std::function<void()> fn);
-  // Replaces every listener by this one.
   ListenerId SetListener(std::function<void()> fn);
-  bool RemoveListener(ListenerId id);
-  void RemoveAllListeners();
-  int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
-  // Calls each listener; a throwing one is logged and the rest still run.
-  void Invoke() const;
-
- private:
-  struct Entry {
-    ListenerId id;
-    std::function<void()> fn;
-  };
-  std::vector<Entry> m_listeners;
-  ListenerId m_next = 1;
 };
 
 // Pointer handlers are virtual so that buttons with their own press looks can extend them.

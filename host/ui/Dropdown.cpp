@@ -7,29 +7,6 @@
 
 namespace host {
 
-Dropdown::DropdownEvent::ListenerId Dropdown::DropdownEvent::AddListener(
-    std::function<void(int)> fn) {
-  m_listeners.emplace_back(m_next, std::move(fn));
-  return m_next++;
-}
-
-bool Dropdown::DropdownEvent::RemoveListener(ListenerId id) {
-  return std::erase_if(m_listeners, [id](const auto& e) { return e.first == id; }) > 0;
-}
-
-void Dropdown::DropdownEvent::Invoke(int value) const {
-  auto listeners = m_listeners;
-  for (const auto& [id, fn] : listeners) {
-    (void)id;
-    if (!fn) continue;
-    try {
-      fn(value);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Dropdown value listener failed: ") + e.what());
-    }
-  }
-}
-
 void Dropdown::SetValue(int v) {
   int maxIndex = std::max(0, static_cast<int>(options.size()) - 1);
   v = std::clamp(v, 0, maxIndex);

@@ -10,6 +10,7 @@
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/Text.h"
+#include "host/ui/UiEvent.h"
 
 namespace host {
 
@@ -21,19 +22,7 @@ class Dropdown : public Behaviour, public IPointerClickHandler {
     std::string text;
     std::shared_ptr<Object> image;
   };
-  class DropdownEvent {
-   public:
-    using ListenerId = uint64_t;
-    ListenerId AddListener(std::function<void(int)> fn);
-    bool RemoveListener(ListenerId id);
-    int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
-    // Each listener in order; a throwing one is logged and the rest still run.
-    void Invoke(int value) const;
-
-   private:
-    std::vector<std::pair<ListenerId, std::function<void(int)>>> m_listeners;
-    ListenerId m_next = 1;
-  };
+  class DropdownEvent : public UiEvent<int> {};
 
   std::vector<OptionData> options;
   std::shared_ptr<Text> captionText;

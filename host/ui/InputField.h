@@ -8,6 +8,7 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/UiEvent.h"
 
 namespace host {
 
@@ -15,28 +16,19 @@ class InputField : public Behaviour, public IPointerDownHandler {
   HOST_CLASS(InputField, Behaviour, "HostEngine.UI.InputField")
 
  public:
-  class OnChangeEvent {
-   public:
-    using ListenerId = uint64_t;
-    ListenerId AddListener(std::function<void(const std::string&)> fn);
-    int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
-    // Each listener in order; a throwing one is logged and the rest still run.
-    void Invoke(const std::string& value) const;
-
-   private:
-    std::vector<std::pair<ListenerId, std::function<void(const std::string&)>>> m_listeners;
-    ListenerId m_next = 1;
-  };
+  class OnChangeEvent : public UiTextEvent {};
 
   bool interactable = true;
   OnChangeEvent onValueChanged;
+  // With the text, when a focused field loses its focus.
+  UiTextEvent onEndEdit;
 
   const std::string& GetText() const { return m_text; }
   // Listeners run only when the text changes (typing goes through here too).
   void SetText(std::string text);
   bool isFocused() const { return m_focused; }
   void ActivateInputField();
-  void DeactivateInputField() { m_focused = false; }
+  void DeactivateInputField();
   // A press focuses the field.
   void OnPointerDown(const std::shared_ptr<PointerEventData>& e) override;
   static void DeclareFields(FieldBuilder<InputField>& f);

@@ -11,28 +11,6 @@
 
 namespace host {
 
-SliderEvent::ListenerId SliderEvent::AddListener(std::function<void(float)> fn) {
-  m_listeners.emplace_back(m_next, std::move(fn));
-  return m_next++;
-}
-
-bool SliderEvent::RemoveListener(ListenerId id) {
-  return std::erase_if(m_listeners, [id](const auto& e) { return e.first == id; }) > 0;
-}
-
-void SliderEvent::Invoke(float value) const {
-  auto listeners = m_listeners;
-  for (const auto& [id, fn] : listeners) {
-    (void)id;
-    if (!fn) continue;
-    try {
-      fn(value);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Slider value listener failed: ") + e.what());
-    }
-  }
-}
-
 float Slider::Clamp(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = std::clamp(v, lo, hi);

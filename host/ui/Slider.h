@@ -8,23 +8,11 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/UiEvent.h"
 
 namespace host {
 
-class SliderEvent {
- public:
-  using ListenerId = uint64_t;
-  ListenerId AddListener(std::function<void(float)> fn);
-  bool RemoveListener(ListenerId id);
-  void RemoveAllListeners() { m_listeners.clear(); }
-  int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
-  // Each listener in the order added; a throwing one is logged and the rest still run.
-  void Invoke(float value) const;
-
- private:
-  std::vector<std::pair<ListenerId, std::function<void(float)>>> m_listeners;
-  ListenerId m_next = 1;
-};
+class SliderEvent : public UiFloatEvent {};
 
 class Slider : public Behaviour,
                public IPointerDownHandler,

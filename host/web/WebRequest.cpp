@@ -49,7 +49,13 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const WebForm&
 }
 
 WebRequest::~WebRequest() {
+  if (m_handler) m_handler->m_request = nullptr;
   Detach();
+}
+
+std::shared_ptr<DownloadHandlerBuffer> WebRequest::GetDownloadHandler() {
+  if (!m_handler) m_handler = std::make_shared<DownloadHandlerBuffer>(this);
+  return m_handler;
 }
 
 void WebRequest::SetHeader(const std::string& name, const std::string& value) {

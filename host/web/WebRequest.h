@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/web/DownloadHandler.h"
 #include "host/web/WebForm.h"
 
 namespace host {
@@ -33,6 +34,7 @@ class WebRequest {
 
   // Settings, before Send. Times are milliseconds of the web client's clock; 0 or less: none.
   void SetTimeout(int64_t ms) { m_timeoutMs = ms; }
+  int64_t TimeoutMs() const { return m_timeoutMs; }
   void SetConnectTimeout(int64_t ms) { m_connectTimeoutMs = ms; }
   void SetStallTimeout(int64_t ms) { m_stallTimeoutMs = ms; }
   // Bodies above this many bytes end the transfer as a network error.
@@ -65,6 +67,8 @@ class WebRequest {
   int64_t ExpectedBytes() const { return m_expected; }
   // 0 to 1; 0 while the length is unknown, 1 once done.
   float DownloadProgress() const;
+  // The body's reader, made on first ask; it outlives the request only as an empty view.
+  std::shared_ptr<DownloadHandlerBuffer> GetDownloadHandler();
 
  private:
   friend class WebClient;
@@ -99,6 +103,7 @@ class WebRequest {
   int64_t m_expected = -1;
   int64_t m_startMs = 0;
   int64_t m_lastProgressMs = 0;
+  std::shared_ptr<DownloadHandlerBuffer> m_handler;
 };
 
 using WebRequestPtr = std::shared_ptr<WebRequest>;
