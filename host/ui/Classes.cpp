@@ -11,6 +11,7 @@
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
 
 HOST_CLASS_DEFINE(host::AxisEventData)
 HOST_CLASS_DEFINE(host::BaseEventData)
@@ -31,3 +32,5 @@ HOST_CLASS_DEFINE(host::RawImage)
 HOST_CLASS_DEFINE(host::ScrollRect)
 HOST_CLASS_DEFINE(host::Slider)
 HOST_CLASS_DEFINE(host::Text)
+HOST_CLASS_DEFINE(host::Toggle)
+HOST_CLASS_DEFINE(host::ToggleGroup)
