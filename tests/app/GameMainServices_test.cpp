@@ -143,6 +143,36 @@ TEST_F(GameMainServicesTest, TranslationNeverBlocksAndTimesOut) {
   EXPECT_NE(std::string::npos, Calls().find("DoLing|Title|slow|8"));
 }
 
+TEST_F(GameMainServicesTest, ARecordOfAFreedLabelNeverReachesANewLabelAtItsAddress) {
+  kvltest::LoopbackHttp http;
+  http.Server().Get("/translate_a/single", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"([[["Bonjour","Good day",null]]])", "application/json");
+  });
+  http.Start();
+  KVL::Platform::PlatformSettings::Current().translateUrl = http.Base();
+  GameMain root;
+  root.ClearTranslate("UIWnd");
+  auto old = host::GameObject::Create("Old")->AddComponent<host::Text>();
+  old->text = "Good day";
+  const host::Text* address = old.get();
+  ASSERT_TRUE(root.DoTranslate("Good day", "fr", old, 1, "UIWnd"));
+  PumpUntil([] { return HTTP::list().empty(); });
+  host::Object::DestroyImmediate(old->GetGameObject());
+  old.reset();
+  // The allocator hands a freed block of the same size straight back.
+  std::vector<std::shared_ptr<host::Text>> made;
+  std::shared_ptr<host::Text> reused;
+  for (int i = 0; i < 64 && !reused; ++i) {
+    auto l = host::GameObject::Create("New")->AddComponent<host::Text>();
+    (l.get() == address ? reused : made.emplace_back()) = l;
+  }
+  if (!reused) GTEST_SKIP() << "no label was allocated at the freed address";
+  reused->text = "Good day";
+  // Not the old record's "Bonjour": a fresh request for this label.
+  EXPECT_TRUE(root.DoTranslate("Good day", "fr", reused, 2, "UIWnd"));
+  EXPECT_EQ(reused->text, "Good day");
+}
+
 TEST_F(GameMainServicesTest, UndoRestoresAndDropsAnInFlightRequest) {
   KVL::Platform::PlatformSettings::Current().translateUrl = "http://127.0.0.1:1";
   GameMain root;

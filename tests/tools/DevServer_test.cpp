@@ -41,8 +41,10 @@ TEST_F(DevServerLayout, ServesTheUpdateLayoutAsTheClientJoinsIt) {
   EXPECT_EQ(Get("/res//latest/main"), "bundle");
   EXPECT_EQ(Get("/res/latest/_fingerprint"), "d1 main\n");
   EXPECT_EQ(Get("/res/" + version + "/patch.json"), "{}");
-  EXPECT_EQ(Get("/res" + version + "/patch.json"), "{}");  // no separator before the version
   int status = 0;
+  // Paths are served as they stand, as any static server would: nothing is split apart.
+  Get("/res" + version + "/patch.json", &status);
+  EXPECT_EQ(status, 404);
   Get("/res/../version.xml", &status);
   EXPECT_EQ(status, 404);
   Get("/res/latest/none", &status);

@@ -101,7 +101,7 @@ class SMUpdateKill : public kvltest::PatchFixture {
     m_newFinger = kvltest::ReadTree(srv / "out")["_fingerprint"];
     kvltest::WriteTree(site, {{"version.xml",
                                "<Info VersionLowest='1.0' VersionHighest='1.9'><platform "
-                               "name='AND'><ResURL>${BASE}/res</ResURL><Finger>${FINGER}</"
+                               "name='AND'><ResURL>${BASE}/res/</ResURL><Finger>${FINGER}</"
                                "Finger></platform></Info>"},
                               {"notice.json", "{}"}});
     m_server = std::make_unique<kvltest::DevServer>(site);

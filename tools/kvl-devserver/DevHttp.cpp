@@ -32,11 +32,13 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
-bool IsHex40(std::string_view s) {
-  if (s.size() != 40) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
+// "//" read as "/", as static servers do: the client joins "res/" and "/latest/".
+std::string Collapsed(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path)
+    if (c != '/' || out.empty() || out.back() != '/') out.push_back(c);
+  return out;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -88,7 +90,7 @@ DevHttp::DevHttp(fs::path root, bool quiet)
   s.set_keep_alive_max_count(1);
   s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     if (req.path.rfind("/_", 0) == 0) return;
-    Record(req.method + " " + req.path + " " + std::to_string(res.status));
+    Record(req.method + " " + Collapsed(req.path) + " " + std::to_string(res.status));
   });
   s.Post("/_fault", [this](const httplib::Request& req, httplib::Response& res) {
     Fault f;
@@ -223,23 +225,12 @@ fs::path DevHttp::Locate(const std::string& path) const {
   std::error_code ec;
   fs::path direct = build(segs);
   if (fs::is_regular_file(direct, ec)) return direct;
-  // A version glued to the folder before it: "res<digest>" -> "res/<digest>".
-  for (size_t i = 0; i < segs.size(); ++i) {
-    const std::string& s = segs[i];
-    if (s.size() > 40 && IsHex40(std::string_view(s).substr(s.size() - 40))) {
-      auto split = segs;
-      split[i] = s.substr(0, s.size() - 40);
-      split.insert(split.begin() + long(i) + 1, s.substr(s.size() - 40));
-      fs::path p = build(split);
-      if (fs::is_regular_file(p, ec)) return p;
-    }
-  }
   return {};
 }
 
 void DevHttp::Serve(const httplib::Request& req, httplib::Response& res) {
   Fault fault;
-  bool faulty = TakeFault(req.path, fault);
+  bool faulty = TakeFault(Collapsed(req.path), fault);
   if (faulty && (fault.mode == Mode::NotFound || fault.mode == Mode::ServerError)) {
     res.status = fault.mode == Mode::NotFound ? 404 : 500;
     res.set_content("fault " + std::to_string(res.status), "text/plain");
