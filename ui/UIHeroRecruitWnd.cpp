@@ -149,6 +149,7 @@ bool UIHeroRecruitWnd::DoScale(int index) {
     }
     self->DoRestore(index, c);
   });
+  return true;
 }
 
 void UIHeroRecruitWnd::DoRestore(int, const std::shared_ptr<host::Transform>& card) {
