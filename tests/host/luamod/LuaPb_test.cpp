@@ -195,7 +195,9 @@ TEST_P(PbRoundTrip, DecodeThenEncodeGivesTheSameMessage) {
   const std::string again = lua.GetString("AGAIN");
   EXPECT_EQ(again, bytes) << c.text;
   const std::string want = ProtocText(c.type, bytes);
-  if (!want.empty()) EXPECT_EQ(ProtocText(c.type, again), want) << c.text;
+  if (!want.empty()) {
+    EXPECT_EQ(ProtocText(c.type, again), want) << c.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
