@@ -57,9 +57,9 @@ class SMUpdateTest : public kvltest::PatchFixture {
     m_oldFinger = vdb::Sha1::Of(FingerOf(kOld));
     auto site = m_srv / "site";
     kvltest::WriteTree(site / "res/latest", kNew);
-    std::filesystem::create_directories(site / ("res" + m_oldFinger));
+    std::filesystem::create_directories(site / "res" / m_oldFinger);
     for (const char* f : {"patch.json", "patch.dat"})
-      std::filesystem::copy_file(m_srv / "out" / f, site / ("res" + m_oldFinger) / f);
+      std::filesystem::copy_file(m_srv / "out" / f, site / "res" / m_oldFinger / f);
     std::filesystem::copy_file(m_srv / "out/_fingerprint", site / "res/latest/_fingerprint");
     WriteVersion("1.0", "1.9.9");
     kvltest::WriteTree(site, {{"notice.json", R"({"ret":1})"}});
