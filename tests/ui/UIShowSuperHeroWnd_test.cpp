@@ -127,7 +127,8 @@ TEST_F(RewardWindowsTest, TheSlideStopsAtTheFirstMissingRow) {
   // A script-supplied count far past the rows is no loop over that count.
   kvltest::Recorded().clear();
   list->ShowPlay(2147483647);
-  list->showMove();
+  list->showMove();  // row 1 slides again; row 2 is still missing
+  Run(1.0);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"task refresh", "small refresh"}));
 }
 
