@@ -1,6 +1,7 @@
 // The live battle driver against a scripted simulator: positions, queued actions, script calls and
 // the end.
 #include "battle/InterCmdCtrl.h"
+#include "battle/InterCmdCtrlLog.h"
 
 #include <gtest/gtest.h>
 
