@@ -187,10 +187,18 @@ TEST_F(NetworkChannel, CloseFromTheSocketThreadWhileTheMainThreadSends) {
       stop = true;
     });
     Bytes frame = Frame(1, Pattern(100, 1));
-    while (!stop) channel->Send(frame);
+    // A send that a completion's close beat to the socket fails to its caller; that is all.
+    auto send = [&] {
+      try {
+        channel->Send(frame);
+      } catch (const QuarnFramework::QuarnFrameworkException& e) {
+        EXPECT_STREQ(e.what(), "The socket was closed before the send started");
+      }
+    };
+    while (!stop) send();
     closer.join();
     ASSERT_TRUE(WaitFor([&] {
-      channel->Send(frame);
+      send();
       return !channel->Connected();
     }));
   }
