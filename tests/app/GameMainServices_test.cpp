@@ -152,18 +152,18 @@ TEST_F(GameMainServicesTest, ARecordOfAFreedLabelNeverReachesANewLabelAtItsAddre
   KVL::Platform::PlatformSettings::Current().translateUrl = http.Base();
   GameMain root;
   root.ClearTranslate("UIWnd");
-  auto old = host::GameObject::Create("Old")->AddComponent<host::Text>();
+  // Allocated apart from their control blocks, as labels made by any allocator may be: the
+  // record's weak reference then keeps no memory, and a freed label's block is handed back.
+  std::shared_ptr<host::Text> old(new host::Text());
   old->text = "Good day";
   const host::Text* address = old.get();
   ASSERT_TRUE(root.DoTranslate("Good day", "fr", old, 1, "UIWnd"));
   PumpUntil([] { return HTTP::list().empty(); });
-  host::Object::DestroyImmediate(old->GetGameObject());
   old.reset();
-  // The allocator hands a freed block of the same size straight back.
   std::vector<std::shared_ptr<host::Text>> made;
   std::shared_ptr<host::Text> reused;
   for (int i = 0; i < 64 && !reused; ++i) {
-    auto l = host::GameObject::Create("New")->AddComponent<host::Text>();
+    std::shared_ptr<host::Text> l(new host::Text());
     (l.get() == address ? reused : made.emplace_back()) = l;
   }
   if (!reused) GTEST_SKIP() << "no label was allocated at the freed address";
