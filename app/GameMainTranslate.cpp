@@ -30,6 +30,16 @@ std::string ReadTranslation(const std::string& body) {
   return out;
 }
 
+// The record of `label`, if any. A record whose label has gone is dropped: the address is a key
+// only, and a new label allocated there is another label.
+template <class Map>
+typename Map::iterator FindRecord(Map& labels, const std::shared_ptr<host::Text>& label) {
+  auto it = labels.find(label.get());
+  if (it == labels.end() || it->second.label.lock() == label) return it;
+  labels.erase(it);
+  return labels.end();
+}
+
 }  // namespace
 
 void GameMain::ClearTranslate(const std::string& window) {
@@ -41,7 +51,7 @@ bool GameMain::DoTranslate(const std::string& text, const std::string& tl,
                            const std::string& window) {
   auto& labels = dic.at(window);
   if (!label) return false;
-  auto it = labels.find(label.get());
+  auto it = FindRecord(labels, label);
   if (it != labels.end() && it->second.record->oldStr == text) {
     if (!it->second.record->ing) label->text = it->second.record->newStr;
     return false;
@@ -90,7 +100,7 @@ bool GameMain::DoTranslate(const std::string& text, const std::string& tl,
 void GameMain::UnDoTranslate(const std::shared_ptr<host::Text>& label, const std::string& window) {
   auto& labels = dic.at(window);
   if (!label) return;
-  auto it = labels.find(label.get());
+  auto it = FindRecord(labels, label);
   if (it == labels.end()) return;
   label->text = it->second.record->oldStr;
   if (it->second.record->ing) labels.erase(it);

@@ -27,21 +27,21 @@ void Mirror(groundinfo& g) {
   for (auto* side : {&g.atk, &g.def}) {
     if (!*side) continue;
     for (auto& h : **side)
-      if (h) h->pos = 5 - h->pos;
+      if (h) h->pos = battlelog::MirrorSlot(h->pos);
   }
 }
 
 void Mirror(attack& a) {
-  a.atk = 5 - a.atk;
+  a.atk = battlelog::MirrorSlot(a.atk);
   if (!a.changes) return;
   for (auto& c : *a.changes)
-    if (c) c->hero = 5 - c->hero;
+    if (c) c->hero = battlelog::MirrorSlot(c->hero);
 }
 
 void Mirror(battle::report::over& o) {
   if (!o.statistics) return;
   for (auto& s : *o.statistics)
-    if (s) s->id = 5 - s->id;
+    if (s) s->id = battlelog::MirrorSlot(s->id);
 }
 
 }  // namespace battlelog
@@ -146,7 +146,7 @@ std::shared_ptr<attack> InterCmdCtrl::mGetNextAction(ActionList& list) {
       case 7: {
         auto s = std::make_shared<battle::report::sing>();
         if (s->_parse(ev.ptr, ev.size) < 0) return corrupt();
-        if (!IsAtk) s->atk = 5 - s->atk;
+        if (!IsAtk) s->atk = battlelog::MirrorSlot(s->atk);
         DoNextActionSing(s, list);
         return std::make_shared<attack>();
       }

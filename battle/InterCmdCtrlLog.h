@@ -2,6 +2,7 @@
 // drivers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/report/wirep.h"
@@ -16,5 +17,11 @@ void Warning(const std::string& text);
 void Mirror(battle::report::groundinfo& g);
 void Mirror(battle::report::attack& a);
 void Mirror(battle::report::over& o);
+
+// 5 - p without overflow: a position out of range (a corrupt or hostile report) wraps around.
+template <class T>
+T MirrorSlot(T p) {
+  return static_cast<T>(static_cast<int64_t>(5) - static_cast<int64_t>(p));
+}
 
 }  // namespace battlelog

@@ -119,7 +119,7 @@ bool InterCmdCtrlReplay::RunToEnd(InterCmdCtrl::ActionList& list, int64_t id) {
       case 7: {
         auto s = std::make_shared<battle::report::sing>();
         if (s->_parse(ev.ptr, ev.size) < 0) return corrupt();
-        if (!InterCmdCtrl::IsAtk) s->atk = 5 - s->atk;
+        if (!InterCmdCtrl::IsAtk) s->atk = battlelog::MirrorSlot(s->atk);
         InterCmdCtrl::DoNextActionSing(s, list);
         break;
       }
@@ -186,8 +186,10 @@ void InterCmdCtrl::GetInterCmdText(const std::shared_ptr<battle::report::groundi
           if (h) (*troops)[h->pos] = h->troops;
   }
   CallScript()("UIReportWnd", "BattleTextClear", {});
-  for (auto [key, value] : *mBattleExtraDate)
-    CallScript()("UIReportWnd", "BattleTextStart", {key, value});
+  // Scripts may have set the record to nil.
+  if (mBattleExtraDate)
+    for (auto [key, value] : *mBattleExtraDate)
+      CallScript()("UIReportWnd", "BattleTextStart", {key, value});
   int32_t previous = -1;
   auto changes = Borrowed(const_cast<ChangeDic&>(changeDic));
   auto troopsArg = Any::FromObject(troops);

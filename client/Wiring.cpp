@@ -102,11 +102,8 @@ void WireNetworkHost() {
   host.SubscribeEvent = [](int id, const QuarnFramework::Event::QuarnEventHandler& handler) {
     EventComponent::SubscribeThroughModule(id, handler);
   };
-  host.FireEvent = [](QuarnFramework::Sender sender,
-                      std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> args) {
-    if (auto events = GameEntry::GetComponent<EventComponent>())
-      events->Fire(std::move(sender), std::move(args));
-  };
+  // Never through GameEntry's component list: the main thread rebuilds it on every restart.
+  host.FireEvent = &EventComponent::FireFromAnyThread;
   host.RestartFramework = [] { GameEntry::Shutdown(ShutdownType::Restart); };
 }
 

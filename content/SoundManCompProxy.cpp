@@ -7,6 +7,7 @@
 
 #include "core/runtime/GameEntry.h"
 #include "core/runtime/SoundComponent.h"
+#include "host/system/Log.h"
 
 namespace KVL::Proxy {
 
@@ -54,7 +55,14 @@ int SoundManCompProxy::Play(const std::string& assetName, const std::string& gro
   int id = sound->PlaySound(assetName, groupName, params);
   // The script hears of the music before the id is recorded, so a stop-by-name issued from
   // that notice does not reach the music just started.
-  if (loop) _soundcompsuccess.Call({static_cast<double>(id)});
+  if (loop) {
+    try {
+      _soundcompsuccess.Call({static_cast<double>(id)});
+    } catch (const std::exception& e) {
+      // The music plays all the same; unrecorded, no stop by name could ever end it.
+      host::Log::Warning(std::string("PlayMusicGroup failed for ") + assetName + ": " + e.what());
+    }
+  }
   assetnametoid[assetName].push_back(id);
   return id;
 }

@@ -8,7 +8,9 @@
 #include "net/NetworkLog.h"
 #include "net/NetworkMisuse.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace QuarnFramework::Network {
 
@@ -131,24 +133,49 @@ void Channel::RegisterHandler(const std::shared_ptr<IPacketHandler>& handler) {
   m_handlers[id] = handler;
 }
 
+namespace {
+// The channels whose hooks this thread is inside: a hook that replaces its own channel's hooks
+// must not wait for itself.
+thread_local std::vector<const Channel*> t_inHook;
+}  // namespace
+
 void Channel::SetHooks(Hooks hooks) {
-  std::lock_guard lock(m_hooksLock);
-  m_hooks = std::move(hooks);
+  std::unique_lock lock(m_hooksLock);
+  Hooks old = std::exchange(m_hooks, std::move(hooks));
+  // Once this returns no other thread runs an old hook, so its owner may go away.
+  auto own = std::count(t_inHook.begin(), t_inHook.end(), this);
+  m_hooksIdle.wait(lock, [&] { return m_hookCalls == own; });
+  lock.unlock();
 }
 
-Channel::Hooks Channel::CopyHooks() const {
-  std::lock_guard lock(m_hooksLock);
-  return m_hooks;
+template <class Hook, class... Args>
+void Channel::CallHook(Hook Hooks::*member, Args&&... args) {
+  Hook hook;
+  {
+    std::lock_guard lock(m_hooksLock);
+    if (!(m_hooks.*member)) return;
+    hook = m_hooks.*member;
+    ++m_hookCalls;
+  }
+  t_inHook.push_back(this);
+  struct Leave {
+    Channel* self;
+    ~Leave() {
+      t_inHook.pop_back();
+      std::lock_guard lock(self->m_hooksLock);
+      --self->m_hookCalls;
+      self->m_hooksIdle.notify_all();
+    }
+  } leave{this};
+  hook(std::forward<Args>(args)...);
 }
 
 void Channel::RaiseError(NetworkErrorCode code, const std::string& message) {
-  auto hooks = CopyHooks();
-  if (hooks.NetworkChannelError) hooks.NetworkChannelError(*this, code, message);
+  CallHook(&Hooks::NetworkChannelError, *this, code, message);
 }
 
 void Channel::RaiseCustomError(const std::any& data) {
-  auto hooks = CopyHooks();
-  if (hooks.NetworkChannelCustomError) hooks.NetworkChannelCustomError(*this, data);
+  CallHook(&Hooks::NetworkChannelCustomError, *this, data);
 }
 
 void Channel::Trace(std::string text) const {
@@ -184,6 +211,8 @@ void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userD
       m_queueGeneration = c->generation;
       m_queue.clear();
       m_queued = 0;
+      m_queuedBytes = 0;
+      m_pausedReceive.reset();
       m_Socket = c;
       m_Active = false;
     }
@@ -213,8 +242,7 @@ void Channel::OnConnected(const std::shared_ptr<Connection>& c, const host::Sock
     std::lock_guard lock(m_HeartBeatState.Lock());
     m_HeartBeatState.Reset(true);
   }
-  auto hooks = CopyHooks();
-  if (hooks.NetworkChannelConnected) hooks.NetworkChannelConnected(*this, c->userData);
+  CallHook(&Hooks::NetworkChannelConnected, *this, c->userData);
   BeginReceive(c);
 }
 
@@ -228,6 +256,8 @@ bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
     m_queueGeneration = ++m_generation;
     m_queue.clear();
     m_queued = 0;
+    m_queuedBytes = 0;
+    m_pausedReceive.reset();
     m_Active = false;
   }
   closing->socket->Close();  // shuts down both ways; failures are ignored
@@ -271,12 +301,15 @@ void Channel::SendBytes(std::vector<uint8_t> bytes, std::any userData) {
           self->RaiseError(NetworkErrorCode::SendError, e.message);
           return;
         }
-        auto hooks = self->CopyHooks();
-        if (hooks.NetworkChannelSended)
-          hooks.NetworkChannelSended(*self, static_cast<int>(sent), *data);
+        self->CallHook(&Hooks::NetworkChannelSended, *self, static_cast<int>(sent), *data);
       });
-  // A socket that a completion closed between the look-up and the send is no socket at all.
-  if (!started) RaiseError(NetworkErrorCode::SocketError, "You must connect first");
+  if (started) return;
+  // A completion closed the socket between the look-up and the send: a send error, and the
+  // caller hears of it too.
+  const std::string why = "The socket was closed before the send started";
+  DeactivateIf(c);
+  RaiseError(NetworkErrorCode::SendError, why);
+  ThrowNetworkMisuse(why);
 }
 
 void Channel::SendPacket(const std::any& packet, std::any userData) {
@@ -299,10 +332,12 @@ void Channel::SendPacket(const std::any& packet, std::any userData) {
   SendBytes(std::move(bytes), std::move(userData));
 }
 
-void Channel::Enqueue(uint64_t generation, std::vector<std::shared_ptr<Packet>>& packets) {
-  if (packets.empty()) return;
+bool Channel::Enqueue(const std::shared_ptr<Connection>& c,
+                      std::vector<std::shared_ptr<Packet>>& packets, size_t bytes) {
+  if (packets.empty()) return false;
   std::lock_guard lock(m_queueLock);
-  if (generation != m_queueGeneration) return;  // from a socket that has since been replaced
+  // From a socket that has since been replaced.
+  if (c->generation != m_queueGeneration) return false;
   if (m_queue.empty()) {
     m_queue.swap(packets);
   } else {
@@ -311,11 +346,20 @@ void Channel::Enqueue(uint64_t generation, std::vector<std::shared_ptr<Packet>>&
   }
   m_queued = m_queue.size();
   packets.clear();
+  m_queuedBytes += bytes;
+  if (m_queuedBytes < m_maxQueuedBytes) return false;
+  m_pausedReceive = c;
+  return true;
 }
 
 size_t Channel::QueuedPacketCount() const {
   std::lock_guard lock(m_queueLock);
   return m_queue.size();
+}
+
+size_t Channel::QueuedBytes() const {
+  std::lock_guard lock(m_queueLock);
+  return m_queuedBytes;
 }
 
 void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
@@ -327,12 +371,17 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
   if (m_queued.load() > 0) {
     std::vector<std::shared_ptr<Packet>> batch;
     uint64_t generation;
+    std::shared_ptr<Connection> paused;
     {
       std::lock_guard lock(m_queueLock);
       batch.swap(m_queue);
       m_queued = 0;
+      m_queuedBytes = 0;
       generation = m_queueGeneration;
+      paused = std::move(m_pausedReceive);
     }
+    // The queue is empty again: a receive that stopped at the bound reads on.
+    if (paused && IsCurrent(paused)) BeginReceive(paused);
     IPacketHandler* handler = nullptr;
     int handlerId = 0;
     for (auto& packet : batch) {
@@ -365,8 +414,7 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
   }
   if (!due) return;
   if (m_NetworkChannelHelper->SendHeartBeat() && missCount > 0) {
-    auto hooks = CopyHooks();
-    if (hooks.NetworkChannelMissHeartBeat) hooks.NetworkChannelMissHeartBeat(*this, missCount);
+    CallHook(&Hooks::NetworkChannelMissHeartBeat, *this, missCount);
   }
 }
 
@@ -376,6 +424,8 @@ void Channel::Shutdown() {
     std::lock_guard lock(m_queueLock);
     m_queue.clear();
     m_queued = 0;
+    m_queuedBytes = 0;
+    m_pausedReceive.reset();
   }
   m_handlers.clear();
   if (m_NetworkChannelHelper) m_NetworkChannelHelper->Shutdown();

@@ -9,6 +9,8 @@
 #include <any>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,11 +98,18 @@ class NetworkManager::NetworkChannel final
   void Dispose();
 
   bool Active() const { return m_Active.load(); }
+  // Waits for hook calls running on other threads, so the old hooks' owner may go on return.
   void SetHooks(Hooks hooks);
   // Bounds of our own: how long a connect may take, and the largest body a header may announce.
   void SetConnectTimeout(std::chrono::milliseconds timeout) { m_connectTimeout = timeout; }
   void SetMaxPacketLength(size_t bytes) { m_maxPacketLength = bytes; }
+  // Past this many received bytes waiting for the main thread, the channel stops reading until
+  // the next Update drains them: a peer can fill the socket buffers, never our memory. Nothing
+  // is dropped. Set before connecting.
+  static constexpr size_t kDefaultMaxQueuedBytes = 8u << 20;
+  void SetMaxQueuedBytes(size_t bytes) { m_maxQueuedBytes = bytes; }
   size_t QueuedPacketCount() const;
+  size_t QueuedBytes() const;
 
  private:
   struct Connection;
@@ -117,9 +126,13 @@ class NetworkManager::NetworkChannel final
   void BeginReceive(const std::shared_ptr<Connection>& c);
   bool OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
                   const host::SocketError& e);
-  // Queues the packets of one receive completion under one lock.
-  void Enqueue(uint64_t generation, std::vector<std::shared_ptr<Packet>>& packets);
-  Hooks CopyHooks() const;
+  // Queues the packets of one receive completion (`bytes` long) under one lock; true when the
+  // queue is past its bound and reading must pause until the main thread drains it.
+  bool Enqueue(const std::shared_ptr<Connection>& c, std::vector<std::shared_ptr<Packet>>& packets,
+               size_t bytes);
+  // Calls one hook, counted so that SetHooks can wait for it.
+  template <class Hook, class... Args>
+  void CallHook(Hook Hooks::*member, Args&&... args);
   void RaiseError(NetworkErrorCode code, const std::string& message);
   void RaiseCustomError(const std::any& data);
   void Trace(std::string text) const;
@@ -151,9 +164,14 @@ class NetworkManager::NetworkChannel final
   // Written under m_queueLock; read without it by the main thread's delivery loop.
   std::atomic<uint64_t> m_queueGeneration{0};
   std::atomic<size_t> m_queued{0};
+  size_t m_queuedBytes = 0;  // under m_queueLock
+  size_t m_maxQueuedBytes = kDefaultMaxQueuedBytes;
+  std::shared_ptr<Connection> m_pausedReceive;  // under m_queueLock; resumed by Update
   std::map<int, std::shared_ptr<IPacketHandler>> m_handlers;  // main thread only
 
   mutable std::mutex m_hooksLock;
+  std::condition_variable m_hooksIdle;
+  std::ptrdiff_t m_hookCalls = 0;  // hook calls running, under m_hooksLock
   Hooks m_hooks;
 };
 

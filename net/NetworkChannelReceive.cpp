@@ -169,7 +169,7 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
     std::lock_guard lock(m_HeartBeatState.Lock());
     m_HeartBeatState.Reset(m_ResetHeartBeatElapseSecondsWhenReceivePacket.load());
   }
-  Enqueue(c->generation, sink.pending);
+  const bool pause = Enqueue(c, sink.pending, size);
   sink.Text("#EndReceive#" + std::to_string(size) + "#TotalRead#" +
             std::to_string(c->framer.Held()) + "#NeedRead#" + std::to_string(c->framer.Needed()));
   if (result == PacketFramer::Result::Oversize) {
@@ -182,6 +182,10 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   }
   if (result != PacketFramer::Result::Ok) return false;  // stalled: open but inactive
   if (!IsCurrent(c)) return false;
+  if (pause) {
+    sink.Text("#ReceivePaused#" + std::to_string(QueuedBytes()));
+    return false;  // the main thread's next Update reads on
+  }
   sink.Text("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
             std::to_string(c->framer.Held()));
   return true;

@@ -19,16 +19,21 @@ void LuaBridge::start() {
   int top = lua_gettop(L);
   bridge.Push(L);
   lua_getfield(L, -1, "toid");
-  lua_toid = host::lua::Function::FromStack(L, -1);
+  S().lua_toid = host::lua::Function::FromStack(L, -1);
   lua_getfield(L, -2, "call");
-  lua_call = host::lua::Function::FromStack(L, -1);
+  S().lua_call = host::lua::Function::FromStack(L, -1);
   lua_settop(L, top);
 }
 
+LuaBridge::Slots& LuaBridge::S() {
+  static Slots* slots = new Slots;
+  return *slots;
+}
+
 void LuaBridge::Reset() {
-  lua_toid.Release();
-  lua_call.Release();
-  str_to_id.clear();
+  S().lua_toid.Release();
+  S().lua_call.Release();
+  S().str_to_id.clear();
 }
 
 void LuaBridge::RequireStarted() {
@@ -37,10 +42,11 @@ void LuaBridge::RequireStarted() {
 }
 
 int LuaBridge::toid(const std::string& name) {
+  auto& str_to_id = S().str_to_id;
   if (auto it = str_to_id.find(name); it != str_to_id.end()) return it->second;
-  if (!lua_toid.IsAlive())
+  if (!S().lua_toid.IsAlive())
     throw host::lua::ScriptError("LuaBridge: the bridge is not started (no toid or call)");
-  int id = host::lua::CallFunction<int>(lua_toid, name);
+  int id = host::lua::CallFunction<int>(S().lua_toid, name);
   str_to_id.emplace(name, id);
   return id;
 }

@@ -30,14 +30,19 @@ class LuaBridge {
     return Dispatch<R>(module, func, args...);
   }
 
-  static bool IsStarted() { return lua_call.IsAlive() && lua_toid.IsAlive(); }
-  static size_t CachedIds() { return str_to_id.size(); }
-
-  static inline host::lua::Function lua_toid;
-  static inline host::lua::Function lua_call;
-  static inline std::unordered_map<std::string, int> str_to_id;
+  static bool IsStarted() { return S().lua_call.IsAlive() && S().lua_toid.IsAlive(); }
+  static size_t CachedIds() { return S().str_to_id.size(); }
 
  private:
+  struct Slots {
+    host::lua::Function lua_toid;
+    host::lua::Function lua_call;
+    std::unordered_map<std::string, int> str_to_id;
+  };
+  // Never destroyed: a script host held by a static is destroyed at exit after every other
+  // static, and its destructor still resets the bridge.
+  static Slots& S();
+
   // Texts given as literals cross as strings; everything else as it is.
   template <class T>
   static decltype(auto) Pass(const T& v) {
@@ -54,6 +59,6 @@ class LuaBridge {
     RequireStarted();
     int a = toid(module);
     int b = toid(func);
-    return host::lua::CallFunction<R>(lua_call, a, b, Pass(args)...);
+    return host::lua::CallFunction<R>(S().lua_call, a, b, Pass(args)...);
   }
 };

@@ -24,9 +24,10 @@ namespace {
 LuaComponent* g_current = nullptr;
 int g_entryDepth = 0;
 
+// Never destroyed, like the bridge's slots: a host held by a static retires into it at exit.
 std::vector<std::unique_ptr<host::lua::State>>& Retired() {
-  static std::vector<std::unique_ptr<host::lua::State>> retired;
-  return retired;
+  static auto* retired = new std::vector<std::unique_ptr<host::lua::State>>;
+  return *retired;
 }
 
 // True while any script function of the state is on its stack (a script called into C++).

@@ -109,19 +109,20 @@ std::shared_ptr<host::Text> UIHeroRecruitWnd::Label() const {
 void UIHeroRecruitWnd::ShowAllScale() {
   if (allCardCount < 1) return;
   curCardCount = 0;
-  for (int i = 1; i <= allCardCount; ++i) DoScale(i);
-}
-
-void UIHeroRecruitWnd::DoScale(int index) {
-  auto it = curList.find(index);
-  auto card = it == curList.end() ? nullptr : it->second;
-  if (host::Object::IsNull(card)) {
-    // A card the scripts never added (or one already gone) counts as settled, so the reveal
-    // still ends.
-    host::Log::Warning("UIHeroRecruitWnd: no card under index " + std::to_string(index));
-    CardSettled();
+  for (int i = 1; i <= allCardCount; ++i) {
+    if (DoScale(i)) continue;
+    // The reveal stops at the first card the scripts never added (or one already gone); that
+    // card and the rest count as settled at once, so the reveal still ends.
+    host::Log::Warning("UIHeroRecruitWnd: no card under index " + std::to_string(i));
+    CardSettled(allCardCount - i + 1);
     return;
   }
+}
+
+bool UIHeroRecruitWnd::DoScale(int index) {
+  auto it = curList.find(index);
+  auto card = it == curList.end() ? nullptr : it->second;
+  if (host::Object::IsNull(card)) return false;
   card->GetGameObject()->SetActive(true);
   if (QualityList[index] > 3)
     if (auto fx = card->Find("effect")) fx->GetGameObject()->SetActive(true);
@@ -148,6 +149,7 @@ void UIHeroRecruitWnd::DoScale(int index) {
     }
     self->DoRestore(index, c);
   });
+  return true;
 }
 
 void UIHeroRecruitWnd::DoRestore(int, const std::shared_ptr<host::Transform>& card) {
@@ -162,8 +164,8 @@ void UIHeroRecruitWnd::DoRestore(int, const std::shared_ptr<host::Transform>& ca
       });
 }
 
-void UIHeroRecruitWnd::CardSettled() {
-  curCardCount += 1;
+void UIHeroRecruitWnd::CardSettled(int32_t count) {
+  curCardCount += count;
   if (curCardCount != allCardCount) return;
   if (superHeroCount == 0) {
     RollBackExp();

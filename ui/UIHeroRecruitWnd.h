@@ -46,9 +46,10 @@ class UIHeroRecruitWnd : public host::ScriptComponent {
  private:
   ObjectRef Child(const std::string& path) const;
   void ShowAllScale();
-  void DoScale(int index);
+  // False, doing nothing, when no card is stored under index.
+  bool DoScale(int index);
   void DoRestore(int index, const std::shared_ptr<host::Transform>& card);
-  void CardSettled();
+  void CardSettled(int32_t count = 1);
   void RollBackExp();
   void ShowTipsTop();
   void setChange();

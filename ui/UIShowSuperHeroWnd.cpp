@@ -198,9 +198,10 @@ void UITaskAndRewardWnd::showMove() {
   for (int i = 1; i <= allCount; ++i) {
     auto it = curList.find(i);
     if (it == curList.end() || host::Object::IsNull(it->second)) {
-      // A missing row counts as slid, so the refresh still comes once every row is done.
-      Slid();
-      continue;
+      // Stop at the first missing row; it and the rest count as slid at once, so the refresh
+      // still comes once the rows before it are done.
+      Slid(allCount - i + 1);
+      return;
     }
     DoMove(it->second, curVecList[i]);
   }
@@ -217,8 +218,8 @@ void UITaskAndRewardWnd::DoMove(const std::shared_ptr<host::Transform>& obj, flo
       });
 }
 
-void UITaskAndRewardWnd::Slid() {
-  curCount += 1;
+void UITaskAndRewardWnd::Slid(int32_t count) {
+  curCount += count;
   if (curCount == allCount) Refresh();
 }
 

@@ -58,7 +58,7 @@ class UITaskAndRewardWnd : public host::ScriptComponent {
   void DoMove(const std::shared_ptr<host::Transform>& obj, float value);
 
  private:
-  void Slid();
+  void Slid(int32_t count = 1);
   void Refresh();
 
   int32_t allCount = 0;

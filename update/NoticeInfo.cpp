@@ -88,6 +88,8 @@ void NoticeInfo::SetNoticedes() {
     host::weblog::Warning("Noticedes: no version file yet");
     return;
   }
+  // A version file without a notice address has no notice; asking "" would only log a failure.
+  if (version->notice_url.empty()) return;
   HTTP::GET(version->notice_url, 8, [this](const host::WebRequestPtr& uwr) { httpback(uwr); });
 }
 

@@ -196,6 +196,14 @@ void SMUpdate::OnVersion(int64_t status, const std::vector<uint8_t>* body) {
   }
   if (skipupdate) return Switch(SM::FINISH);
   auto check = VersionInfo::check_app(v.versionnow, v.versionlowest, v.versionhighest);
+  if (!check) {
+    // An application below a readable lowest version must update whatever the highest says.
+    if (VersionInfo::check_app(v.versionnow, v.versionlowest, v.versionlowest) ==
+        VersionInfo::AppCheck::TooOld)
+      return Switch(SM::FORCEUPDATE);
+    return Fail(error::NET, "version not comparable: application '" + v.versionnow + "', lowest '" +
+                                v.versionlowest + "', highest '" + v.versionhighest + "'");
+  }
   if (check == VersionInfo::AppCheck::TooOld) return Switch(SM::FORCEUPDATE);
   if (check == VersionInfo::AppCheck::NewerThanContent) return Switch(SM::FINISH);
   if (!v.oldfinger) return Switch(SM::FULLFINGER);
@@ -232,7 +240,13 @@ void SMUpdate::StepPatchDown() {
 
 void SMUpdate::OnPatchJson(int64_t status, const std::vector<uint8_t>* body) {
   if (status == Downloader::kStatusNoAnswer) return Fail(error::NET, "patch.json: no answer");
-  if (status != Downloader::kStatusOk) return Switch(SM::FULLFINGER);
+  if (status != Downloader::kStatusOk) {
+    // Quietly taking the long way would hide a patch address that is wrong.
+    host::weblog::Warning("patch.json status " + std::to_string(status) + " at " + ResUrl() +
+                          Version().oldfinger.value_or("") +
+                          "/patch.json: downloading the whole content");
+    return Switch(SM::FULLFINGER);
+  }
   std::string why;
   vdb::patcher::infor info;
   if (!vdb::patcher::infor::parse(Text(body), info, &why))

@@ -200,6 +200,11 @@ void patcher::step_delete() {
     if (m_staged.count(d->name) ||
         std::find(modified.begin(), modified.end(), d->name) != modified.end())
       continue;
+    // A deletion that cannot happen (through a link out of the root) fails the patch instead
+    // of being skipped while the patch reports success.
+    std::string why;
+    if (!SafeName::Resolve(PathConst::patchdir_rw(), d->name, &why))
+      return fail_patch("cannot delete '" + d->name + "': " + why);
     m_deletes.push_back(d->name);
     list += d->name;
     list.push_back('\n');

@@ -79,11 +79,11 @@ void FireEvent(std::shared_ptr<E> e) {
 void DataTableComponent::Start() {
   if (!m_DataTableManager) return;
   if (!GameEntry::GetComponent<BaseComponent>()) {
-    Log::Fatal("Base component is invalid.");
+    Log::Error("Base component is invalid.");
     return;
   }
   if (!GameEntry::GetComponent<EventComponent>()) {
-    Log::Fatal("Event component is invalid.");
+    Log::Error("Event component is invalid.");
     return;
   }
   m_DataTableManager->SetResourceManager(

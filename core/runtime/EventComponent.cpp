@@ -1,6 +1,8 @@
 // The framework event service.
 #include "core/runtime/EventComponent.h"
 
+#include <mutex>
+
 #include "core/Log.h"
 #include "core/QuarnFrameworkEntry.h"
 #include "core/QuarnFrameworkException.h"
@@ -21,10 +23,52 @@ IEventManager& EventComponent::Module() {
   return *module;
 }
 
+namespace {
+
+struct AnyThreadTarget {
+  std::mutex lock;
+  std::weak_ptr<IEventManager> module;
+};
+
+AnyThreadTarget& Target() {
+  static AnyThreadTarget target;
+  return target;
+}
+
+}  // namespace
+
+void EventComponent::SetAnyThreadTarget(const std::shared_ptr<IEventManager>& module) {
+  auto& t = Target();
+  std::lock_guard lock(t.lock);
+  t.module = module;
+}
+
+void EventComponent::FireFromAnyThread(QuarnFramework::Sender sender,
+                                       std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> e) {
+  std::shared_ptr<IEventManager> module;
+  {
+    auto& t = Target();
+    std::lock_guard lock(t.lock);
+    module = t.module.lock();
+  }
+  // The module's queue is locked; holding it here keeps it alive through a shutdown meanwhile.
+  if (module) module->Fire(std::move(sender), std::move(e));
+}
+
 void EventComponent::Awake() {
   QuarnFrameworkComponent::Awake();
   m_EventManager = QuarnFrameworkEntry::GetModule<IEventManager>();
   if (!m_EventManager) QuarnFramework::Log::Fatal("Event manager is invalid.");
+  SetAnyThreadTarget(m_EventManager);
+}
+
+void EventComponent::OnDestroy() {
+  {
+    auto& t = Target();
+    std::lock_guard lock(t.lock);
+    if (t.module.lock() == m_EventManager) t.module.reset();
+  }
+  QuarnFrameworkComponent::OnDestroy();
 }
 
 int EventComponent::Count() const {

@@ -29,17 +29,24 @@ class EventComponent : public QuarnFrameworkComponent {
   void FireNow(const QuarnFramework::Sender& sender,
                const std::shared_ptr<QuarnFramework::Event::QuarnEventArgs>& e);
 
+  // Queues on the event module of the newest live component without the framework's component
+  // list, which only the main thread may walk: for socket threads. Dropped when there is none.
+  static void FireFromAnyThread(QuarnFramework::Sender sender,
+                                std::shared_ptr<QuarnFramework::Event::QuarnEventArgs> e);
+
   // The same rules straight on the event module, for owners that outlive this component.
   static void SubscribeThroughModule(int id, const Handler& handler);
   static void UnsubscribeThroughModule(int id, const Handler& handler);
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   static QuarnFramework::Event::IEventManager& Module();
   // First subscriptions, per event id and handler; shared by all instances, never emptied.
   static std::map<int, std::map<QuarnFramework::HandlerIdentity, int>>& FirstDic();
+  static void SetAnyThreadTarget(const std::shared_ptr<QuarnFramework::Event::IEventManager>& m);
 
   std::shared_ptr<QuarnFramework::Event::IEventManager> m_EventManager;
 };

@@ -46,12 +46,12 @@ void DefaultSettingHelper::SetString(const std::string& key, const std::string& 
 void SettingComponent::Awake() {
   QuarnFrameworkComponent::Awake();
   FetchOwnModule("Setting manager is invalid.");
-  host::SettingsStore* store = host::SettingsStore::Default();
+  std::shared_ptr<host::SettingsStore> store = host::SettingsStore::SharedDefault();
   if (store == nullptr) {
     QuarnFramework::Log::Error("Can not create setting helper.");
     return;
   }
-  Module()->SetSettingHelper(std::make_shared<DefaultSettingHelper>(*store));
+  Module()->SetSettingHelper(std::make_shared<DefaultSettingHelper>(std::move(store)));
   Module()->Load();
 }
 

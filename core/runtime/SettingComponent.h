@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 
 #include "core/SettingManager.h"
@@ -17,7 +18,9 @@ namespace HostQuarnFramework::Runtime {
 // The "Setting Helper": values in the host settings store; booleans are stored as 0 or 1.
 class DefaultSettingHelper : public QuarnFramework::Setting::ISettingHelper {
  public:
-  explicit DefaultSettingHelper(host::SettingsStore& store) : m_store(store) {}
+  // Shares the store: the setting module outlives a client run that replaced the default one.
+  explicit DefaultSettingHelper(std::shared_ptr<host::SettingsStore> store)
+      : m_keep(std::move(store)), m_store(*m_keep) {}
   bool Load() override { return true; }
   bool Save() override;
   bool HasKey(const std::string& key) const override;
@@ -33,6 +36,7 @@ class DefaultSettingHelper : public QuarnFramework::Setting::ISettingHelper {
   void SetString(const std::string& key, const std::string& value) override;
 
  private:
+  std::shared_ptr<host::SettingsStore> m_keep;
   host::SettingsStore& m_store;
 };
 

@@ -97,10 +97,10 @@ int UIComponent::OpenUIForm(const std::string& asset, const std::string& group, 
         fmt::format("UI group '{}' is not exist.", group));
   for (const auto& [id, l] : m_loading)
     if (l.asset == asset) host::Log::Error("openwnd" + asset);
-  m_layerOfLoading[asset] = LayerFor(asset, group);
+  int layer = LayerFor(asset, group);
   auto& hooks = GetHooks();
   int serial = m_serial++;
-  Loading l{asset, group, pause, userData, hooks.pushScope ? hooks.pushScope() : nullptr};
+  Loading l{asset, group, pause, userData, hooks.pushScope ? hooks.pushScope() : nullptr, layer};
   m_loading[serial] = std::move(l);
   if (!hooks.loadTemplate) {
     OnTemplate(serial, nullptr, "no template loader");
@@ -120,8 +120,7 @@ void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std
   if (it == m_loading.end()) return;
   Loading l = std::move(it->second);
   m_loading.erase(it);
-  int layer = m_layerOfLoading.count(l.asset) ? m_layerOfLoading[l.asset] : 0;
-  m_layerOfLoading.erase(l.asset);
+  int layer = l.layer;
   auto tmpl = std::dynamic_pointer_cast<host::GameObject>(asset);
   auto git = m_groups.find(l.group);
   if (host::Object::IsNull(tmpl) || git == m_groups.end()) {
@@ -259,7 +258,6 @@ void UIComponent::CloseUIForm(int serialId, const UserData& userData) {
   if (auto it = m_loading.find(serialId); it != m_loading.end()) {
     // Closing a window still loading: it will not open, and its scope goes now.
     auto rf = it->second.rf;
-    m_layerOfLoading.erase(it->second.asset);
     m_loading.erase(it);
     if (GetHooks().disposeScope) GetHooks().disposeScope(rf);
     return;

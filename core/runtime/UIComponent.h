@@ -129,6 +129,8 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
     bool pause = false;
     UserData userData;
     std::shared_ptr<RFrame> rf;
+    // Per request, not per asset: the same window asked for twice gets a layer for each copy.
+    int layer = 0;
   };
 
   int LayerFor(const std::string& asset, const std::string& group) const;
@@ -139,7 +141,6 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
 
   std::map<std::string, Group> m_groups;
   std::map<int, Loading> m_loading;
-  std::map<std::string, int> m_layerOfLoading;
   std::map<int, std::shared_ptr<UIForm>> m_open;  // by serial id
   std::vector<std::string> m_failures;
   int m_serial = 0;

@@ -89,8 +89,14 @@ bool BundlePacker::Collect(const std::filesystem::path& srcDir, BundleWriter& wr
 
   std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::recursive_directory_iterator(srcDir, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    // A link would pack whatever it points at, inside the source folder or not.
+    if (it->is_symlink(ec)) {
+      error = it->path().string() + ": is a link; links are not packed";
+      return false;
+    }
     if (it->is_regular_file(ec)) files.push_back(it->path());
+  }
   if (ec) {
     error = srcDir.string() + ": cannot list: " + ec.message();
     return false;

@@ -55,14 +55,32 @@ void PbDecoder::PushDefault(const PbField& f) {
 }
 
 void PbDecoder::PushNew(const PbMessage& msg) {
-  luaL_checkstack(m_L, 4, "pb.decode: message nesting too deep");
+  luaL_checkstack(m_L, 6, "pb.decode: message nesting too deep");
   lua_createtable(m_L, 0, static_cast<int>(msg.fields.size()));
+  int viaMeta = 0;
   for (const PbField& f : msg.fields) {
     if (f.def == PbField::Default::None) continue;
+    if (f.defaultViaMeta) {
+      ++viaMeta;
+      continue;
+    }
     lua_pushlstring(m_L, f.name.data(), f.name.size());
     PushDefault(f);
     lua_rawset(m_L, -3);
   }
+  if (viaMeta == 0) return;
+  lua_createtable(m_L, 0, 2);        // the metatable
+  lua_createtable(m_L, 0, viaMeta);  // its defaults
+  for (const PbField& f : msg.fields) {
+    if (f.def == PbField::Default::None || !f.defaultViaMeta) continue;
+    lua_pushlstring(m_L, f.name.data(), f.name.size());
+    PushDefault(f);
+    lua_rawset(m_L, -3);
+  }
+  lua_setfield(m_L, -2, "__index");
+  lua_pushboolean(m_L, 1);
+  lua_setfield(m_L, -2, kPbDefaultsMark);
+  lua_setmetatable(m_L, -2);
 }
 
 void PbDecoder::PushValue(const PbMessage& owner, const PbField& f, PbReader& r, int depth) {

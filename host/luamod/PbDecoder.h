@@ -11,6 +11,9 @@ struct lua_State;
 
 namespace host::luamod {
 
+// Marks the metatable that holds a decoded message's defaults: encode reads past it.
+inline constexpr const char* kPbDefaultsMark = "__pbdefaults";
+
 class PbDecoder {
  public:
   // Nesting deeper than this (messages and groups, known or skipped) is refused.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/luamod/LuaInt64.h"
+#include "host/luamod/PbDecoder.h"
 
 namespace host::luamod {
 
@@ -46,8 +47,20 @@ void PbEncoder::Message(const PbMessage& msg, int table, int depth) {
                   "' nested too deep (does a table hold itself?)");
   luaL_checkstack(m_L, 8, "pb.encode: tables nested too deep");
   std::vector<const PbField*> oneofSet(msg.oneofs.size(), nullptr);
+  // Defaults a decoded table reads through its metatable were absent on the wire: not sent.
+  bool decodedDefaults = false;
+  if (lua_getmetatable(m_L, table)) {
+    lua_getfield(m_L, -1, kPbDefaultsMark);
+    decodedDefaults = lua_toboolean(m_L, -1) != 0;
+    lua_pop(m_L, 2);
+  }
   for (const PbField& f : msg.fields) {
-    lua_getfield(m_L, table, f.name.c_str());
+    if (decodedDefaults) {
+      lua_pushlstring(m_L, f.name.data(), f.name.size());
+      lua_rawget(m_L, table);
+    } else {
+      lua_getfield(m_L, table, f.name.c_str());
+    }
     int value = lua_gettop(m_L);
     if (lua_isnil(m_L, value)) {
       lua_pop(m_L, 1);

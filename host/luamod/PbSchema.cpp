@@ -54,11 +54,12 @@ void SetDefault(PbField& f) {
     f.def = PbField::Default::EmptyTable;
     return;
   }
-  // Fields whose presence scripts can see stay absent: messages, oneof members and proto3
-  // `optional`. Everything else reads as its (declared or zero) default, as a getter would.
-  // (A proto3 `optional` field sits in a synthetic oneof of its own.)
-  bool proto3Optional = d->containing_oneof() != nullptr && d->real_containing_oneof() == nullptr;
-  if (f.oneof >= 0 || proto3Optional || f.messageType != nullptr) return;
+  // Messages and oneof members stay absent. Everything else reads as its (declared or zero)
+  // default, as a getter would; a field with presence only through the metatable, so that
+  // what was absent on the wire stays absent (a proto3 `optional` field sits in a synthetic
+  // oneof of its own, not a real one).
+  if (f.oneof >= 0 || f.messageType != nullptr) return;
+  f.defaultViaMeta = !f.implicitPresence && !f.required;
   switch (d->cpp_type()) {
     case gp::FieldDescriptor::CPPTYPE_INT32:
       f.def = PbField::Default::Number;

@@ -42,6 +42,9 @@ struct PbField {
   // What a decoded table holds when the field is absent from the wire.
   enum class Default { None, Number, Int64, Uint64, Bool, String, EmptyTable };
   Default def = Default::None;
+  // A field with presence (proto2 singular, proto3 `optional`): its default is read through
+  // the decoded table's metatable, so an absent field stays absent when encoded again.
+  bool defaultViaMeta = false;
   double defNumber = 0;
   int64_t defInt = 0;
   bool defBool = false;

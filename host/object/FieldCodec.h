@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -170,7 +171,9 @@ struct IntRecordCodec {
     if (!DecodeNumbers(j, kXyzwKeys, N, N, f, error)) return false;
     int* p = reinterpret_cast<int*>(&v);
     for (int i = 0; i < N; ++i) {
-      if (f[i] != static_cast<float>(static_cast<int64_t>(f[i])))
+      // 2^63: past it a float has no int64 to compare with, and the cast would be undefined.
+      constexpr float kInt64Bound = 9223372036854775808.0f;
+      if (!(f[i] >= -kInt64Bound && f[i] < kInt64Bound) || f[i] != std::trunc(f[i]))
         return error = "expected integers", false;
       p[i] = SaturatingCast<int>(f[i]);
     }

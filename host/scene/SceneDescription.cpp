@@ -167,8 +167,25 @@ std::optional<json> ParseJson(std::string_view text, Reader& r) {
     r.Fail("", "larger than " + std::to_string(SceneDescription::kMaxBytes) + " bytes");
     return std::nullopt;
   }
+  // The depth is checked as the text is read: the checks after parsing walk and copy the
+  // document recursively, which a deep enough one would overflow the stack in.
+  struct TooDeep {};
+  const json::parser_callback_t depthCheck = [](int depth, json::parse_event_t, json&) {
+    if (static_cast<size_t>(depth) > SceneDescription::kMaxJsonDepth) throw TooDeep{};
+    return true;
+  };
   try {
-    return json::parse(text.begin(), text.end());
+    return json::parse(text.begin(), text.end(), depthCheck);
+  } catch (const TooDeep&) {
+    r.Fail("", "JSON nested too deeply (more than " +
+                   std::to_string(SceneDescription::kMaxJsonDepth) + " levels)");
+    return std::nullopt;
+  } catch (const json::out_of_range& e) {
+    // A number no double holds ("1e999"): refused like any other malformed file.
+    std::string what = e.what();
+    const size_t cut = what.find("] ");
+    r.Fail("", "number out of range: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
+    return std::nullopt;
   } catch (const json::parse_error& e) {
     // nlohmann's text names the byte and the token; keep its detail after the kind.
     std::string what = e.what();

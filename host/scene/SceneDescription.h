@@ -70,6 +70,9 @@ class SceneDescription {
   const ObjectDesc* Resolve(const std::string& path) const;
 
   static constexpr size_t kMaxDepth = 128;
+  // Of the JSON text itself: room for kMaxDepth objects (two levels each) holding fields
+  // kMaxDepth deep.
+  static constexpr size_t kMaxJsonDepth = 3 * kMaxDepth + 16;
   static constexpr size_t kMaxBytes = 64u << 20;
 };
 

@@ -271,6 +271,11 @@ SettingsStore* SettingsStore::Default() {
   return g_default.get();
 }
 
+std::shared_ptr<SettingsStore> SettingsStore::SharedDefault() {
+  std::lock_guard<std::mutex> lock(g_defaultMutex);
+  return g_default;
+}
+
 void SettingsStore::SetDefault(std::shared_ptr<SettingsStore> store) {
   std::lock_guard<std::mutex> lock(g_defaultMutex);
   g_default = std::move(store);

@@ -46,6 +46,8 @@ class SettingsStore {
 
   // The process-wide store the scripts' static API reaches; null until the client sets one.
   static SettingsStore* Default();
+  // The same store, shared: for holders that may outlive its replacement.
+  static std::shared_ptr<SettingsStore> SharedDefault();
   static void SetDefault(std::shared_ptr<SettingsStore> store);
 
  private:

@@ -9,7 +9,7 @@
 namespace KVL::WorldMap {
 
 void WarMapResManager::RemoveCity() {
-  if (!loadSuccess) return;
+  // A broken asset's copy is in place without having loaded; it goes all the same.
   loadSuccess = false;
   if (auto inst = MapCellDataObj.lock()) host::Object::Destroy(inst);
   MapCellDataObj.reset();

@@ -5,8 +5,11 @@
 #include "maps/world/WorldMapNPC.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfenv>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "host/input/Input.h"
@@ -28,6 +31,16 @@ std::string Text(Vector3 v) {
   char buf[96];
   snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
   return buf;
+}
+
+// The whole name as a decimal integer, 0 when it is not one ("12_3" included).
+int32_t WholeInt(const std::string& name) {
+  if (name.empty()) return 0;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(name.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return 0;
+  return static_cast<int32_t>(v);
 }
 
 std::shared_ptr<WorldMapMainScene> LiveScene() {
@@ -637,7 +650,7 @@ bool WorldMapNPC::RegionTap(const host::RaycastHit& h) {
     SetLastClickItemName("UnLock_" + region);
     return false;
   }
-  const int32_t id = NamePart("_" + region, 1);
+  const int32_t id = WholeInt(region);
   host::Log::Info("该区域未解锁！ id = " + std::to_string(id));
   LuaBridge::call("UI.WorldMapWnd", "DoLockZone", id);
   return false;

@@ -146,6 +146,36 @@ TEST_F(GameMainServicesTest, TranslationNeverBlocksAndTimesOut) {
   EXPECT_NE(std::string::npos, Calls().find("DoLing|userdata|slow|8"));
 }
 
+TEST_F(GameMainServicesTest, ARecordOfAFreedLabelNeverReachesANewLabelAtItsAddress) {
+  kvltest::LoopbackHttp http;
+  http.Server().Get("/translate_a/single", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"([[["Bonjour","Good day",null]]])", "application/json");
+  });
+  http.Start();
+  KVL::Platform::PlatformSettings::Current().translateUrl = http.Base();
+  GameMain root;
+  root.ClearTranslate("UIWnd");
+  // Allocated apart from their control blocks, as labels made by any allocator may be: the
+  // record's weak reference then keeps no memory, and a freed label's block is handed back.
+  std::shared_ptr<host::Text> old(new host::Text());
+  old->text = "Good day";
+  const host::Text* address = old.get();
+  ASSERT_TRUE(root.DoTranslate("Good day", "fr", old, 1, "UIWnd"));
+  PumpUntil([] { return HTTP::list().empty(); });
+  old.reset();
+  std::vector<std::shared_ptr<host::Text>> made;
+  std::shared_ptr<host::Text> reused;
+  for (int i = 0; i < 64 && !reused; ++i) {
+    std::shared_ptr<host::Text> l(new host::Text());
+    (l.get() == address ? reused : made.emplace_back()) = l;
+  }
+  if (!reused) GTEST_SKIP() << "no label was allocated at the freed address";
+  reused->text = "Good day";
+  // Not the old record's "Bonjour": a fresh request for this label.
+  EXPECT_TRUE(root.DoTranslate("Good day", "fr", reused, 2, "UIWnd"));
+  EXPECT_EQ(reused->text, "Good day");
+}
+
 TEST_F(GameMainServicesTest, UndoRestoresAndDropsAnInFlightRequest) {
   KVL::Platform::PlatformSettings::Current().translateUrl = "http://127.0.0.1:1";
   GameMain root;

@@ -103,6 +103,19 @@ TEST_F(ReplayTest, FailedRewindsAndWrongFirstEventsStopThere) {
   EXPECT_TRUE(InterCmdCtrl::pBattleAllReportDataDic.empty());
 }
 
+TEST_F(ReplayTest, TextAccountWithoutAnExtraRecordStartsWithNoExtraLines) {
+  PushReport();
+  InterCmdCtrl::ShowReportGroundinfo(Input(), 3);
+  InterCmdCtrl::mBattleExtraDate = nullptr;  // what a script assigning nil leaves
+  calls.clear();
+  InterCmdCtrl::GetInterCmdText(InterCmdCtrl::mBattleSaveGroundinfo, InterCmdCtrl::mBattleSaveList,
+                                InterCmdCtrl::mBattleChangeDic);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "UIReportWnd.BattleTextClear()");
+  EXPECT_EQ(calls.back(), "UIReportWnd.DoText()");
+  for (const auto& c : calls) EXPECT_EQ(c.find("BattleTextStart"), std::string::npos) << c;
+}
+
 TEST_F(ReplayTest, TextAccountWalksRoundsAndReportsTroopChanges) {
   PushReport();
   InterCmdCtrl::ShowReportGroundinfo(Input(), 3);

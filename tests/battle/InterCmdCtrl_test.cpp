@@ -1,6 +1,7 @@
 // The live battle driver against a scripted simulator: positions, queued actions, script calls and
 // the end.
 #include "battle/InterCmdCtrl.h"
+#include "battle/InterCmdCtrlLog.h"
 
 #include <gtest/gtest.h>
 
@@ -254,4 +255,32 @@ TEST(InterCmdCtrlLookups, HeroTagsMonstersAndChanges) {
   InterCmdCtrl::Newlistchange(lists, 5);
   ASSERT_EQ(lists.count(5), 1u);
   EXPECT_TRUE(lists[5].empty());
+}
+
+// Positions come from the report: one at the edge of the integer range mirrors without
+// overflowing (it wraps), and the ordinary ones as before.
+TEST(BattleMirror, PositionsAtTheIntegerEdgesWrapInsteadOfOverflowing) {
+  struct Case {
+    int32_t pos, mirrored;
+  } cases[] = {
+      {0, 5},
+      {5, 0},
+      {3, 2},
+      {INT32_MIN, INT32_MIN + 5},
+      {INT32_MIN + 4, INT32_MIN + 1},
+      {INT32_MAX, INT32_MIN + 6},
+  };
+  for (const auto& c : cases) {
+    auto h = std::make_shared<battle::report::heroinfo>();
+    h->pos = c.pos;
+    battle::report::groundinfo g;
+    g.atk = host::lua::Array<std::shared_ptr<battle::report::heroinfo>>::Of({h});
+    battlelog::Mirror(g);
+    ASSERT_TRUE(g.def);
+    EXPECT_EQ((*g.def)[0]->pos, c.mirrored) << c.pos;
+    battle::report::attack a;
+    a.atk = c.pos;
+    battlelog::Mirror(a);
+    EXPECT_EQ(a.atk, c.mirrored) << c.pos;
+  }
 }

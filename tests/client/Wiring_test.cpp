@@ -4,12 +4,17 @@
 #include "WiringFixture.h"
 #include "content/PreManCompProxy.h"
 #include "content/SceneCompProxy.h"
+#include "content/SoundManCompProxy.h"
+#include "core/runtime/GameEntry.h"
 #include "core/runtime/ModuleComponents.h"
 #include "core/runtime/SoundComponent.h"
 #include "host/object/Transform.h"
 #include "net/LobbyNetworkChannelHelper.h"
+#include "net/NetworkComponentEventArgs.h"
 #include "net/NetworkHost.h"
 #include "net/WebRequestCompProxy.h"
+
+#include <thread>
 
 namespace {
 
@@ -220,6 +225,41 @@ TEST_F(ServiceWiring, ARestartLeavesTheNetworkHostAsSocketThreadsReadIt) {
   host.FireEvent = wired;
   EXPECT_EQ(fired, 1);
   GameMain::Network.reset();
+}
+
+TEST_F(ServiceWiring, SocketThreadEventsReachTheMainThreadWithoutTheComponentList) {
+  GameMain::InitComponents(false);
+  auto events = HostQuarnFramework::Runtime::GameEntry::GetComponent<EventComponent>();
+  ASSERT_TRUE(events);
+  // The list is the main thread's alone; a restart empties it while the component still lives.
+  HostQuarnFramework::Runtime::GameEntry::UnregisterComponent(events.get());
+  int before = events->Count();
+  std::thread socketThread([] {
+    KVL::Network::NetworkHost::Get().FireEvent(
+        nullptr, std::make_shared<HostQuarnFramework::Runtime::NetworkConnectedEventArgs>());
+  });
+  socketThread.join();
+  EXPECT_EQ(events->Count(), before + 1);
+  GameMain::Network.reset();
+}
+
+TEST_F(ServiceWiring, MusicWhoseGroupCallFailsIsStillRecordedForStopByName) {
+  for (const char* script : {
+           R"lua(package.loaded["Man.SoundMan"] = {
+             PlayMusicGroup = function(id) error("no such group") end })lua",
+           R"lua(package.loaded["Man.SoundMan"] = {})lua",
+       }) {
+    InitState(script);
+    KVL::Proxy::SoundManCompProxy::Instance().Clear();
+    auto sound = framework->GetComponent<SoundComponent>();
+    if (!sound) sound = framework->AddComponent<SoundComponent>();
+    sound->AddSoundGroup("Music", 1);
+    auto& proxy = KVL::Proxy::SoundManCompProxy::Instance();
+    int id = proxy.PlayMusic("Assets/Sounds/Theme.wav", "Music", "1", 0);
+    const auto* ids = proxy.IdsOf("Assets/Sounds/Theme.wav");
+    ASSERT_NE(ids, nullptr) << script;
+    EXPECT_EQ(*ids, std::vector<int>{id});
+  }
 }
 
 }  // namespace

@@ -91,6 +91,16 @@ class UIFormAssetsTest : public ::testing::Test {
   std::shared_ptr<UIComponent> ui;
 };
 
+TEST_F(UIFormAssetsTest, AWindowAskedForTwiceWhileLoadingGetsALayerForEachCopy) {
+  int first = ui->OpenUIForm("A", "Default");
+  int second = ui->OpenUIForm("A", "Default");
+  loader->update();
+  ASSERT_TRUE(ui->GetUIForm(first));
+  ASSERT_TRUE(ui->GetUIForm(second));
+  EXPECT_EQ(ui->GetUIForm(first)->UILayer, 300);
+  EXPECT_EQ(ui->GetUIForm(second)->UILayer, 350);
+}
+
 TEST_F(UIFormAssetsTest, ClosingOutOfOrderKeepsTheOtherWindowsAssets) {
   int a = ui->OpenUIForm("A", "Default");
   RStack::Instance().load(loader->Asset("a.png"));

@@ -182,6 +182,26 @@ TEST_F(ArmyTapTest, CityPartNearbyActsAtOnceAndFromFartherMarchesWithTheCityLine
   EXPECT_EQ(1u, CallsTo("UI.WorldMapWnd.OnClickCity(2,33)").size());
 }
 
+TEST_F(ArmyTapTest, ALockedRegionWhoseNameIsNoIntegerIsRegionZero) {
+  struct Case {
+    const char* name;
+    const char* call;
+  } cases[] = {
+      {"12_3", "UI.WorldMapWnd.DoLockZone(0)"}, {"12a", "UI.WorldMapWnd.DoLockZone(0)"},
+      {"", "UI.WorldMapWnd.DoLockZone(0)"},     {"99999999999", "UI.WorldMapWnd.DoLockZone(0)"},
+      {"-7", "UI.WorldMapWnd.DoLockZone(-7)"},  {"40", "UI.WorldMapWnd.DoLockZone(40)"},
+  };
+  for (const auto& c : cases) {
+    auto region = host::GameObject::Create(c.name);
+    Ahead("RegionBtn", 20, region);
+    auto near = ArmyBeside(9.5f);
+    ClearCalls();
+    EXPECT_FALSE(near->GetMouseButtonDown(cam));
+    EXPECT_EQ(std::vector<std::string>{c.call}, CallsTo("UI.WorldMapWnd.DoLockZone")) << c.name;
+    host::Object::DestroyImmediate(region);
+  }
+}
+
 TEST_F(ArmyTapTest, RegionCloudFarAwayIsMarchedToAndNearbyIsReportedLocked) {
   auto region = host::GameObject::Create("12");
   Ahead("RegionBtn", 20, region);

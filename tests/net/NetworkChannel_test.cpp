@@ -1,6 +1,8 @@
 #include "ChannelTestSupport.h"
 #include "core/QuarnFrameworkException.h"
+#include "host/socket/TcpSocket.h"
 
+#include <future>
 #include <thread>
 
 using namespace nettest;
@@ -185,10 +187,18 @@ TEST_F(NetworkChannel, CloseFromTheSocketThreadWhileTheMainThreadSends) {
       stop = true;
     });
     Bytes frame = Frame(1, Pattern(100, 1));
-    while (!stop) channel->Send(frame);
+    // A send that a completion's close beat to the socket fails to its caller; that is all.
+    auto send = [&] {
+      try {
+        channel->Send(frame);
+      } catch (const QuarnFramework::QuarnFrameworkException& e) {
+        EXPECT_STREQ(e.what(), "The socket was closed before the send started");
+      }
+    };
+    while (!stop) send();
     closer.join();
     ASSERT_TRUE(WaitFor([&] {
-      channel->Send(frame);
+      send();
       return !channel->Connected();
     }));
   }
@@ -268,3 +278,88 @@ TEST_F(NetworkChannel, DeliveryTakesOnlyWhatWasQueuedWhenTheFrameBegan) {
   channel->Update(0, 0);
   EXPECT_EQ(handler->packets.size(), 1u);
 }
+
+namespace {
+
+// A hook still running on the socket thread when its owner replaces the hooks: the owner may
+// free what the hook uses as soon as SetHooks returns, so it must not return before the hook.
+TEST_F(NetworkChannel, SetHooksWaitsForAHookRunningOnTheSocketThread) {
+  std::promise<void> entered, release;
+  auto releasing = release.get_future().share();
+  std::atomic<bool> hookDone{false};
+  Channel::Hooks hooks;
+  hooks.NetworkChannelConnected = [&, releasing](Channel&, const std::any&) {
+    entered.set_value();
+    releasing.wait();
+    hookDone = true;
+  };
+  channel->SetHooks(std::move(hooks));
+  channel->Connect(*host::IpAddress::Parse(server.Address()), server.Port());
+  auto peer = server.Accept();
+  ASSERT_TRUE(peer);
+  entered.get_future().wait();
+
+  std::atomic<bool> doneWhenReturned{false};
+  auto replacing = std::async(std::launch::async, [&] {
+    channel->SetHooks({});
+    doneWhenReturned = hookDone.load();
+  });
+  // Not a timing assertion: a correct SetHooks can never be ready here.
+  EXPECT_EQ(replacing.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  release.set_value();
+  replacing.get();
+  EXPECT_TRUE(doneWhenReturned);
+}
+
+// A hook replacing its own channel's hooks does not wait for itself.
+TEST_F(NetworkChannel, AHookMayReplaceItsOwnChannelsHooks) {
+  std::atomic<bool> replaced{false};
+  Channel::Hooks hooks;
+  auto self = channel;
+  hooks.NetworkChannelConnected = [&replaced, self](Channel&, const std::any&) {
+    self->SetHooks({});
+    replaced = true;
+  };
+  channel->SetHooks(std::move(hooks));
+  channel->Connect(*host::IpAddress::Parse(server.Address()), server.Port());
+  auto peer = server.Accept();
+  ASSERT_TRUE(peer);
+  EXPECT_TRUE(WaitFor([&] { return replaced.load(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// A peer sending far more than the queue may hold while the main thread runs no frame: the
+// channel stops reading at the bound, the rest waits in the socket buffers and at the peer,
+// and once frames run again every message arrives, in order.
+TEST_F(NetworkChannel, AFullQueueStopsReadingUntilTheMainThreadDrainsIt) {
+  const size_t bound = 1u << 20;
+  channel->SetMaxQueuedBytes(bound);
+  auto peer = ConnectTo(server);
+  const int count = 256;
+  const size_t body = 128u << 10;  // 32 MiB in all: past any loopback socket buffer
+  std::atomic<bool> written{false};
+  std::thread writer([&] {
+    for (int i = 0; i < count; ++i)
+      if (!peer->Write(Frame(static_cast<uint16_t>(i), Pattern(body, i)))) return;
+    written = true;
+  });
+  ASSERT_TRUE(WaitFor([&] { return channel->QueuedBytes() >= bound; }));
+  // One read completion at most past the bound, whenever it is looked at.
+  EXPECT_LE(channel->QueuedBytes(), bound + host::TcpSocket::kReadChunk);
+  EXPECT_LT(channel->QueuedPacketCount(), static_cast<size_t>(count));
+  EXPECT_FALSE(written.load());
+
+  ASSERT_TRUE(PumpUntilDelivered(count));
+  writer.join();
+  EXPECT_TRUE(written.load());
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(handler->packets[i].msgId, i);
+    EXPECT_EQ(handler->packets[i].body, Pattern(body, i)) << i;
+  }
+  EXPECT_EQ(CountOf("error"), 0u);
+}
+
+}  // namespace

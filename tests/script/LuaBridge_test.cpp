@@ -7,6 +7,10 @@
 namespace {
 
 using kvltest::Recorded;
+
+// Constant-initialised, so destroyed at exit after every static of the libraries, as the root
+// object's script host is.
+std::shared_ptr<HostQuarnFramework::Runtime::LuaComponent> g_keptUntilExit;
 using Any = host::lua::Any;
 
 class LuaBridgeTest : public kvltest::ScriptFixture {
@@ -145,6 +149,18 @@ TEST_F(LuaBridgeTest, CachedHexGridFunctionLivesFromDoStartToClear) {
   Module_CallToLua::UpdateBigGrids(4, std::string("g"));
   EXPECT_EQ(std::vector<std::string>{"grids 2 g"}, Calls());
   Module_CallToLua::Clear();
+}
+
+TEST_F(LuaBridgeTest, AScriptHostHeldByAStaticExitsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Start();
+        LuaBridge::call("M", "f");
+        g_keptUntilExit = lua;
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ TEST_F(DevServerLayout, ServesTheUpdateLayoutAsTheClientJoinsIt) {
   EXPECT_EQ(Get("/res//latest/main"), "bundle");
   EXPECT_EQ(Get("/res/latest/_fingerprint"), "d1 main\n");
   EXPECT_EQ(Get("/res/" + version + "/patch.json"), "{}");
-  EXPECT_EQ(Get("/res" + version + "/patch.json"), "{}");  // no separator before the version
   int status = 0;
+  // Paths are served as they stand, as any static server would: nothing is split apart.
+  Get("/res" + version + "/patch.json", &status);
+  EXPECT_EQ(status, 404);
   Get("/res/../version.xml", &status);
   EXPECT_EQ(status, 404);
   Get("/res/latest/none", &status);
@@ -71,6 +73,67 @@ TEST_F(DevServerLayout, FaultModesApplyPerRouteAndCount) {
   EXPECT_FALSE(c.Get("/res/latest/main"));
   server->Reset();
   EXPECT_EQ(Get("/res/latest/main"), "bundle");
+}
+
+}  // namespace
+
+namespace {
+
+class DevServerHostile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    outside.Write("secret.txt", "outside the root");
+    dir.Write("version.xml", "<Info/>");
+    dir.Write("res/hello.txt", "hello");
+    std::filesystem::create_symlink(outside.Path() / "secret.txt", dir.Path() / "res/leak.txt");
+    std::filesystem::create_directory_symlink(outside.Path(), dir.Path() / "res/outdir");
+    dir.Write("res/inner/real.txt", "inside");
+    std::filesystem::create_symlink(dir.Path() / "res/inner/real.txt", dir.Path() / "res/ok.txt");
+    server = std::make_unique<kvltest::DevServer>(dir.Path());
+    port = std::stoi(server->Base().substr(server->Base().rfind(':') + 1));
+  }
+  int Status(const std::string& path, std::string* body = nullptr) {
+    httplib::Client c("127.0.0.1", port);
+    auto r = c.Get(path.c_str());
+    if (body && r) *body = r->body;
+    return r ? r->status : -1;
+  }
+  kvltest::TempDir outside, dir;
+  std::unique_ptr<kvltest::DevServer> server;
+  int port = 0;
+};
+
+TEST_F(DevServerHostile, LinksOutOfTheRootAndNulBytesAreNotServed) {
+  struct Case {
+    const char* path;
+    int status;
+  } cases[] = {
+      {"/res/leak.txt", 404},         {"/res/outdir/secret.txt", 404},
+      {"/res/hello.txt%00.png", 404}, {"/res/hello.txt", 200},
+      {"/res/ok.txt", 200},  // a link that stays inside the root is fine
+  };
+  for (const auto& c : cases) {
+    std::string body;
+    EXPECT_EQ(Status(c.path, &body), c.status) << c.path;
+    EXPECT_EQ(body.find("outside the root"), std::string::npos) << c.path;
+  }
+}
+
+TEST_F(DevServerHostile, ALargeFileArrivesWholeAndTheRequestLogKeepsOnlyTheNewest) {
+  std::string big(3u << 20, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 65536);
+  dir.Write("res/big.bin", big);
+  std::string body;
+  ASSERT_EQ(Status("/res/big.bin", &body), 200);
+  EXPECT_EQ(body.size(), big.size());
+  EXPECT_TRUE(body == big);
+  for (int i = 0; i < 10050; ++i) {
+    httplib::Client c("127.0.0.1", port);
+    c.Get(("/nope/" + std::to_string(i)).c_str());
+  }
+  auto log = server->Log();
+  EXPECT_EQ(log.size(), 10000u);
+  EXPECT_EQ(log.back(), "GET /nope/10049 404");
 }
 
 }  // namespace

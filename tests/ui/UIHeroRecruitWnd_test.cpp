@@ -190,6 +190,22 @@ TEST_F(UIHeroRecruitWndTest, MissingCardsCountAsSettled) {
   EXPECT_TRUE(wnd->GetTransform()->Find("RecruitPanel/TipsObj")->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(UIHeroRecruitWndTest, TheRevealStopsAtTheFirstMissingCardWithOneWarning) {
+  label->text = "";
+  recruit->setSuperCpount(0);
+  auto first = Card(1);
+  auto third = Card(3);
+  recruit->addItem(first, 1, 0, 1);
+  recruit->addItem(third, 3, 0, 1);  // card 2 never came
+  recruit->ShowPlay(2147483647);
+  Run(1.0);
+  EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(third->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(log.Count(host::LogType::Warning, "UIHeroRecruitWnd: no card under index 2"), 1u);
+  EXPECT_EQ(recruit->GetCurCardCount(), 2147483647);
+  EXPECT_TRUE(wnd->GetTransform()->Find("RecruitPanel/TipsObj")->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(UIHeroRecruitWndTest, DropdownsAndTheSettingSlider) {
   auto ddGo = Make("Drop");
   auto dd = ddGo->AddComponent<host::Dropdown>();

@@ -111,6 +111,27 @@ TEST_F(RewardWindowsTest, TaskListRefreshesOnceAfterTheShrinkOrTheLastSlide) {
   EXPECT_EQ(Calls().size(), 2u);
 }
 
+TEST_F(RewardWindowsTest, TheSlideStopsAtTheFirstMissingRow) {
+  auto list = Node("TaskList", nullptr)->AddComponent<UITaskAndRewardWnd>();
+  auto first = Node("first", nullptr)->GetTransform();
+  auto third = Node("third", nullptr)->GetTransform();
+  list->ShowPlay(3);
+  list->addItem(first, 100, 1);
+  list->addItem(third, 300, 3);  // row 2 never came
+  list->showMove();
+  Run(1.0);
+  EXPECT_NEAR(first->GetLocalPosition().y, 100, 1e-3);
+  EXPECT_NEAR(third->GetLocalPosition().y, 0, 1e-3);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"task refresh", "small refresh"}));
+
+  // A script-supplied count far past the rows is no loop over that count.
+  kvltest::Recorded().clear();
+  list->ShowPlay(2147483647);
+  list->showMove();  // row 1 slides again; row 2 is still missing
+  Run(1.0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"task refresh", "small refresh"}));
+}
+
 TEST_F(RewardWindowsTest, RewardLabelRisesThenGoes) {
   auto label = Node("label", nullptr);
   auto rect = label->GetComponent<host::RectTransform>();

@@ -115,7 +115,7 @@ class AppUpdaterWindow : public ::testing::Test {
                      "' VersionHighest='1.9'><package name='com.quarn.kvl'>" +
                      (appUrl.empty() ? "" : "<AppURL>" + appUrl + "</AppURL>") +
                      "<ServerListURL/><NoticeURL/><CommunityURL/></package><platform "
-                     "name='AND'><ResURL>${BASE}/res</ResURL><Finger>${FINGER}</Finger>"
+                     "name='AND'><ResURL>${BASE}/res/</ResURL><Finger>${FINGER}</Finger>"
                      "</platform></Info>");
   }
   // Frames until the condition holds or a bound passes.

@@ -103,6 +103,17 @@ TEST_F(NoticeInfoTest, FailuresAreWarnedAndChangeNothing) {
   EXPECT_FALSE(n.isnew);
 }
 
+TEST_F(NoticeInfoTest, NoNoticeAddressMeansNoFetch) {
+  m_version.notice_url.clear();
+  NoticeInfo n;
+  n.SetNoticedes();
+  EXPECT_TRUE(HTTP::list().empty());
+  Fetch(n);
+  EXPECT_TRUE(m_log.empty());
+  EXPECT_EQ(n.noticedes, "");
+  EXPECT_EQ(m_server->Log().size(), 0u);
+}
+
 TEST_F(NoticeInfoTest, FrameworkResultsCountOnlyWithTheNoticeUserData) {
   NoticeInfo n;
   n.OnWebRequestSuccess("other", R"({"ret":1,"data":{"content":"no","time":"1"}})");

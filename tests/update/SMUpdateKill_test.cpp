@@ -94,14 +94,14 @@ class SMUpdateKill : public kvltest::PatchFixture {
     std::string oldFinger = vdb::Sha1::Of(FingerOf(kOld));
     auto site = srv / "site";
     kvltest::WriteTree(site / "res/latest", kNew);
-    std::filesystem::create_directories(site / ("res" + oldFinger));
+    std::filesystem::create_directories(site / "res" / oldFinger);
     for (const char* f : {"patch.json", "patch.dat"})
-      std::filesystem::copy_file(srv / "out" / f, site / ("res" + oldFinger) / f);
+      std::filesystem::copy_file(srv / "out" / f, site / "res" / oldFinger / f);
     std::filesystem::copy_file(srv / "out/_fingerprint", site / "res/latest/_fingerprint");
     m_newFinger = kvltest::ReadTree(srv / "out")["_fingerprint"];
     kvltest::WriteTree(site, {{"version.xml",
                                "<Info VersionLowest='1.0' VersionHighest='1.9'><platform "
-                               "name='AND'><ResURL>${BASE}/res</ResURL><Finger>${FINGER}</"
+                               "name='AND'><ResURL>${BASE}/res/</ResURL><Finger>${FINGER}</"
                                "Finger></platform></Info>"},
                               {"notice.json", "{}"}});
     m_server = std::make_unique<kvltest::DevServer>(site);

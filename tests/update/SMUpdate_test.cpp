@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/web/WebLog.h"
+
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -54,9 +57,9 @@ class SMUpdateTest : public kvltest::PatchFixture {
     m_oldFinger = vdb::Sha1::Of(FingerOf(kOld));
     auto site = m_srv / "site";
     kvltest::WriteTree(site / "res/latest", kNew);
-    std::filesystem::create_directories(site / ("res" + m_oldFinger));
+    std::filesystem::create_directories(site / "res" / m_oldFinger);
     for (const char* f : {"patch.json", "patch.dat"})
-      std::filesystem::copy_file(m_srv / "out" / f, site / ("res" + m_oldFinger) / f);
+      std::filesystem::copy_file(m_srv / "out" / f, site / "res" / m_oldFinger / f);
     std::filesystem::copy_file(m_srv / "out/_fingerprint", site / "res/latest/_fingerprint");
     WriteVersion("1.0", "1.9.9");
     kvltest::WriteTree(site, {{"notice.json", R"({"ret":1})"}});
@@ -72,7 +75,7 @@ class SMUpdateTest : public kvltest::PatchFixture {
     kvltest::WriteTree(
         m_srv / "site",
         {{"version.xml", "<Info VersionLowest='" + lowest + "' VersionHighest='" + highest +
-                             "'><platform name='AND'><ResURL>${BASE}/res</"
+                             "'><platform name='AND'><ResURL>${BASE}/res/</"
                              "ResURL><Finger>${FINGER}</Finger></platform></Info>"}});
   }
 
@@ -154,12 +157,29 @@ TEST_F(SMUpdateTest, FullPathWithoutInstalledFingerprint) {
 }
 
 TEST_F(SMUpdateTest, MissingPatchFallsBackToTheFullCheck) {
-  m_server->Fault("/res" + m_oldFinger + "/patch.json", "500");
+  m_server->Fault("/res/" + m_oldFinger + "/patch.json", "500");
   auto m = Start();
   Run(*m);
   ASSERT_EQ(m->state(), SM::OVER);
   EXPECT_TRUE(m_seen.count(SM::FULLVERIFY));
   ExpectNewContent();
+}
+
+TEST_F(SMUpdateTest, AMissingPatchIsAWarningNamingItsAddress) {
+  std::vector<std::string> warnings;
+  host::weblog::SetSink([&](host::weblog::Level level, const std::string& line) {
+    if (level == host::weblog::Level::Warning) warnings.push_back(line);
+  });
+  const std::string url = m_server->Url("/res/") + m_oldFinger + "/patch.json";
+  m_server->Fault("/res/" + m_oldFinger + "/patch.json", "404");
+  auto m = Start();
+  Run(*m);
+  host::weblog::SetSink({});
+  ASSERT_EQ(m->state(), SM::OVER);
+  EXPECT_TRUE(m_seen.count(SM::FULLVERIFY));
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                       "patch.json status 404 at " + url + ": downloading the whole content"),
+            1);
 }
 
 TEST_F(SMUpdateTest, ApplicationVersionBounds) {
@@ -174,6 +194,32 @@ TEST_F(SMUpdateTest, ApplicationVersionBounds) {
   auto n = Start();
   Run(*n);
   EXPECT_EQ(n->state(), SM::OVER);
+  EXPECT_EQ(Requests("/res"), 0);
+  EXPECT_EQ(Live()["a.bin"], kOld.at("a.bin"));
+}
+
+TEST_F(SMUpdateTest, AVersionThatIsNoNumberIsAVersionErrorNotInRange) {
+  struct Case {
+    const char* app;
+    const char* lowest;
+    const char* highest;
+    SM state;
+    Err err;
+  } cases[] = {
+      {"1.2.0", "1.x", "1.9.9", SM::VERSION, Err::NET},
+      {"1.2.0", "1.0", "beta", SM::VERSION, Err::NET},
+      {"one.2", "1.0", "1.9.9", SM::VERSION, Err::NET},
+      // Below a readable lowest version the forced update still wins.
+      {"1.2.0", "1.3", "beta", SM::FORCEUPDATE, Err::OK},
+  };
+  for (const auto& c : cases) {
+    UpdateEnv::Get().appVersion = c.app;
+    WriteVersion(c.lowest, c.highest);
+    auto m = Start();
+    Run(*m);
+    EXPECT_EQ(m->state(), c.state) << c.app << " " << c.lowest << " " << c.highest;
+    EXPECT_EQ(m->errno_, c.err) << c.app << " " << c.lowest << " " << c.highest;
+  }
   EXPECT_EQ(Requests("/res"), 0);
   EXPECT_EQ(Live()["a.bin"], kOld.at("a.bin"));
 }
@@ -233,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"/appinfo", "404", false, SM::VERSION, Err::NET},
         FaultCase{"/appinfo", "stall", false, SM::VERSION, Err::NET},
-        FaultCase{"/res%/patch.json", "reset", false, SM::PATCHDOWN, Err::NET},
-        FaultCase{"/res%/patch.dat", "wrong", false, SM::PATCHDOWN, Err::PATCH_BROKEN},
+        FaultCase{"/res/%/patch.json", "reset", false, SM::PATCHDOWN, Err::NET},
+        FaultCase{"/res/%/patch.dat", "wrong", false, SM::PATCHDOWN, Err::PATCH_BROKEN},
         FaultCase{"/res/latest/_fingerprint", "wrong", true, SM::FULLFINGER, Err::PATCH_BROKEN},
         FaultCase{"/res/latest/_fingerprint", "500", true, SM::FULLFINGER, Err::NET},
         FaultCase{"/res/latest/a.bin", "404", true, SM::FULLDOWN, Err::FILE_NONEXIST},
@@ -264,7 +310,7 @@ TEST_F(SMUpdateTest, AFailingNoticeFetchNeverHoldsTheUpdate) {
 }
 
 TEST_F(SMUpdateTest, RetryInPatchDownDropsThePartialPatch) {
-  m_server->Fault("/res" + m_oldFinger + "/patch.dat", "truncate");
+  m_server->Fault("/res/" + m_oldFinger + "/patch.dat", "truncate");
   auto m = Start();
   Run(*m);
   // A cut-off patch is no error: the full check takes over and still ends on the new content.

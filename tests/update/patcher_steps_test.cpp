@@ -243,6 +243,26 @@ TEST_F(PatcherFaults, HostileNamesAreRefusedAndNothingEscapes) {
   EXPECT_FALSE(std::filesystem::exists(m_dir / "escape"));
 }
 
+TEST_F(PatcherFaults, ADeletionThroughALinkOutOfTheRootFailsThePatch) {
+  kvltest::WriteTree(m_dir.Path(), {{"outside/secret", "keep me"}});
+  std::filesystem::create_directory_symlink(m_dir / "outside", Rw() / "link");
+  std::filesystem::create_symlink(m_dir / "outside/secret", Rw() / "flink.txt");
+  // A patch whose fingerprint verifies: only the deletion is wrong.
+  const std::string finger = FingerOf(OldTree());
+  for (const char* name : {"link/secret", "flink.txt"}) {
+    WritePatch([&](vdb::PatchWriter& w) {
+      w.WriteDel(name);
+      vdb::DiffBuilder d;
+      d.Insert(finger);
+      w.WriteDff("_fingerprint", d.Bytes());
+    });
+    vdb::patcher p;
+    EXPECT_EQ(Apply(p, vdb::Sha1::Of(finger), {}), -1) << name;
+    ExpectUntouched();
+    EXPECT_EQ(kvltest::ReadTree(m_dir / "outside"), (Tree{{"secret", "keep me"}})) << name;
+  }
+}
+
 TEST_F(PatcherFaults, LargeRecordsAreSlicedAcrossFrames) {
   std::string big = Noise(3 << 20, 9);
   Tree neu = OldTree();

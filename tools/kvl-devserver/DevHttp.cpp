@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -32,11 +33,13 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
-bool IsHex40(std::string_view s) {
-  if (s.size() != 40) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
+// "//" read as "/", as static servers do: the client joins "res/" and "/latest/".
+std::string Collapsed(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path)
+    if (c != '/' || out.empty() || out.back() != '/') out.push_back(c);
+  return out;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -86,9 +89,13 @@ DevHttp::DevHttp(fs::path root, bool quiet)
   // One request per connection: a client never sees a fault on a reused connection, which it
   // would quietly retry.
   s.set_keep_alive_max_count(1);
+  // Connections that send nothing hold a worker each only briefly, so a crowd of them cannot
+  // keep a real request waiting.
+  s.set_read_timeout(1, 0);
+  s.new_task_queue = [] { return new httplib::ThreadPool(64); };
   s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     if (req.path.rfind("/_", 0) == 0) return;
-    Record(req.method + " " + req.path + " " + std::to_string(res.status));
+    Record(req.method + " " + Collapsed(req.path) + " " + std::to_string(res.status));
   });
   s.Post("/_fault", [this](const httplib::Request& req, httplib::Response& res) {
     Fault f;
@@ -183,12 +190,13 @@ void DevHttp::ClearFaults() {
 
 std::vector<std::string> DevHttp::Log() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return m_log;
+  return {m_log.begin(), m_log.end()};
 }
 
 void DevHttp::Record(const std::string& line) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_log.push_back(line);
+  if (m_log.size() > kMaxLogLines) m_log.pop_front();
   if (!m_quiet) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -212,7 +220,8 @@ fs::path DevHttp::Locate(const std::string& path) const {
   std::stringstream ss(path);
   for (std::string seg; std::getline(ss, seg, '/');) {
     if (seg.empty()) continue;  // "//" joins
-    if (seg == "." || seg == "..") return {};
+    // A NUL would cut the name short in the file system: "a.txt\0.png" is no name at all.
+    if (seg == "." || seg == ".." || seg.find('\0') != std::string::npos) return {};
     segs.push_back(seg);
   }
   auto build = [&](const std::vector<std::string>& parts) {
@@ -222,24 +231,20 @@ fs::path DevHttp::Locate(const std::string& path) const {
   };
   std::error_code ec;
   fs::path direct = build(segs);
-  if (fs::is_regular_file(direct, ec)) return direct;
-  // A version glued to the folder before it: "res<digest>" -> "res/<digest>".
-  for (size_t i = 0; i < segs.size(); ++i) {
-    const std::string& s = segs[i];
-    if (s.size() > 40 && IsHex40(std::string_view(s).substr(s.size() - 40))) {
-      auto split = segs;
-      split[i] = s.substr(0, s.size() - 40);
-      split.insert(split.begin() + long(i) + 1, s.substr(s.size() - 40));
-      fs::path p = build(split);
-      if (fs::is_regular_file(p, ec)) return p;
-    }
-  }
-  return {};
+  if (!fs::is_regular_file(direct, ec)) return {};
+  // A link inside the root may point anywhere: only what really lies under the root is served.
+  const fs::path real = fs::canonical(direct, ec);
+  if (ec) return {};
+  const fs::path root = fs::canonical(m_root, ec);
+  if (ec) return {};
+  auto [r, d] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  if (r != root.end()) return {};
+  return real;
 }
 
 void DevHttp::Serve(const httplib::Request& req, httplib::Response& res) {
   Fault fault;
-  bool faulty = TakeFault(req.path, fault);
+  bool faulty = TakeFault(Collapsed(req.path), fault);
   if (faulty && (fault.mode == Mode::NotFound || fault.mode == Mode::ServerError)) {
     res.status = fault.mode == Mode::NotFound ? 404 : 500;
     res.set_content("fault " + std::to_string(res.status), "text/plain");
@@ -275,6 +280,28 @@ void DevHttp::Serve(const httplib::Request& req, httplib::Response& res) {
   if (file.empty() || !fs::is_regular_file(file, ec)) {
     res.status = 404;
     res.set_content("not found", "text/plain");
+    return;
+  }
+  const bool filtered = req.path == "/appinfo" || (faulty && fault.mode != Mode::Off);
+  if (!filtered) {
+    // Streamed in pieces: a large file is never held whole in memory per request.
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    const auto size = static_cast<size_t>(fs::file_size(file, ec));
+    if (ec || !*in) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    res.set_content_provider(
+        size, type, [in](size_t offset, size_t length, httplib::DataSink& sink) {
+          constexpr size_t kPiece = 64 * 1024;
+          char buf[kPiece];
+          in->seekg(static_cast<std::streamoff>(offset));
+          in->read(buf, static_cast<std::streamsize>(std::min(length, kPiece)));
+          const auto got = static_cast<size_t>(in->gcount());
+          if (got == 0) return false;
+          return sink.write(buf, got);
+        });
     return;
   }
   body = ReadAll(file);

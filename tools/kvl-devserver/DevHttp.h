@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -65,7 +66,9 @@ class DevHttp {
   std::atomic<bool> m_stopping{false};
   mutable std::mutex m_mutex;
   std::map<std::string, Fault> m_faults;
-  std::vector<std::string> m_log;
+  // The newest requests only: a long run (or a flood) must not grow without bound.
+  static constexpr size_t kMaxLogLines = 10000;
+  std::deque<std::string> m_log;
 };
 
 }  // namespace devserver

@@ -117,4 +117,33 @@ TEST_F(UIBattleHPWndTest, PlatesAreSeenThroughTheWindowLayersCamera) {
   EXPECT_GT(std::abs(at.x - screen.x), 1.0f);  // not the raw screen point
 }
 
+// Each plate sits over its own troop's anchor, moved by the offset, at its own depth.
+TEST_F(UIBattleHPWndTest, EachPlateSitsOverItsOwnTroopAtTheOffset) {
+  auto self = AddTroop(1, 500);
+  auto other = AddTroop(4, 500);
+  scene->majorDoorplateOffsetsSelf = {3, -2, 40};
+  auto p1 = Plate(1);
+  auto p4 = Plate(4);
+  p1->TransformPtr()->SetPosition({0, 0, 7});
+  p4->TransformPtr()->SetPosition({0, 0, -3});
+  scene->Step();
+  struct Row {
+    std::shared_ptr<BattleRole> role;
+    std::shared_ptr<UIBattleHPWnd> plate;
+    float z;
+  };
+  for (const Row& r : {Row{self, p1, 7}, Row{other, p4, -3}}) {
+    auto anchor = r.role->mObjHero->FindChild("New SkeletonAnimation/1");
+    ASSERT_TRUE(anchor);
+    const host::Vector3 at = BattleSceneSys::WindowPointOver(scene->ScenesCamera(),
+                                                             anchor->TransformPtr()->GetPosition());
+    const host::Vector3 got = r.plate->TransformPtr()->GetPosition();
+    EXPECT_FLOAT_EQ(got.x, at.x + 3);
+    EXPECT_FLOAT_EQ(got.y, at.y - 2);
+    EXPECT_FLOAT_EQ(got.z, r.z);
+  }
+  // The two troops stand apart, so the check above tells the plates apart.
+  EXPECT_NE(p1->TransformPtr()->GetPosition().x, p4->TransformPtr()->GetPosition().x);
+}
+
 }  // namespace

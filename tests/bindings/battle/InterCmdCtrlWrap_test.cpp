@@ -129,3 +129,16 @@ TEST_F(BattleLua, SizesPastTheDataAreRefusedWithoutReading) {
       {"return battle.report.change.New():_encode(ptr, 99, nil)", "-3"},
   });
 }
+
+TEST_F(BattleLua, ATextAccountAfterAScriptClearedTheExtraRecord) {
+  Push(1, SetUpBytes());
+  Push(2, AttackBytes(0, 701, {3, 4}));
+  Push(3, OverBytes(1, {10}));
+  Results({
+      {"InterCmdCtrl.mGetGroundinfo('xx'); InterCmdCtrl.mBattleExtraDate = nil; "
+       "InterCmdCtrl.GetInterCmdText(InterCmdCtrl.mBattleSaveGroundinfo, "
+       "InterCmdCtrl.mBattleSaveList, InterCmdCtrl.mBattleChangeDic); "
+       "return InterCmdCtrl.mBattleExtraDate",
+       "nil"},
+  });
+}

@@ -4,6 +4,7 @@
 
 #include "FrameworkFixture.h"
 #include "core/runtime/EventComponent.h"
+#include "core/runtime/LogHelper.h"
 #include "host/content/Assets.h"
 
 namespace {
@@ -57,6 +58,23 @@ TEST_F(DataTableComponentTest, LoadingWithoutTypeOrNameIsLoggedAndSkipped) {
   EXPECT_TRUE(log.Contains(host::LogType::Error, "Data row type is invalid."));
   EXPECT_TRUE(log.Contains(host::LogType::Error, "Data table name is invalid."));
   EXPECT_EQ(0, tables->Count());
+}
+
+using DataTableStart = kvltest::FrameworkFixture;
+
+// A missing base or event component is a log line at start, not an exception out of Start.
+TEST_F(DataTableStart, AMissingBaseOrEventComponentIsLogged) {
+  QuarnFramework::Log::SetLogHelper(std::make_shared<LogHelper>());
+  Add<DataTableComponent>();
+  EXPECT_NO_THROW(Frames(1));
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "Base component is invalid."));
+
+  framework = host::GameObject::Create("QuarnFramework");
+  Add<BaseComponent>();
+  Add<DataTableComponent>();
+  EXPECT_NO_THROW(Frames(1));
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "Event component is invalid."));
+  QuarnFramework::Log::SetLogHelper(nullptr);
 }
 
 }  // namespace

@@ -68,4 +68,21 @@ TEST(BundlePacker, BadSourcesFailWithOneLineAndWriteNothing) {
   EXPECT_NE(error.find("not a folder"), std::string::npos);
 }
 
+TEST(BundlePacker, LinksInTheSourceFolderAreErrorsNotTheirTargets) {
+  kvltest::TempDir outside;
+  outside.Write("secret.txt", "not for the bundle");
+  for (bool folder : {false, true}) {
+    kvltest::TempDir src, out;
+    src.Write("a.txt", "1");
+    if (folder)
+      std::filesystem::create_directory_symlink(outside.Path(), src.Path() / "dir");
+    else
+      std::filesystem::create_symlink(outside.Path() / "secret.txt", src.Path() / "leak.txt");
+    std::string error;
+    EXPECT_FALSE(BundlePacker::Pack(src.Path(), out / "b", error)) << folder;
+    EXPECT_NE(error.find("is a link; links are not packed"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(out / "b"));
+  }
+}
+
 }  // namespace

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "host/luamod/PbFixture.h"
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -147,6 +152,69 @@ TEST(Pb, EachStateHasItsOwnSchema) {
   ASSERT_EQ(a.Run("assert(pb.load(DESC))"), "");
   EXPECT_EQ(a.Run("same('message', pb.type('kvltest.Item'))"), "");
   EXPECT_EQ(b.Run("same(nil, pb.type('kvltest.Item')) assert(pb == package.loaded.pb)"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// protoc's own reading of wire bytes, or "" when protoc is not installed.
+std::string ProtocText(const std::string& type, const std::string& bytes) {
+  const std::string dir = std::string(KVL_SOURCE_DIR) + "/tests/fixtures/proto";
+  kvltest::TempDir tmp;
+  const std::string in = tmp.Path() / "in.bin", out = tmp.Path() / "out.txt";
+  std::ofstream(in, std::ios::binary) << bytes;
+  const std::string cmd = "protoc --decode=" + type + " -I '" + dir +
+                          "' luamod2.proto luamod3.proto < '" + in + "' > '" + out +
+                          "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return "";
+  std::ifstream text(out);
+  return std::string(std::istreambuf_iterator<char>(text), {});
+}
+
+struct RoundTrip {
+  const char* type;
+  const char* text;   // the message, in the text form
+  const char* reads;  // what reads of the decoded table see (Lua, true when right)
+};
+
+class PbRoundTrip : public kvltest::PbTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+// Absent fields stay absent through decode and encode; fields set to their default stay set.
+TEST_P(PbRoundTrip, DecodeThenEncodeGivesTheSameMessage) {
+  const RoundTrip& c = GetParam();
+  const std::string bytes = ref.FromText(c.type, c.text)->SerializeAsString();
+  lua.SetString("BYTES", bytes);
+  lua.SetString("TYPE", c.type);
+  ASSERT_EQ(lua.Run(std::string("local t = pb.decode(TYPE, BYTES)\n"
+                                "assert(") +
+                    c.reads +
+                    ", 'reads')\n"
+                    "AGAIN = pb.encode(TYPE, t)"),
+            "");
+  const std::string again = lua.GetString("AGAIN");
+  EXPECT_EQ(again, bytes) << c.text;
+  const std::string want = ProtocText(c.type, bytes);
+  if (!want.empty()) {
+    EXPECT_EQ(ProtocText(c.type, again), want) << c.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, PbRoundTrip,
+    ::testing::Values(
+        RoundTrip{"kvltest2.Legacy", "id: 5",
+                  "t.title == 'untitled' and t.ratio == 0.5 and t.level == 'HIGH' and "
+                  "t.flag == false and tostring(t.big) == '9007199254740993'"},
+        RoundTrip{"kvltest2.Legacy", "id: 1 title: 'untitled' flag: false",
+                  "t.title == 'untitled' and t.flag == false and t.ratio == 0.5"},
+        RoundTrip{"kvltest2.Legacy", "id: 2 Extra { a: 3 }", "t.extra.a == 3 and t.extra.b == ''"},
+        RoundTrip{"kvltest.Bag", "", "t.maybe == 0 and t.last == 0"},
+        RoundTrip{"kvltest.Bag", "maybe: 0", "t.maybe == 0"}));
+
+TEST(ProtocPresence, TheInstalledProtocIsUsedWhenThere) {
+  if (std::system("protoc --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no protoc";
+  EXPECT_NE(ProtocText("kvltest2.Legacy", std::string("\x08\x05", 2)), "");
 }
 
 }  // namespace

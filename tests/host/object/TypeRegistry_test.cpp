@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "host/object/Engine.h"
 #include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
@@ -153,6 +155,12 @@ TEST_F(TypeRegistryTest, BadValuesAreRefusedAndLeaveTheFieldAlone) {
       {"tint", json::array({1}), "expected 3 to 4 numbers"},
       {"names", json::array({"a", 1}), "item 1: expected a string"},
       {"cells", json::array({json::array({1.5, 2})}), "item 0: expected integers"},
+      // Past every int64: refused, never cast.
+      {"cells", json::array({json::array({99999999999999944444.0, 4})}),
+       "item 0: expected integers"},
+      {"cells", json::array({json::array({-4e26, 4})}), "item 0: expected integers"},
+      {"cells", json::array({json::array({std::numeric_limits<double>::infinity(), 4})}),
+       "item 0: expected integers"},
   };
   for (const auto& r : rows) {
     std::string error;

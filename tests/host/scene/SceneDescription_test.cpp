@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "fields": {"f": {"ref": "A", "component": "Canvas"}}}]}]})",
                 "missing component Canvas"},
         BadCase{R"({"objects": [{"name": "A", "children": [{"name": "B", "children": {}}]}]})",
-                "\"children\" is not an array at A/B"}));
+                "\"children\" is not an array at A/B"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "T",
+                    "fields": {"current": 1e999}}]}]})",
+                "number out of range"},
+        BadCase{"7e+773", "number out of range"},
+        BadCase{R"({"objects": [{"name": "A", "transform": {"localScale": [1, -1e400, 1]}}]})",
+                "number out of range"}));
 
 TEST(SceneDescription, DeepNestingIsRefusedNotRecursedInto) {
   std::string text = R"({"objects": [)";
@@ -98,6 +104,32 @@ TEST(SceneDescription, DeepNestingIsRefusedNotRecursedInto) {
   std::string error;
   EXPECT_FALSE(SceneDescription::ParseScene(text, "deep", error));
   EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+TEST(SceneDescription, FieldValuesNestedFarTooDeeplyAreRefusedWhileReading) {
+  // Deep enough to overflow the stack of any recursive copy or walk.
+  const int levels = 100000;
+  std::string field(levels, '[');
+  field += std::string(levels, ']');
+  const std::string scene =
+      R"({"objects": [{"name": "A", "components": [{"type": "T", "fields": {"current": )" + field +
+      "}}]}]}";
+  const std::string tmpl =
+      R"({"name": "A", "components": [{"type": "T", "fields": {"current": )" + field + "}}]}";
+  std::string error;
+  EXPECT_FALSE(SceneDescription::ParseScene(scene, "deep.scene.json", error));
+  EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(SceneDescription::ParseTemplate(tmpl, "deep.template.json", error));
+  EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+TEST(SceneDescription, ATemplateWithANumberNoDoubleHoldsIsRefused) {
+  std::string error;
+  EXPECT_FALSE(SceneDescription::ParseTemplate(
+      R"({"name": "Badge", "components": [{"type": "X", "fields": {"n": 1e999}}]})",
+      "Badge.template.json", error));
+  EXPECT_EQ(error.rfind("Badge.template.json: number out of range", 0), 0u) << error;
 }
 
 }  // namespace

@@ -64,8 +64,10 @@ class RecordingCellData : public IMapCellData {
  public:
   static inline std::vector<std::string> log;
   int32_t id = 0;
+  bool ready = true;
 
   void InitRun() override { log.push_back(fmt::format("{}.InitRun", id)); }
+  bool IsReady() const override { return ready; }
   std::shared_ptr<host::GameObject> CreateTiled(int32_t col, int32_t row, int32_t showCol,
                                                 int32_t showRow, int32_t map) override {
     log.push_back(
@@ -88,6 +90,7 @@ class RecordingCellData : public IMapCellData {
 
   static void DeclareFields(host::FieldBuilder<RecordingCellData>& f) {
     f.Field("id", &RecordingCellData::id);
+    f.Field("ready", &RecordingCellData::ready);
   }
   static void Register() {
     static const bool done = [] {

@@ -84,6 +84,28 @@ TEST_F(LogicMapTest, OverlappingLoadsInstallOnlyTheLatestMap) {
   EXPECT_EQ(1u, Calls().size());
 }
 
+TEST_F(LogicMapTest, ABrokenMapAssetLeavesNoCopyBehind) {
+  auto broken = RecordingCellData::Template("broken", 9);
+  broken->GetComponent<RecordingCellData>()->ready = false;
+  loader->Add("Assets/Res/Maps/broken.prefab", broken);
+  war->Load("broken");
+  loader->update();
+  EXPECT_FALSE(WarMapResManager::loadSuccess);
+  EXPECT_EQ(std::vector<std::string>{"WarMapData.LoadCallback(false)"}, Calls());
+  WarMapResManager::RemoveCity();
+  engine.Frame(0.02);
+  EXPECT_EQ(0, war->TransformPtr()->ChildCount());
+
+  // Through the next load's drop as well.
+  war->Load("broken");
+  loader->update();
+  war->Load("war1");
+  loader->update();
+  engine.Frame(0.02);
+  ASSERT_EQ(1, war->TransformPtr()->ChildCount());
+  EXPECT_EQ(1, war->mapCellData->GetComponent<RecordingCellData>()->id);
+}
+
 TEST_F(LogicMapTest, MissingMapReportsFailureToItsOwnModule) {
   practice->Load("nope");
   EXPECT_FALSE(PracticeMapResManager::loadSuccess);
