@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "host/lua/Bridge.h"
 #include "host/math/Vector3.h"
@@ -14,6 +15,12 @@ class LuaBridge {
   static void start();
   // Forgets the functions and the ids; calls fail as before the first start.
   static void Reset();
+  // Takes toid and call as given, for a state that no script host owns.
+  static void Use(host::lua::Function toid, host::lua::Function call) {
+    Reset();
+    S().lua_toid = std::move(toid);
+    S().lua_call = std::move(call);
+  }
 
   static int toid(const std::string& name);
   static int fetch(const std::string& name) { return toid(name); }

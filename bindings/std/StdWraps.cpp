@@ -119,7 +119,7 @@ int ContainsKey(lua_State* L) {
 
 int Count(lua_State* L) {
   return host::lua::Handle(L, [L] {
-    lua_pushnumber(L, static_cast<lua_Number>(Self(L).Count()));
+    lua_pushnumber(L, static_cast<lua_Number>(host::lua::detail::SelfOfVariable<Table>(L).Count()));
     return 1;
   });
 }

@@ -71,6 +71,13 @@ C& Self(lua_State* L) {
   if (!p) throw ScriptError(text::NullObject(DescOf(L).qualified));
   return *static_cast<C*>(p);
 }
+// The same for a variable's getter: a missing receiver is the nil-index failure.
+template <class C>
+C& SelfOfVariable(lua_State* L) {
+  void* p = ReadObject(L, 1, TypeOf<C>(), nullptr);
+  if (!p) throw ScriptError(text::NilIndex(DescOf(L).name));
+  return *static_cast<C*>(p);
+}
 
 void CheckArgs(lua_State* L, int want);
 // A 1-based list position: [1, n] for reads, [1, n + 1] for insertions.
@@ -330,7 +337,7 @@ struct ListOps {
 
   static int Count(lua_State* L) {
     return Handle(L, [L] {
-      lua_pushnumber(L, static_cast<lua_Number>(detail::Self<V>(L).size()));
+      lua_pushnumber(L, static_cast<lua_Number>(detail::SelfOfVariable<V>(L).size()));
       return 1;
     });
   }
@@ -607,7 +614,7 @@ struct MapOps {
 
   static int Count(lua_State* L) {
     return Handle(L, [L] {
-      lua_pushnumber(L, static_cast<lua_Number>(detail::Self<M>(L).size()));
+      lua_pushnumber(L, static_cast<lua_Number>(detail::SelfOfVariable<M>(L).size()));
       return 1;
     });
   }

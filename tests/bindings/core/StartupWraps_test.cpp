@@ -87,10 +87,11 @@ TEST_F(StartupWrapsTest, LoginLoadingFollowsTheStepsAndTellsTheScripts) {
       "toid = function(n) names[#names + 1] = n return #names end "
       "call = function(m, f) heard[#heard + 1] = names[m] .. '.' .. names[f] end");
   lua_getglobal(L(), "toid");
-  LuaBridge::lua_toid = host::lua::Function::FromStack(L(), -1);
+  auto toid = host::lua::Function::FromStack(L(), -1);
   lua_getglobal(L(), "call");
-  LuaBridge::lua_call = host::lua::Function::FromStack(L(), -1);
+  auto call = host::lua::Function::FromStack(L(), -1);
   lua_pop(L(), 2);
+  LuaBridge::Use(toid, call);
 
   Run("bar:InitData() bar.bStart = 4 bar.bEnd = 2");
   for (int i = 0; i < 4; ++i) engine.Frame(0.25);

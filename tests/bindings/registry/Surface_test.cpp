@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,6 +93,11 @@ TEST(ScriptSurface, ShowsEverySlotOfTheFixedOrderInItsPlace) {
       continue;
     } else if (kind == "class") {
       wanted = {"---@enum " + path, "-- slot " + path + " (empty)"};
+      // A platform slot is labelled, not named: once filled, the classes its registration
+      // declares stand for it, so only its place while empty is checked.
+      if (path.find('[') != std::string::npos &&
+          std::find(lines.begin(), lines.end(), "-- slot " + path + " (empty)") == lines.end())
+        continue;
       for (const std::string& l : lines)
         if (l == "---@class " + path || l.rfind("---@class " + path + " : ", 0) == 0)
           wanted.push_back(l);

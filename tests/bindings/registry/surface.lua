@@ -96,19 +96,66 @@ bounds = {}
 ---@overload fun(a1: vec3, a2: vec3): bounds
 function bounds.New() end
 -- operator __eq
+
+-- reopened HostEngine
+
+---@class HostEngine.Routine : HostLua.Object
+---@field isStarted boolean @read-only
+HostEngine.Routine = {}
+
+---@class HostEngine.Coroutine : HostLua.Object
+---@field isDone boolean @read-only
+---@field isStopped boolean @read-only
+---@field isOver boolean @read-only
+HostEngine.Coroutine = {}
 -- slot [runtime log functions] (empty)
 -- slot [runtime profiler markers] (empty)
 
----@class UIMainWorldMapWnd : HostEngine.Object
+---@class UIMainWorldMapWnd : HostEngine.ScriptComponent
 ---@field ShowMapBattle HostEngine.RectTransform
 ---@field ShowCityBtn HostEngine.RectTransform
+---@field ConscriptionSliderSign boolean
+---@field ConscriptionSliderSpeed number
+---@field ConscriptionSlider HostEngine.UI.Slider
+---@field Multiple number
 UIMainWorldMapWnd = {}
+
+---@param a1 KVL.WorldMap.WorldMapResManager
+---@return WorldMapMainScene
+function UIMainWorldMapWnd:OnInit(a1) end
 
 ---@param a1 vec3
 ---@overload fun(self: UIMainWorldMapWnd, a1: string)
 function UIMainWorldMapWnd:SetAxes(a1) end
 
----@class WorldMapMainScene : HostEngine.Object
+---@param a1 HostEngine.GameObject
+---@param a2 number
+---@param a3 number
+---@param a4 number
+function UIMainWorldMapWnd:SetPos(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 function
+function UIMainWorldMapWnd:AddClick(a1, a2) end
+
+---@param a1 int64
+---@param a2 HostEngine.Object
+---@return HostEngine.GameObject
+function UIMainWorldMapWnd:CloneNPCBack(a1, a2) end
+
+function UIMainWorldMapWnd:MoveHeadOver() end
+
+function UIMainWorldMapWnd:CloseFlyMove() end
+
+---@param a1 number
+---@param a2 number
+function UIMainWorldMapWnd:OnClickRanks(a1, a2) end
+
+function UIMainWorldMapWnd:StartGoHome() end
+
+function UIMainWorldMapWnd:StopGoHome() end
+
+---@class WorldMapMainScene : HostEngine.ScriptComponent
 ---@field lastClickItemName string
 ---@field ObjFindWayArrow HostEngine.GameObject
 ---@field Do_ReqMoveSelfVecEndSign number @static
@@ -119,6 +166,13 @@ function UIMainWorldMapWnd:SetAxes(a1) end
 ---@field min_xy vec2
 ---@field max_xy vec2
 ---@field CamChoose int64
+---@field PlayerList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field PlayerUIList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field MoveCityList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field MoveCityUIList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field SelfPlayerList HostStd.Collections.Generic.List_long
+---@field selfSaveVec HostStd.Collections.Generic.Map_long_vec3
+---@field CloseList HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field NowChoose int64 @static
 ---@field CloudFrom HostEngine.Transform
 ---@field CloudTo HostEngine.Transform
@@ -155,6 +209,9 @@ function WorldMapMainScene.Clear() end
 
 ---@param a1 boolean
 function WorldMapMainScene:SetCloseList(a1) end
+
+---@return HostEngine.Routine
+function WorldMapMainScene:WillBuildMap() end
 
 function WorldMapMainScene:UpdataScornersDataDic() end
 
@@ -280,7 +337,7 @@ function WorldMapMainScene:StopObjPathfinding() end
 ---@param a1 int64
 function WorldMapMainScene:ClearScornersDataDic(a1) end
 
----@class WorldMapNPC : HostEngine.Object
+---@class WorldMapNPC : HostEngine.ScriptComponent
 ---@field CanRun boolean
 ---@field log boolean
 ---@field IsSelf boolean
@@ -332,7 +389,7 @@ function WorldMapNPC:InitDataPoint(a1, a2, a3) end
 
 function WorldMapNPC:ChangePlayerState() end
 
----@class UIBattleWnd : HostEngine.Object
+---@class UIBattleWnd : HostEngine.ScriptComponent
 ---@field NowSpeed number @static
 ---@field majorDoorplateOffsetsSelf vec3
 ---@field GetNowSpeedFloat number @read-only static
@@ -395,7 +452,7 @@ function UIBattleWnd:SetAuto(a1) end
 
 function UIBattleWnd:SetResultUIData() end
 
----@class BattleCamera : HostEngine.Object
+---@class BattleCamera : HostEngine.ScriptComponent
 ---@field MainVector3 vec3
 ---@field MainTime number
 ---@field StartMove boolean
@@ -447,7 +504,7 @@ function BattleCamera:OnMove(a1, a2) end
 ---@return BattleCamera.Callback
 function BattleCamera.Callback(fn, self) end
 
----@class BattleSceneSys : HostEngine.Object
+---@class BattleSceneSys : HostEngine.ScriptComponent
 ---@field BattleLog boolean @static
 ---@field BattleLog1 boolean @static
 ---@field pBattleSceneSys BattleSceneSys @static
@@ -458,18 +515,18 @@ function BattleCamera.Callback(fn, self) end
 ---@field mBattleCamera BattleCamera
 ---@field mBattleLoading BattleLoading
 ---@field MaxNum number
----@field ResourceRole [map text to scene object]
----@field ResourceEffect [map text to scene object]
+---@field ResourceRole HostStd.Collections.Generic.Map_string_HostEngine_GameObject
+---@field ResourceEffect HostStd.Collections.Generic.Map_string_HostEngine_GameObject
 ---@field addx number
 ---@field addxx number
 ---@field majorDoorplateOffsetsSelf vec3
 ---@field isRePlayer boolean @static
----@field NPCDic [map int32 to BattleRole]
----@field PlayerUIList [map int32 to UIBattleHPWnd]
----@field ActionOverDic [map int32 to BattleRole]
----@field NPCSelfList [list of BattleRole]
----@field NPCOtherList [list of BattleRole]
----@field mBattleMainList [list of BattleSceneSys.BattleClass]
+---@field NPCDic HostStd.Collections.Generic.Map_int32_BattleRole
+---@field PlayerUIList HostStd.Collections.Generic.Map_int32_UIBattleHPWnd
+---@field ActionOverDic HostStd.Collections.Generic.Map_int32_BattleRole
+---@field NPCSelfList HostStd.Collections.Generic.List_BattleRole
+---@field NPCOtherList HostStd.Collections.Generic.List_BattleRole
+---@field mBattleMainList HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
 ---@field herohp [map int32 to float]
 ---@field index number
 ---@field EffectChain number
@@ -619,7 +676,7 @@ function BattleSceneSys:HitAction1(a1, a2) end
 ---@param a5 number
 function BattleSceneSys:HitAction2(a1, a2, a3, a4, a5) end
 
----@param a1 [list of battle.report.change]
+---@param a1 HostStd.Collections.Generic.List_battle_report_change
 function BattleSceneSys:SetMainChange(a1) end
 
 ---@param a1 number
@@ -745,17 +802,17 @@ function BattleSceneSys:GetBattleReport() end
 ---@param a1 int64
 function BattleSceneSys:SaveReport(a1) end
 
----@class InterCmdCtrl : HostEngine.Object
+---@class InterCmdCtrl : HostEngine.ScriptComponent
 ---@field IsAtk boolean @static
----@field pBattleAllReportDataDic [map int64 to InterCmdCtrl.BattleAllReportData] @static
+---@field pBattleAllReportDataDic HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData @static
 ---@field mBattleSaveGroundinfo battle.report.groundinfo @static
----@field mBattleSaveList [list of BattleSceneSys.BattleClass] @static
+---@field mBattleSaveList HostStd.Collections.Generic.List_BattleSceneSys_BattleClass @static
 ---@field mBattleChangeDic [map int32 to InterCmdCtrl.BattleChange] @static
 ---@field mBattleOverDate battle.report.over @static
----@field mBattleExtraDate [map int32 to int32] @static
+---@field mBattleExtraDate HostStd.Collections.Generic.Map_int32_int32 @static
 ---@field pBattleBytes bytes @static
 ---@field pBattleReport bytes @static
----@field pSelfSkillDic [map int32 to battle.report.heroinfo] @static
+---@field pSelfSkillDic HostStd.Collections.Generic.Map_int32_battle_report_heroinfo @static
 ---@field sChangeDataElem number @static
 InterCmdCtrl = {}
 
@@ -778,7 +835,7 @@ function InterCmdCtrl.mSetmanual(a1) end
 ---@overload fun(a1: bytes): battle.report.groundinfo
 function InterCmdCtrl.mGetGroundinfo(a1, a2) end
 
----@param a1 [list of BattleSceneSys.BattleClass]
+---@param a1 HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
 ---@return battle.report.attack
 function InterCmdCtrl.mGetNextAction(a1) end
 
@@ -795,7 +852,7 @@ function InterCmdCtrl.mClear() end
 function InterCmdCtrl.GetChangeById(a1) end
 
 ---@param a1 battle.report.groundinfo
----@param a2 [list of BattleSceneSys.BattleClass]
+---@param a2 HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
 ---@param a3 [map int32 to InterCmdCtrl.BattleChange]
 function InterCmdCtrl.GetInterCmdText(a1, a2, a3) end
 
@@ -804,12 +861,12 @@ function InterCmdCtrl.GetInterCmdText(a1, a2, a3) end
 function InterCmdCtrl.DoTextChangeError(a1, a2) end
 
 ---@param a1 BattleSceneSys.BattleClass
----@param a2 [list of battle.report.change]
+---@param a2 HostStd.Collections.Generic.List_battle_report_change
 ---@param a3 [map int32 to InterCmdCtrl.BattleChange]
 ---@param a4 [map int32 to float]
 ---@param a5 string
 ---@param a6 boolean
----@overload fun(a1: BattleSceneSys.BattleClass, a2: [list of battle.report.change], a3: [map int32 to InterCmdCtrl.BattleChange], a4: [map int32 to float], a5: string)
+---@overload fun(a1: BattleSceneSys.BattleClass, a2: HostStd.Collections.Generic.List_battle_report_change, a3: [map int32 to InterCmdCtrl.BattleChange], a4: [map int32 to float], a5: string)
 function InterCmdCtrl.DoTextChange(a1, a2, a3, a4, a5, a6) end
 
 ---@param a1 number
@@ -820,7 +877,7 @@ function InterCmdCtrl.GetHidByPosid(a1) end
 ---@param a2 int64
 function InterCmdCtrl.ShowReportGroundinfo(a1, a2) end
 
----@param a1 [list of BattleSceneSys.BattleClass]
+---@param a1 HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
 ---@param a2 int64
 function InterCmdCtrl.ShowReportNextAction(a1, a2) end
 
@@ -852,11 +909,11 @@ function InterCmdCtrl.NewBattleChange(a1, a2, a3) end
 ---@return InterCmdCtrl.BattleChange
 function InterCmdCtrl.ChangeBattleChange(a1, a2, a3, a4) end
 
----@param a1 [map int32 to list of battle.report.change]
+---@param a1 HostStd.Collections.Generic.Map_int32_List_battle_report_change
 ---@param a2 number
 function InterCmdCtrl.Newlistchange(a1, a2) end
 
----@class WorldBigMapUI : HostEngine.Object
+---@class WorldBigMapUI : HostEngine.ScriptComponent
 ---@field mOutMapUIVector2 vec2
 ---@field mMaxOutMap number
 ---@field mOutMapLine number
@@ -917,7 +974,7 @@ function WorldBigMapUI:SetObjCity(a1) end
 ---@param a4 string
 function WorldBigMapUI:DOMove(a1, a2, a3, a4) end
 
----@class WarMapWnd : HostEngine.Object
+---@class WarMapWnd : HostEngine.ScriptComponent
 ---@field NowChoose HostEngine.GameObject
 WarMapWnd = {}
 
@@ -934,7 +991,7 @@ function WarMapWnd:ClearOptions(a1) end
 ---@param a2 string
 function WarMapWnd:SetDropdown(a1, a2) end
 
----@class WarMapScene : HostEngine.Object
+---@class WarMapScene : HostEngine.ScriptComponent
 ---@field pBuildPackage WarMapScene @static
 ---@field MouseSpeed number
 ---@field DampingSpeed number
@@ -970,6 +1027,7 @@ function WarMapWnd:SetDropdown(a1, a2) end
 ---@field MouseSpeedX number
 ---@field MouseSpeedY number
 ---@field PWarMapResManager KVL.WorldMap.WarMapResManager @read-only
+---@field MousePosition vec3 @read-only
 ---@field mapWidth number @read-only
 ---@field mapHeight number @read-only
 WarMapScene = {}
@@ -1014,6 +1072,15 @@ function WarMapScene:RemoveNPC(a1) end
 ---@param a6 string
 function WarMapScene:SetTweener(a1, a2, a3, a4, a5, a6) end
 
+---@param a1 HostEngine.GameObject
+---@param a2 vec3
+---@param a3 vec3
+function WarMapScene.SetLineRenderer(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 HostEngine.GameObject
+function WarMapScene.SetLineRendererUpdata(a1, a2) end
+
 function WarMapScene:SetSendWatch() end
 
 ---@param a1 number
@@ -1035,6 +1102,26 @@ function WarMapScene:SetLookNPC(a1, a2, a3, a4) end
 
 function WarMapScene:ReMoveLookNPCObj() end
 
+---@param a1 boolean
+function WarMapScene:SetIsSetBirth(a1) end
+
+---@param a1 number
+---@param a2 number
+function WarMapScene:SetColorDataDic(a1, a2) end
+
+---@param a1 number
+function WarMapScene:RemoveColorDataDic(a1) end
+
+---@param a1 number
+function WarMapScene:SetBirthType(a1) end
+
+---@param a1 int32[]
+function WarMapScene:SetBirthLevelList(a1) end
+
+---@param a1 number
+---@return MapCellData.PointPicData
+function WarMapScene:GetPointData(a1) end
+
 ---@param a1 number
 ---@param a2 number
 ---@return number
@@ -1044,7 +1131,11 @@ function WarMapScene:GetPointXYToId(a1, a2) end
 ---@return vec2
 function WarMapScene:GetIdToPointXY(a1) end
 
----@class PracticeMapWnd : HostEngine.Object
+---@param a1 string
+---@return MapCellData.PointPicData
+function WarMapScene:GetPointPicData(a1) end
+
+---@class PracticeMapWnd : HostEngine.ScriptComponent
 ---@field NowChoose HostEngine.GameObject
 PracticeMapWnd = {}
 
@@ -1061,24 +1152,79 @@ function PracticeMapWnd:ClearOptions(a1) end
 ---@param a2 string
 function PracticeMapWnd:SetDropdown(a1, a2) end
 
----@class PracticeMapScene : HostEngine.Object
+---@class PracticeMapScene : HostEngine.ScriptComponent
 ---@field pBuildPackage PracticeMapScene @static
+---@field MouseSpeed number
+---@field DampingSpeed number
+---@field min_xy vec2
+---@field max_xy vec2
+---@field line number
+---@field columns number
+---@field majorDoorplateOffsetsSelf vec3
+---@field DefendMain HostEngine.Transform
+---@field Defend HostEngine.Transform
+---@field Safe HostEngine.Transform
+---@field FortMain HostEngine.Transform
+---@field Fort HostEngine.Transform
+---@field Battle HostEngine.Transform
+---@field CityMainBuild HostEngine.Transform
 ---@field ScenesCamera HostEngine.Camera
+---@field mPoint HostEngine.SpriteRenderer
+---@field NowChoose HostEngine.Transform
 ---@field mFlyMove boolean
+---@field mFlyVector3 vec3
+---@field Model HostEngine.Transform
+---@field ModelSphere HostEngine.Transform
+---@field WarMainFlag HostEngine.Transform
+---@field WarSign HostEngine.Transform
+---@field PracticeGridList HostEngine.Transform
+---@field PracticeGrid HostEngine.Transform
+---@field MapUITran HostEngine.RectTransform
+---@field MapUIMovIndex number
+---@field LookNPC HostEngine.GameObject
 ---@field CloudFrom HostEngine.Transform
 ---@field CloudTo HostEngine.Transform
+---@field MouseSpeedX number
+---@field MouseSpeedY number
 ---@field PPracticeMapResManager KVL.WorldMap.PracticeMapResManager @read-only
+---@field MousePosition vec3 @read-only
+---@field mapWidth number @read-only
+---@field mapHeight number @read-only
 PracticeMapScene = {}
 
 ---@param a1 vec3
 ---@param a2 vec3
 function PracticeMapScene:GetFromAndTo(a1, a2) end
 
+function PracticeMapScene:ClearPracticeMapPoint() end
+
 ---@param a1 KVL.WorldMap.PracticeMapResManager
 function PracticeMapScene:InitData(a1) end
 
 ---@param a1 HostEngine.GameObject
+function PracticeMapScene.AddPointDataList(a1) end
+
+---@param a1 HostEngine.GameObject
 function PracticeMapScene.RemovePointDataList(a1) end
+
+function PracticeMapScene:ClearData() end
+
+---@param a1 number
+---@param a2 vec3
+---@param a3 HostEngine.GameObject
+function PracticeMapScene:BuildSynchro(a1, a2, a3) end
+
+---@param a1 number
+function PracticeMapScene:RemoveSynchro(a1) end
+
+---@param a1 int64
+---@param a2 HostEngine.GameObject
+---@param a3 HostEngine.GameObject
+---@param a4 number
+function PracticeMapScene:BuildNPC(a1, a2, a3, a4) end
+
+---@param a1 int64
+function PracticeMapScene:RemoveNPC(a1) end
 
 ---@param a1 HostEngine.GameObject
 ---@param a2 HostEngine.GameObject
@@ -1088,7 +1234,70 @@ function PracticeMapScene.RemovePointDataList(a1) end
 ---@param a6 string
 function PracticeMapScene:SetTweener(a1, a2, a3, a4, a5, a6) end
 
----@class PointData : HostEngine.Object
+---@param a1 HostEngine.GameObject
+---@param a2 vec3
+---@param a3 vec3
+function PracticeMapScene.SetLineRenderer(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 HostEngine.GameObject
+function PracticeMapScene.SetLineRendererUpdata(a1, a2) end
+
+function PracticeMapScene:SetSendWatch() end
+
+---@param a1 number
+---@param a2 number
+---@param a3 int32[]
+---@param a4 int32[]
+---@return float32[]
+function PracticeMapScene:GetMinXY(a1, a2, a3, a4) end
+
+---@param a1 number
+---@param a2 number
+function PracticeMapScene:SetmFlyVector3(a1, a2) end
+
+---@param a1 int64
+---@param a2 boolean
+---@param a3 boolean
+---@param a4 boolean
+function PracticeMapScene:SetLookNPC(a1, a2, a3, a4) end
+
+function PracticeMapScene:ReMoveLookNPCObj() end
+
+---@param a1 boolean
+function PracticeMapScene:SetIsSetBirth(a1) end
+
+---@param a1 number
+---@param a2 number
+function PracticeMapScene:SetColorDataDic(a1, a2) end
+
+---@param a1 number
+function PracticeMapScene:RemoveColorDataDic(a1) end
+
+---@param a1 number
+function PracticeMapScene:SetBirthType(a1) end
+
+---@param a1 int32[]
+function PracticeMapScene:SetBirthLevelList(a1) end
+
+---@param a1 number
+---@return MapCellData.PointPicData
+function PracticeMapScene:GetPointData(a1) end
+
+---@param a1 number
+---@param a2 number
+---@return number
+function PracticeMapScene:GetPointXYToId(a1, a2) end
+
+---@param a1 number
+---@return vec2
+function PracticeMapScene:GetIdToPointXY(a1) end
+
+---@param a1 string
+---@return MapCellData.PointPicData
+function PracticeMapScene:GetPointPicData(a1) end
+
+---@class PointData : HostEngine.ScriptComponent
 ---@field id number
 ---@field colortype number
 ---@field pointtype number
@@ -1111,8 +1320,8 @@ function PointData:SetData() end
 
 function PointData:DoUpdate() end
 
----@class UIHomeWnd : HostEngine.Object
----@field UIHomeRowList List<UIHomeRow>
+---@class UIHomeWnd : HostEngine.ScriptComponent
+---@field UIHomeRowList HostStd.Collections.Generic.List_UIHomeRow
 ---@field MoveSize number
 ---@field mRectContent HostEngine.RectTransform
 UIHomeWnd = {}
@@ -1141,7 +1350,7 @@ function UIHomeWnd:DOScale(a1, a2, a3, a4, a5) end
 ---@return string
 function UIHomeWnd.TransTimeSecondIntToString(a1) end
 
----@class UIReportWnd : HostEngine.Object
+---@class UIReportWnd : HostEngine.ScriptComponent
 ---@field mBattleAllReportData InterCmdCtrl.BattleAllReportData
 UIReportWnd = {}
 
@@ -1179,7 +1388,7 @@ function UIReportWnd:SetAddarmAndrace() end
 ---@param a2 int64
 function UIReportWnd:ShowReportGroundinfo(a1, a2) end
 
----@class UIReportListWnd : HostEngine.Object
+---@class UIReportListWnd : HostEngine.ScriptComponent
 ---@field mLoopListView [recycling list view]
 ---@field maxnum number
 ---@field ModuleName string
@@ -1205,7 +1414,7 @@ function UIReportListWnd:SetDropdown(a1, a2) end
 ---@param a1 [UI input field]
 function UIReportListWnd:InitInputFieldData(a1) end
 
----@class UIHeroRecruitWnd : HostEngine.Object
+---@class UIHeroRecruitWnd : HostEngine.ScriptComponent
 UIHeroRecruitWnd = {}
 
 ---@param a1 number
@@ -1232,15 +1441,21 @@ function UIHeroRecruitWnd:SetDropdown(a1, a2, a3) end
 ---@param a1 HostEngine.GameObject
 ---@param a2 number
 function UIHeroRecruitWnd:SetDropdownValue(a1, a2) end
--- slot LoginLoading (empty)
 
----@class RecruitSettingSlider : HostEngine.Object
+---@class LoginLoading : HostEngine.ScriptComponent
+---@field bStart number
+---@field bEnd number
+LoginLoading = {}
+
+function LoginLoading:InitData() end
+
+---@class RecruitSettingSlider : HostEngine.ScriptComponent
 RecruitSettingSlider = {}
 
----@class UIResourcePointAndProductionWnd : HostEngine.Object
+---@class UIResourcePointAndProductionWnd : HostEngine.ScriptComponent
 UIResourcePointAndProductionWnd = {}
 
----@class UILeagueMemberWnd : HostEngine.Object
+---@class UILeagueMemberWnd : HostEngine.ScriptComponent
 UILeagueMemberWnd = {}
 
 ---@param a1 HostEngine.GameObject
@@ -1269,7 +1484,7 @@ function UILeagueMemberWnd:InitInputFieldData1(a1) end
 
 function UILeagueMemberWnd:InitSecondRun() end
 
----@class UILeagueFoundStateWnd : HostEngine.Object
+---@class UILeagueFoundStateWnd : HostEngine.ScriptComponent
 UILeagueFoundStateWnd = {}
 
 ---@param a1 HostEngine.GameObject
@@ -1288,7 +1503,7 @@ function UILeagueFoundStateWnd:SetDropdownValue(a1, a2) end
 ---@param a1 HostEngine.UI.InputField
 function UILeagueFoundStateWnd:InitInputFieldData(a1) end
 
----@class UILeagueMainWnd : HostEngine.Object
+---@class UILeagueMainWnd : HostEngine.ScriptComponent
 UILeagueMainWnd = {}
 
 ---@param a1 HostEngine.UI.Slider
@@ -1297,7 +1512,7 @@ function UILeagueMainWnd:InitDonate(a1) end
 ---@param a1 HostEngine.UI.InputField
 function UILeagueMainWnd:InitInputFieldData(a1) end
 
----@class UIChangeNameWnd : HostEngine.Object
+---@class UIChangeNameWnd : HostEngine.ScriptComponent
 UIChangeNameWnd = {}
 
 ---@param a1 HostEngine.UI.InputField
@@ -1307,7 +1522,10 @@ function UIChangeNameWnd:InitData(a1) end
 ---@param a2 HostEngine.GameObject
 function UIChangeNameWnd:Move(a1, a2) end
 
----@class UIResourcPointDetailsWnd : HostEngine.Object
+---@return HostEngine.Routine
+function UIChangeNameWnd:ShowCreate() end
+
+---@class UIResourcPointDetailsWnd : HostEngine.ScriptComponent
 UIResourcPointDetailsWnd = {}
 
 ---@param a1 HostEngine.GameObject
@@ -1319,7 +1537,7 @@ function UIResourcPointDetailsWnd:PlayArrow(a1, a2) end
 ---@param a3 number
 function UIResourcPointDetailsWnd:PlayBothSides(a1, a2, a3) end
 
----@class UITaskAndRewardWnd : HostEngine.Object
+---@class UITaskAndRewardWnd : HostEngine.ScriptComponent
 UITaskAndRewardWnd = {}
 
 ---@param a1 number
@@ -1341,17 +1559,17 @@ function UITaskAndRewardWnd:showMove() end
 ---@param a2 number
 function UITaskAndRewardWnd:DoMove(a1, a2) end
 
----@class UISchoolWnd : HostEngine.Object
+---@class UISchoolWnd : HostEngine.ScriptComponent
 UISchoolWnd = {}
 
 ---@param a1 string
 function UISchoolWnd:InitData(a1) end
 
----@class UIHomeRowUpDate : HostEngine.Object
+---@class UIHomeRowUpDate : HostEngine.ScriptComponent
 ---@field MainRowObj HostEngine.Transform
 UIHomeRowUpDate = {}
 
----@class UIFlag : HostEngine.Object
+---@class UIFlag : HostEngine.Behaviour
 ---@field curId number
 ---@field curLevel number
 UIFlag = {}
@@ -1362,27 +1580,27 @@ function UIFlag:InitData(a1) end
 ---@param a1 number
 function UIFlag:InitLevel(a1) end
 
----@class TweenerImageColor : HostEngine.Object
+---@class TweenerImageColor : HostEngine.ScriptComponent
 ---@field toColor colour
 ---@field duration number
 TweenerImageColor = {}
 
----@class TweenerImageColor2 : HostEngine.Object
+---@class TweenerImageColor2 : HostEngine.ScriptComponent
 ---@field toColor colour
 ---@field duration number
 TweenerImageColor2 = {}
 
----@class UIActivityCenterWnd : HostEngine.Object
+---@class UIActivityCenterWnd : HostEngine.ScriptComponent
 UIActivityCenterWnd = {}
 
 function UIActivityCenterWnd:InitData() end
 
 function UIActivityCenterWnd:clearData() end
 
----@class UIWorldTrendWnd : HostEngine.Object
+---@class UIWorldTrendWnd : HostEngine.ScriptComponent
 UIWorldTrendWnd = {}
 
----@class ScrollRectCenter : HostEngine.Object
+---@class ScrollRectCenter : HostEngine.ScriptComponent
 ---@field MoveToCenterSpeed number
 ScrollRectCenter = {}
 
@@ -1398,14 +1616,27 @@ function ScrollRectCenter:OnEndDrag(a1) end
 ---@param a1 HostEngine.EventSystems.PointerEventData
 function ScrollRectCenter:OnBeginDrag(a1) end
 
----@class UIShowPaly : HostEngine.Object
+---@class UIShowPaly : HostEngine.ScriptComponent
 UIShowPaly = {}
 
 ---@param a1 boolean
 function UIShowPaly:ShowPlay(a1) end
--- slot WriteFile (empty)
 
----@class UIExploreCardPackageWnd : HostEngine.Object
+---@class WriteFile : HostEngine.ScriptComponent
+WriteFile = {}
+
+---@param a1 string
+---@param a2 string
+function WriteFile:SetString(a1, a2) end
+
+---@param a1 string
+---@return string
+function WriteFile:GetString(a1) end
+
+---@param a1 string
+function WriteFile:DeleteKey(a1) end
+
+---@class UIExploreCardPackageWnd : HostEngine.ScriptComponent
 ---@field sMajorDoorplateOffsetsSelf vec3
 UIExploreCardPackageWnd = {}
 
@@ -1429,7 +1660,7 @@ function UIExploreCardPackageWnd:getScreenVec(a1, a2, a3) end
 ---@param a1 number
 function UIExploreCardPackageWnd:ShowPaly(a1) end
 
----@class UIQuickPositionWnd : HostEngine.Object
+---@class UIQuickPositionWnd : HostEngine.ScriptComponent
 UIQuickPositionWnd = {}
 
 ---@param a1 HostEngine.Camera
@@ -1444,7 +1675,7 @@ function UIQuickPositionWnd:GetVector3WithShow(a1, a2) end
 ---@param a6 HostEngine.Transform
 function UIQuickPositionWnd:setPos(a1, a2, a3, a4, a5, a6) end
 
----@class UIShowSuperHeroWnd : HostEngine.Object
+---@class UIShowSuperHeroWnd : HostEngine.ScriptComponent
 UIShowSuperHeroWnd = {}
 
 ---@param a1 number
@@ -1454,19 +1685,19 @@ function UIShowSuperHeroWnd:setSuperCount(a1) end
 ---@param a2 number
 function UIShowSuperHeroWnd:ShowPlaySuperHero(a1, a2) end
 
----@class UIInputField : HostEngine.Object
+---@class UIInputField : HostEngine.ScriptComponent
 UIInputField = {}
 
 ---@param a1 HostEngine.GameObject
 function UIInputField:OnPointerClick(a1) end
 
----@class UIPersonalSettingWnd : HostEngine.Object
+---@class UIPersonalSettingWnd : HostEngine.ScriptComponent
 UIPersonalSettingWnd = {}
 
 ---@param a1 HostEngine.UI.InputField
 function UIPersonalSettingWnd:InitData(a1) end
 
----@class UICopyToClipboard : HostEngine.Object
+---@class UICopyToClipboard : HostEngine.ScriptComponent
 UICopyToClipboard = {}
 
 ---@param a1 string
@@ -1475,7 +1706,7 @@ function UICopyToClipboard:CopyText(a1) end
 ---@param a1 string
 function UICopyToClipboard.CopyToClipboard(a1) end
 
----@class UIMailEditorWnd : HostEngine.Object
+---@class UIMailEditorWnd : HostEngine.ScriptComponent
 UIMailEditorWnd = {}
 
 ---@param a1 HostEngine.UI.InputField
@@ -1512,6 +1743,7 @@ function RStack:stop() end
 function RStack.New() end
 
 ---@class RFrame : HostLua.Object
+---@field name string
 RFrame = {}
 
 ---@param a1 IRL.AssetRequest
@@ -1522,7 +1754,7 @@ function RFrame:dispose() end
 ---@return RFrame
 function RFrame.New() end
 
----@class MyLineDrawer : HostEngine.Object
+---@class MyLineDrawer : HostEngine.ScriptComponent
 ---@field arrow HostEngine.UI.Image
 ---@field pa vec3
 ---@field pb vec3
@@ -1533,17 +1765,28 @@ function MyLineDrawer:DoUpdate() end
 ---@return number
 function MyLineDrawer:GetAngle() end
 
----@class SprintP : HostEngine.Object
+---@class SprintP : HostEngine.ScriptComponent
 ---@field FromVector3 vec3
 ---@field ToVector3 vec3
 ---@field AddVector3 vec3
 ---@field speed number
 SprintP = {}
 
----@class SpriteWorldSequence : HostEngine.Object
+---@class SpriteWorldSequence : HostEngine.ScriptComponent
 ---@field FPS number
 ---@field isMove number
 ---@field LockisMove boolean
+---@field Idle_n HostStd.Collections.Generic.List_HostEngine_Object
+---@field Idle_nw HostStd.Collections.Generic.List_HostEngine_Object
+---@field Idle_s HostStd.Collections.Generic.List_HostEngine_Object
+---@field Idle_sw HostStd.Collections.Generic.List_HostEngine_Object
+---@field Idle_w HostStd.Collections.Generic.List_HostEngine_Object
+---@field Move_n HostStd.Collections.Generic.List_HostEngine_Object
+---@field Move_nw HostStd.Collections.Generic.List_HostEngine_Object
+---@field Move_s HostStd.Collections.Generic.List_HostEngine_Object
+---@field Move_sw HostStd.Collections.Generic.List_HostEngine_Object
+---@field Move_w HostStd.Collections.Generic.List_HostEngine_Object
+---@field MainSpriteDic HostStd.Collections.Generic.Map_string_List_HostEngine_Object
 SpriteWorldSequence = {}
 
 function SpriteWorldSequence:DoStart() end
@@ -1553,17 +1796,374 @@ function SpriteWorldSequence:DoPlay() end
 ---@return string
 function SpriteWorldSequence:GetNowEnumFlyByTran() end
 -- slot InlineText (empty)
--- slot PScrollView (empty)
--- slot EventTriggerListener (empty)
--- slot PointerClickListener (empty)
 
----@class boxBeating : HostEngine.Object
+---@class PScrollView : HostEngine.ScriptComponent
+---@field cSetAllMax number
+---@field cSetSpacing number
+---@field cSetEachPageNum number
+---@field cSetEachPageSpacing number
+---@field cSetfirst number
+---@field outSetTopSpacing number
+---@field ShowMax number
+---@field _PageMaxNum number
+---@field _NowFirst number
+---@field start number
+---@field end number
+---@field DoSign boolean
+---@field DelegateInitDate PScrollView.DelegateDate
+PScrollView = {}
+
+---@param a1 number
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 number
+---@param a6 function
+function PScrollView:SetPScrollViewLua(a1, a2, a3, a4, a5, a6) end
+
+---@param a1 number
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 number
+---@param a6 PScrollView.DelegateDate
+function PScrollView:SetPScrollView(a1, a2, a3, a4, a5, a6) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 number
+function PScrollView:InitItemDataMain(a1, a2) end
+
+---@param fn function?
+---@param self table?
+---@return PScrollView.DelegateDate
+function PScrollView.DelegateDate(fn, self) end
+
+---@class EventTriggerListener : HostEngine.EventSystems.EventTrigger
+---@field onPointerEnter EventTriggerListener.PointerEventDelegate
+---@field onPointerExit EventTriggerListener.PointerEventDelegate
+---@field onPointerDown EventTriggerListener.PointerEventDelegate
+---@field onPointerUp EventTriggerListener.PointerEventDelegate
+---@field onPointerClick EventTriggerListener.PointerEventDelegate
+---@field onInitializePotentialDrag EventTriggerListener.PointerEventDelegate
+---@field onBeginDrag EventTriggerListener.PointerEventDelegate
+---@field onDrag EventTriggerListener.PointerEventDelegate
+---@field onEndDrag EventTriggerListener.PointerEventDelegate
+---@field onDrop EventTriggerListener.PointerEventDelegate
+---@field onScroll EventTriggerListener.PointerEventDelegate
+---@field onUpdateSelected EventTriggerListener.BaseEventDelegate
+---@field onSelect EventTriggerListener.BaseEventDelegate
+---@field onDeselect EventTriggerListener.BaseEventDelegate
+---@field onMove EventTriggerListener.AxisEventDelegate
+---@field onSubmit EventTriggerListener.BaseEventDelegate
+---@field onCancel EventTriggerListener.BaseEventDelegate
+EventTriggerListener = {}
+
+---@param a1 HostEngine.GameObject
+---@return EventTriggerListener
+function EventTriggerListener.GetListener(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnPointerEnter(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnPointerExit(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnPointerDown(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnPointerUp(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnPointerClick(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnInitializePotentialDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnEndDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnDrop(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function EventTriggerListener:OnScroll(a1) end
+
+---@param a1 HostEngine.EventSystems.BaseEventData
+function EventTriggerListener:OnUpdateSelected(a1) end
+
+---@param a1 HostEngine.EventSystems.BaseEventData
+function EventTriggerListener:OnSelect(a1) end
+
+---@param a1 HostEngine.EventSystems.BaseEventData
+function EventTriggerListener:OnDeselect(a1) end
+
+---@param a1 HostEngine.EventSystems.AxisEventData
+function EventTriggerListener:OnMove(a1) end
+
+---@param a1 HostEngine.EventSystems.BaseEventData
+function EventTriggerListener:OnSubmit(a1) end
+
+---@param a1 HostEngine.EventSystems.BaseEventData
+function EventTriggerListener:OnCancel(a1) end
+
+---@param fn function?
+---@param self table?
+---@return EventTriggerListener.BaseEventDelegate
+function EventTriggerListener.BaseEventDelegate(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return EventTriggerListener.AxisEventDelegate
+function EventTriggerListener.AxisEventDelegate(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return EventTriggerListener.PointerEventDelegate
+function EventTriggerListener.PointerEventDelegate(fn, self) end
+
+---@class PointerClickListener : HostEngine.Behaviour
+---@field scrollRect HostEngine.UI.ScrollRect
+---@field onClick PointerClickListener.VoidDelegate
+---@field moveItem DragItem
+---@field _uid number
+PointerClickListener = {}
+
+---@param a1 HostEngine.UI.ScrollRect
+---@overload fun(self: PointerClickListener, a1: HostEngine.UI.ScrollRect, a2: DragItem)
+function PointerClickListener:Init(a1) end
+
+---@param a1 number
+---@param a2 HostEngine.UI.ScrollRect
+---@param a3 PointerClickListener.VoidDelegate
+function PointerClickListener:InitClick(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@return PointerClickListener
+function PointerClickListener.Get(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function PointerClickListener:OnPointerClick(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function PointerClickListener:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function PointerClickListener:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function PointerClickListener:OnEndDrag(a1) end
+
+---@param fn function?
+---@param self table?
+---@return PointerClickListener.VoidDelegate
+function PointerClickListener.VoidDelegate(fn, self) end
+
+---@class boxBeating : HostEngine.ScriptComponent
 boxBeating = {}
--- slot DragItem (empty)
--- slot DragItemClickListener (empty)
--- slot SliderDrag (empty)
 
----@class UIDismantlingWnd : HostEngine.Object
+---@class DragItem : HostEngine.ScriptComponent
+---@field originalPosition vec3
+---@field movePar HostEngine.Transform
+---@field childItem HostEngine.Transform
+---@field index number
+---@field pos number
+---@field team number
+---@field DelegateEndBack DragItem.DelegateEndDrag
+---@field OnClick DragItem.DelegateOnClick
+---@field OnPointer DragItem.DelegatePointerClick
+---@field UnHero DragItem.DelegateUnHero
+---@field onPointerDownDelegate DragItem.DelegatePointerDown
+---@field oncontinuedPointerDelegate DragItem.DelegateContinuedPointer
+---@field dragback DragItem.DragBack
+DragItem = {}
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItem:OnPointerClick(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItem:OnPointerUp(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItem:OnPointerDown(a1) end
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+---@param a4 DragItem.DelegateEndDrag
+---@param a5 DragItem.DelegateOnClick
+---@param a6 DragItem.DelegateUnHero
+---@param a7 DragItem.DelegatePointerClick
+---@param a8 DragItem.DelegatePointerDown
+---@param a9 DragItem.DelegateContinuedPointer
+---@param a10 DragItem.DragBack
+function DragItem:Init(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10) end
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+---@param a4 number
+---@param a5 DragItem.DelegateEndDrag
+---@param a6 DragItem.DelegateOnClick
+---@param a7 DragItem.DelegateUnHero
+function DragItem:InitTeam(a1, a2, a3, a4, a5, a6, a7) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItem:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItem:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItem:OnEndDrag(a1) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DelegateEndDrag
+function DragItem.DelegateEndDrag(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DelegateOnClick
+function DragItem.DelegateOnClick(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DelegateUnHero
+function DragItem.DelegateUnHero(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DelegatePointerClick
+function DragItem.DelegatePointerClick(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DelegatePointerDown
+function DragItem.DelegatePointerDown(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DelegateContinuedPointer
+function DragItem.DelegateContinuedPointer(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItem.DragBack
+function DragItem.DragBack(fn, self) end
+
+---@class DragItemClickListener : HostEngine.ScriptComponent
+---@field originalPosition vec3
+---@field movePar HostEngine.Transform
+---@field childItem HostEngine.Transform
+---@field index number
+---@field pos number
+---@field DelegateEndBack DragItemClickListener.DelegateEndDrag
+---@field scrollRect HostEngine.UI.ScrollRect
+---@field OnPointer DragItemClickListener.DelegatePointerClick
+---@field onPointerDownDelegate DragItemClickListener.DelegatePointerDown
+---@field oncontinuedPointerDelegate DragItemClickListener.DelegateContinuedPointer
+---@field dragback DragItemClickListener.DragBack
+---@field onClick DragItemClickListener.VoidDelegate
+DragItemClickListener = {}
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemClickListener:OnPointerClick(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemClickListener:OnPointerUp(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemClickListener:OnPointerDown(a1) end
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+---@param a4 DragItemClickListener.DelegateEndDrag
+---@param a5 DragItemClickListener.VoidDelegate
+---@param a6 HostEngine.UI.ScrollRect
+---@param a7 DragItemClickListener.DelegatePointerClick
+---@param a8 DragItemClickListener.DelegatePointerDown
+---@param a9 DragItemClickListener.DelegateContinuedPointer
+---@param a10 DragItemClickListener.DragBack
+function DragItemClickListener:Init(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemClickListener:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemClickListener:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemClickListener:OnEndDrag(a1) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.DelegateEndDrag
+function DragItemClickListener.DelegateEndDrag(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.VoidDelegate
+function DragItemClickListener.VoidDelegate(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.DelegatePointerClick
+function DragItemClickListener.DelegatePointerClick(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.DelegatePointerDown
+function DragItemClickListener.DelegatePointerDown(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.DelegateContinuedPointer
+function DragItemClickListener.DelegateContinuedPointer(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.DragBack
+function DragItemClickListener.DragBack(fn, self) end
+
+---@class SliderDrag : HostEngine.Behaviour
+---@field _up SliderDrag.IPointerUpDelegata
+---@field _down SliderDrag.IPoniteDownDelegate
+SliderDrag = {}
+
+---@param a1 HostEngine.UI.Slider
+---@param a2 SliderDrag.IPointerUpDelegata
+---@param a3 SliderDrag.IPoniteDownDelegate
+---@param a4 number
+function SliderDrag:Init(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function SliderDrag:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function SliderDrag:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function SliderDrag:OnEndDrag(a1) end
+
+---@param fn function?
+---@param self table?
+---@return SliderDrag.IPointerUpDelegata
+function SliderDrag.IPointerUpDelegata(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return SliderDrag.IPoniteDownDelegate
+function SliderDrag.IPoniteDownDelegate(fn, self) end
+
+---@class UIDismantlingWnd : HostEngine.ScriptComponent
 UIDismantlingWnd = {}
 
 ---@param a1 HostEngine.GameObject
@@ -1587,13 +2187,96 @@ function UIDismantlingWnd:SetDropdownValue(a1, a2) end
 ---@param a1 number
 function UIDismantlingWnd:Choose(a1) end
 
----@class DragItemPond : HostEngine.Object
+---@class DragItemPond : HostEngine.Behaviour
 ---@field pos number
 ---@field teamid number
 DragItemPond = {}
--- slot DragItemMove (empty)
 
----@class Contentsizefitter : HostEngine.Object
+---@class DragItemMove : HostEngine.ScriptComponent
+---@field originalPosition vec3
+---@field movePar HostEngine.Transform
+---@field childItem HostEngine.Transform
+---@field index number
+---@field pos number
+---@field delegateEndBack DragItemMove.DelegateEndDrag
+---@field scrollRect HostEngine.UI.ScrollRect
+---@field onPointer DragItemMove.DelegatePonterClick
+---@field stardrag DragItemMove.DelegateStartDrag
+---@field removeHero DragItemMove.DelegateRemove
+---@field moveleft DragItemMove.movedelegate
+DragItemMove = {}
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+---@param a4 DragItemMove.DelegatePonterClick
+---@param a5 DragItemMove.DelegateEndDrag
+---@param a6 DragItemMove.DelegateRemove
+---@param a7 HostEngine.UI.ScrollRect
+---@param a8 boolean
+function DragItemMove:Init(a1, a2, a3, a4, a5, a6, a7, a8) end
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+---@param a4 number
+---@param a5 DragItemMove.DelegatePonterClick
+---@param a6 DragItemMove.DelegateEndDrag
+---@param a7 DragItemMove.DelegateRemove
+---@param a8 HostEngine.UI.ScrollRect
+---@param a9 boolean
+---@param a10 DragItemMove.DelegateStartDrag
+function DragItemMove:NewInit(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10) end
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+---@param a4 number
+---@param a5 DragItemMove.DelegatePonterClick
+---@param a6 DragItemMove.DelegateEndDrag
+---@param a7 DragItemMove.DelegateRemove
+---@param a8 DragItemMove.DelegateStartDrag
+---@overload fun(self: DragItemMove, a1: HostEngine.Transform, a2: HostEngine.Transform, a3: number, a4: number, a5: DragItemMove.DelegatePonterClick, a6: DragItemMove.DelegateEndDrag, a7: DragItemMove.DelegateRemove, a8: DragItemMove.DelegateStartDrag, a9: number, a10: DragItemMove.movedelegate, a11: number, a12: number)
+function DragItemMove:NewInitPit(a1, a2, a3, a4, a5, a6, a7, a8) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemMove:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemMove:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemMove:OnEndDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function DragItemMove:OnPointerClick(a1) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemMove.DelegatePonterClick
+function DragItemMove.DelegatePonterClick(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemMove.DelegateEndDrag
+function DragItemMove.DelegateEndDrag(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemMove.DelegateRemove
+function DragItemMove.DelegateRemove(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemMove.DelegateStartDrag
+function DragItemMove.DelegateStartDrag(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return DragItemMove.movedelegate
+function DragItemMove.movedelegate(fn, self) end
+
+---@class Contentsizefitter : HostEngine.ScriptComponent
 ---@field obj HostEngine.GameObject
 ---@field height number
 ---@field width number
@@ -1607,7 +2290,7 @@ Contentsizefitter = {}
 ---@return vec2
 function Contentsizefitter.GetPreferredSize(a1) end
 
----@class MailContentsizefitter : HostEngine.Object
+---@class MailContentsizefitter : HostEngine.ScriptComponent
 ---@field obj HostEngine.GameObject
 ---@field height number
 ---@field module string
@@ -1617,7 +2300,8 @@ MailContentsizefitter = {}
 ---@return vec2
 function MailContentsizefitter.GetPreferredSize(a1) end
 
----@class PublicFunction : HostEngine.Object
+---@class PublicFunction : HostEngine.ScriptComponent
+---@field CamMoveIndex number @static
 PublicFunction = {}
 
 ---@param a1 vec3
@@ -1635,14 +2319,68 @@ function PublicFunction.GetDistance1pposition(a1, a2) end
 ---@return number
 function PublicFunction.GetDistanceByTransform(a1, a2) end
 
+---@param a1 WorldMap.CubeCoord
+---@param a2 WorldMap.CubeCoord
+---@return number
+function PublicFunction.GetCubeCoordDistance(a1, a2) end
+
+---@param a1 number
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@return number
+function PublicFunction.GetCubeCoordDistances(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.Transform
+---@param a2 number
+---@param a3 number
+---@return number
+function PublicFunction.GetCubeCoordDistances1(a1, a2, a3) end
+
 ---@param a1 string
 function PublicFunction.BeginSample(a1) end
 
 function PublicFunction.EndSample() end
 
 ---@param a1 HostEngine.GameObject
+---@param a2 number
+function PublicFunction.SetSortingOrder(a1, a2) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 number
+function PublicFunction.UISetSortingOrder(a1, a2) end
+
+---@param a1 HostEngine.Camera
+---@param a2 number
+function PublicFunction.AddCameraCullingMask(a1, a2) end
+
+---@param a1 HostEngine.Camera
+---@param a2 number
+function PublicFunction.RemCameraCullingMask(a1, a2) end
+
+---@param a1 HostEngine.Camera
+---@param a2 vec3
+---@return vec3
+function PublicFunction.GetVector3WithShow(a1, a2) end
+
+---@return vec2
+function PublicFunction.GetUIRootSize() end
+
+---@param a1 HostEngine.TextMesh
+---@return number
+function PublicFunction.GetLong(a1) end
+
+---@param a1 HostEngine.GameObject
 ---@param a2 boolean
 function PublicFunction.SetActive(a1, a2) end
+
+---@param a1 vec3
+---@return vec2
+function PublicFunction.CoordinateMapToData(a1) end
+
+---@param a1 vec2
+---@return vec3
+function PublicFunction.CoordinateDataToMap(a1) end
 
 ---@param a1 HostEngine.Transform
 ---@param a2 number
@@ -1680,6 +2418,14 @@ function PublicFunction.SetAngAndScaAndPos(a1, a2, a3, a4, a5, a6) end
 ---@param a6 number
 function PublicFunction.SetAngAndScaAndPos16(a1, a2, a3, a4, a5, a6) end
 
+---@param a1 number
+---@param a2 number
+---@param a3 HostEngine.Transform
+---@param a4 vec3
+---@param a5 vec3
+---@param a6 vec3
+function PublicFunction.SetPosByRaycastHit(a1, a2, a3, a4, a5, a6) end
+
 ---@param a1 HostEngine.Transform
 ---@param a2 HostEngine.Transform
 function PublicFunction.SetPosByPos(a1, a2) end
@@ -1687,6 +2433,10 @@ function PublicFunction.SetPosByPos(a1, a2) end
 ---@param a1 HostEngine.Transform
 ---@param a2 HostEngine.GameObject
 function PublicFunction.SetPosByPosG(a1, a2) end
+
+---@param a1 HostEngine.Transform
+---@param a2 WorldMap.CubeCoord
+function PublicFunction.SetPosByCubeCoord(a1, a2) end
 
 ---@param a1 HostEngine.UI.Image
 ---@param a2 number
@@ -1705,6 +2455,24 @@ function PublicFunction.SetColorByff(a1, a2, a3) end
 ---@return vec4
 function PublicFunction.GetColorToVector4(a1, a2) end
 
+---@param a1 HostEngine.SpriteRenderer
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 number
+---@param a6 number
+---@param a7 number
+function PublicFunction.ColorTweenTextBySpriteRenderer(a1, a2, a3, a4, a5, a6, a7) end
+
+---@param a1 HostEngine.UI.Graphic
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 number
+---@param a6 number
+---@param a7 number
+function PublicFunction.ColorTweenTextByInlineText(a1, a2, a3, a4, a5, a6, a7) end
+
 ---@param a1 HostEngine.UI.Image
 ---@param a2 number
 ---@param a3 number
@@ -1713,6 +2481,32 @@ function PublicFunction.GetColorToVector4(a1, a2) end
 ---@param a6 number
 ---@param a7 number
 function PublicFunction.ColorTweenText(a1, a2, a3, a4, a5, a6, a7) end
+
+---@param a1 HostEngine.Transform
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function PublicFunction.DOScale(a1, a2, a3) end
+
+---@param a1 HostEngine.CanvasGroup
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function PublicFunction.DOFade(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function PublicFunction.DORotateZ(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 number
+---@return HostTween.Tweening.Tween
+function PublicFunction.DOScales(a1, a2, a3, a4, a5) end
 
 ---@param a1 HostEngine.RectTransform
 ---@param a2 number
@@ -1735,6 +2529,15 @@ function PublicFunction.SetlocalScaleS(a1, a2, a3, a4) end
 function PublicFunction.SetanchoredPosition(a1, a2, a3) end
 
 ---@param a1 HostEngine.RectTransform
+---@param a2 HostEngine.Transform
+function PublicFunction.SetanchoredPositionByMap(a1, a2) end
+
+---@param a1 HostEngine.RectTransform
+---@param a2 HostEngine.Transform
+---@param a3 number
+function PublicFunction.SetanchoredPositionByMapB(a1, a2, a3) end
+
+---@param a1 HostEngine.RectTransform
 ---@param a2 number
 ---@param a3 number
 function PublicFunction.SetsizeDelta(a1, a2, a3) end
@@ -1742,6 +2545,16 @@ function PublicFunction.SetsizeDelta(a1, a2, a3) end
 ---@param a1 HostEngine.Transform
 ---@param a2 HostEngine.RectTransform
 function PublicFunction.SetlocalScaleCenterPoint(a1, a2) end
+
+---@param a1 HostEngine.Transform
+---@param a2 vec3
+---@param a3 number
+function PublicFunction.SetSmoothDamp(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 HostEngine.Transform
+---@param a3 number
+function PublicFunction.SetSmoothDamp1(a1, a2, a3) end
 
 ---@param a1 HostEngine.GameObject
 ---@return HostEngine.GameObject
@@ -1761,9 +2574,24 @@ function PublicFunction.HideTargeAllChildren(a1) end
 ---@return boolean
 function PublicFunction.IsPointerOverGameObject() end
 
----@class SceneUseList : HostEngine.Object
+---@class SceneUseList : HostEngine.ScriptComponent
+---@field Str_Areg HostStd.Collections.Generic.List_string
+---@field Str_Build HostStd.Collections.Generic.List_string
+---@field Str_Ground HostStd.Collections.Generic.List_string
+---@field Str_Hide HostStd.Collections.Generic.List_string
+---@field Str_Lake HostStd.Collections.Generic.List_string
+---@field Str_Pvp HostStd.Collections.Generic.List_string
+---@field Str_Road HostStd.Collections.Generic.List_string
+---@field Str_Snow HostStd.Collections.Generic.List_string
+---@field Str_WorldMapWnd HostStd.Collections.Generic.List_string
+---@field Str_HomeWnd HostStd.Collections.Generic.List_string
 ---@field mMainMaterial HostEngine.Object
 ---@field pMainMaterial HostEngine.Object @static
+---@field LoadSprite HostStd.Collections.Generic.List_HostEngine_Object @read-only static
+---@field pLoadSpritePic HostStd.Collections.Generic.Map_string_HostEngine_Object @read-only static
+---@field pGroundIndex HostStd.Collections.Generic.Map_string_int32 @read-only static
+---@field LogList HostStd.Collections.Generic.List_string @read-only static
+---@field Dic HostStd.Collections.Generic.Map_string_HostEngine_GameObject @read-only static
 ---@field bol boolean @static
 SceneUseList = {}
 
@@ -1777,44 +2605,44 @@ function SceneUseList.LoadBack(a1, a2) end
 ---@return HostEngine.Object
 function SceneUseList.LoadSpritePic(a1) end
 
----@class SetTerrain : HostEngine.Object
+---@class SetTerrain : HostEngine.ScriptComponent
 ---@field isUpdatey boolean
 SetTerrain = {}
 
----@class MonsterLookTo : HostEngine.Object
+---@class MonsterLookTo : HostEngine.ScriptComponent
 MonsterLookTo = {}
 
----@class SpriteSequence : HostEngine.Object
----@field Attack01 [list of sprite]
+---@class SpriteSequence : HostEngine.ScriptComponent
+---@field Attack01 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack01rate number
----@field Attack02 [list of sprite]
+---@field Attack02 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack02rate number
----@field Attack03 [list of sprite]
+---@field Attack03 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack03rate number
----@field Attack04 [list of sprite]
+---@field Attack04 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack04rate number
----@field Attack05 [list of sprite]
+---@field Attack05 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack05rate number
----@field Attack06 [list of sprite]
+---@field Attack06 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack06rate number
----@field Attack07 [list of sprite]
+---@field Attack07 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack07rate number
----@field Attack08 [list of sprite]
+---@field Attack08 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Attack08rate number
----@field Die [list of sprite]
+---@field Die HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Dierate number
----@field Die2 [list of sprite]
+---@field Die2 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Die2move number
 ---@field Die2rate number
----@field Hit [list of sprite]
+---@field Hit HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Hitrate number
----@field Idle [list of sprite]
+---@field Idle HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Idlerate number
----@field SpeIdle [list of sprite]
+---@field SpeIdle HostStd.Collections.Generic.List_HostEngine_Object
 ---@field SpeIdlerate number
----@field Run [list of sprite]
+---@field Run HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Runrate number
----@field Run2 [list of sprite]
+---@field Run2 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field Run2rate number
 ---@field T_ActName string
 ---@field T_ActLoop boolean
@@ -1839,13 +2667,13 @@ function SpriteSequence:PlayEnd() end
 ---@return number
 function SpriteSequence:Getduration(a1) end
 
----@class CanvasGroupChange : HostEngine.Object
+---@class CanvasGroupChange : HostEngine.ScriptComponent
 ---@field group HostEngine.CanvasGroup
 ---@field MainVelue number
 ---@field Speed number
 CanvasGroupChange = {}
 
----@class InputEventLook : HostEngine.Object
+---@class InputEventLook : HostEngine.ScriptComponent
 ---@field fromat HostEngine.RectTransform
 ---@field lookat HostEngine.RectTransform
 ---@field doingfrom boolean
@@ -1865,7 +2693,7 @@ function InputEventLook:SetmLineRendererto(a1) end
 ---@param a2 vec2
 function InputEventLook:SetPosition(a1, a2) end
 
----@class AppUpdater : HostEngine.Object
+---@class AppUpdater : HostEngine.ScriptComponent
 ---@field pAppUpdater AppUpdater @static
 AppUpdater = {}
 
@@ -1878,10 +2706,10 @@ function AppUpdater:InitData(a1) end
 
 function AppUpdater:OnClose() end
 
----@class HostUIImageAnimation : HostEngine.Object
+---@class HostUIImageAnimation : HostEngine.ScriptComponent
 ---@field FPS number
----@field SpriteFrames [list of sprite]
----@field SpriteFrames1 [list of sprite]
+---@field SpriteFrames HostStd.Collections.Generic.List_HostEngine_Object
+---@field SpriteFrames1 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field IsPlaying boolean
 ---@field Foward boolean
 ---@field AutoPlay boolean
@@ -1940,13 +2768,40 @@ function VersionInfo:parse(a1) end
 
 ---@return VersionInfo
 function VersionInfo.New() end
--- slot ScrollViewItemClickListener (empty)
+
+---@class ScrollViewItemClickListener : HostEngine.Behaviour
+---@field scrollRect HostEngine.UI.ScrollRect
+---@field onClick ScrollViewItemClickListener.DelegatePointerClick
+ScrollViewItemClickListener = {}
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ScrollViewItemClickListener:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ScrollViewItemClickListener:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ScrollViewItemClickListener:OnEndDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ScrollViewItemClickListener:OnPointerClick(a1) end
+
+---@param a1 HostEngine.UI.ScrollRect
+---@param a2 ScrollViewItemClickListener.DelegatePointerClick
+function ScrollViewItemClickListener:Init(a1, a2) end
+
+---@param fn function?
+---@param self table?
+---@return ScrollViewItemClickListener.DelegatePointerClick
+function ScrollViewItemClickListener.DelegatePointerClick(fn, self) end
 
 ---@class SDKProxy : HostLua.Object
 ---@field NoQuickLoginSign boolean @static
 ---@field nickname string
 ---@field LoginType string
 ---@field PayType number @read-only
+---@field PayQuantityList HostStd.Collections.Generic.List_int32
+---@field payitemidtoid HostStd.Collections.Generic.Map_string_string @read-only static
 ---@field LastLoginType string
 ---@field Instance SDKProxy @read-only static
 SDKProxy = {}
@@ -2008,10 +2863,28 @@ function SDKProxy:AntiAddiction(a1) end
 function SDKProxy.SystemCopyBuffer(a1) end
 
 ---@param a1 string
+function SDKProxy:SDKLoginSwitchCallBack(a1) end
+
+---@param a1 string
 function SDKProxy:SDKLoginToken(a1) end
 
 ---@param a1 string
+function SDKProxy:SDKLoginTokenName(a1) end
+
+---@param a1 string
 function SDKProxy:SDKIDFAUpLoad(a1) end
+
+---@param a1 string
+function SDKProxy:SDKPushInit(a1) end
+
+---@param a1 string
+function SDKProxy:SetToken(a1) end
+
+---@param a1 string
+function SDKProxy:Setprojectid(a1) end
+
+---@param a1 string
+function SDKProxy:SDKPayType(a1) end
 
 function SDKProxy:textsetprice() end
 
@@ -2052,7 +2925,7 @@ function SDKProxy:HideSplashScreen() end
 ---@return SDKProxy
 function SDKProxy.New() end
 
----@class MoveItemClick : HostEngine.Object
+---@class MoveItemClick : HostEngine.ScriptComponent
 ---@field triggerdis number
 ---@field index number
 ---@field mendback MoveItemClick.DelegateEndDrag
@@ -2065,6 +2938,24 @@ MoveItemClick = {}
 ---@param a4 MoveItemClick.DelegatePonterClick
 function MoveItemClick:InitData(a1, a2, a3, a4) end
 
+---@param a1 number
+---@param a2 MoveItemClick.DelegateEndDrag
+---@param a3 KVLScrollRect
+---@param a4 MoveItemClick.DelegatePonterClick
+function MoveItemClick:InitDataNew(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MoveItemClick:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MoveItemClick:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MoveItemClick:OnEndDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MoveItemClick:OnPointerClick(a1) end
+
 ---@param fn function?
 ---@param self table?
 ---@return MoveItemClick.DelegateEndDrag
@@ -2074,9 +2965,23 @@ function MoveItemClick.DelegateEndDrag(fn, self) end
 ---@param self table?
 ---@return MoveItemClick.DelegatePonterClick
 function MoveItemClick.DelegatePonterClick(fn, self) end
--- slot ButtonSize (empty)
 
----@class LabelEff : HostEngine.Object
+---@class ButtonSize : HostEngine.UI.Button
+ButtonSize = {}
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ButtonSize:OnPointerClick(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ButtonSize:OnPointerUp(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function ButtonSize:OnPointerDown(a1) end
+
+---@param a1 HostEngine.Events.Action
+function ButtonSize:AddListener(a1) end
+
+---@class LabelEff : HostEngine.ScriptComponent
 ---@field text string
 LabelEff = {}
 
@@ -2176,7 +3081,7 @@ function NoticeInfo.New() end
 ---@return NoticeInfo.luacallback
 function NoticeInfo.luacallback(fn, self) end
 
----@class TweenerImageColorMove : HostEngine.Object
+---@class TweenerImageColorMove : HostEngine.ScriptComponent
 ---@field orcolor colour
 ---@field endcolor colour
 ---@field colorduration number
@@ -2188,7 +3093,7 @@ TweenerImageColorMove = {}
 
 function TweenerImageColorMove:Play() end
 
----@class TweenerImagePosMove : HostEngine.Object
+---@class TweenerImagePosMove : HostEngine.ScriptComponent
 ---@field orpos vec3
 ---@field endpos vec3
 ---@field posduration number
@@ -2199,7 +3104,44 @@ function TweenerImageColorMove:Play() end
 TweenerImagePosMove = {}
 
 function TweenerImagePosMove:Play() end
--- slot KVLScrollRect (empty)
+
+---@class KVLScrollRect : MultiTouchScrollRect
+KVLScrollRect = {}
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function KVLScrollRect:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function KVLScrollRect:OnEndDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function KVLScrollRect:OnDrag(a1) end
+
+function KVLScrollRect:StopMovement() end
+
+---@param a1 KVLScrollRect.callb
+function KVLScrollRect:AddOnBeginDragCB(a1) end
+
+---@param a1 KVLScrollRect.callb
+function KVLScrollRect:AddOnDragCB(a1) end
+
+---@param a1 KVLScrollRect.callb
+function KVLScrollRect:AddEndDrag(a1) end
+
+---@param a1 KVLScrollRect.stopcb
+function KVLScrollRect:AddStopMovement(a1) end
+
+function KVLScrollRect:LayoutComplete() end
+
+---@param fn function?
+---@param self table?
+---@return KVLScrollRect.callb
+function KVLScrollRect.callb(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return KVLScrollRect.stopcb
+function KVLScrollRect.stopcb(fn, self) end
 
 ---@class RM : IRL
 RM = {}
@@ -2280,7 +3222,7 @@ function MonitorProxy:GameEvent(a1) end
 ---@return MonitorProxy
 function MonitorProxy.New() end
 
----@class HTTP : HostEngine.Object
+---@class HTTP : HostEngine.Behaviour
 HTTP = {}
 
 function HTTP.Clear() end
@@ -2304,14 +3246,14 @@ function HTTP.Update() end
 ---@return HTTP.http_cb_t
 function HTTP.http_cb_t(fn, self) end
 
----@class LocalizationText : HostEngine.Object
+---@class LocalizationText : HostEngine.UI.Text
 ---@field modifybl boolean
 ---@field texteff boolean
 ---@field loncalekey string
 ---@field text string
 LocalizationText = {}
 
----@class ShowCard : HostEngine.Object
+---@class ShowCard : HostEngine.ScriptComponent
 ---@field oriderpos vec3
 ShowCard = {}
 
@@ -2383,7 +3325,7 @@ function ABM:update() end
 ---@return ABM
 function ABM.New() end
 
----@class InputCall : HostEngine.Object
+---@class InputCall : HostEngine.ScriptComponent
 ---@field MouseScrollCall string
 ---@field MouseScrollVoid string
 ---@field RaycastHitCall string
@@ -2399,13 +3341,13 @@ function InputCall:HitCallOneNew(a1, a2) end
 ---@param a2 table
 function InputCall:HitCallOne(a1, a2) end
 
----@class Map2DCamera : HostEngine.Object
+---@class Map2DCamera : HostEngine.ScriptComponent
 ---@field Cam HostEngine.Camera @static
 ---@field canvas HostEngine.Canvas @static
 ---@field mCanvas HostEngine.Canvas
 Map2DCamera = {}
 
----@class MyLineDrawer3D : HostEngine.Object
+---@class MyLineDrawer3D : HostEngine.ScriptComponent
 ---@field arrow HostEngine.SpriteRenderer
 ---@field fromobj HostEngine.Transform
 ---@field pa vec3
@@ -2414,7 +3356,7 @@ MyLineDrawer3D = {}
 
 function MyLineDrawer3D:DoShow() end
 
----@class MyLineDrawer3DScene : HostEngine.Object
+---@class MyLineDrawer3DScene : HostEngine.ScriptComponent
 ---@field fromobj HostEngine.Transform
 ---@field pa vec3
 ---@field pb vec3
@@ -2437,7 +3379,7 @@ function MyLineDrawer3DScene:Setfade(a1) end
 
 function MyLineDrawer3DScene:DoShow() end
 
----@class CountyColor : HostEngine.Object
+---@class CountyColor : HostEngine.ScriptComponent
 ---@field colors vec4[]
 CountyColor = {}
 
@@ -2447,7 +3389,19 @@ CountyColor = {}
 function CountyColor:Setcolors(a1, a2, a3) end
 
 function CountyColor:DoOnValidate() end
--- slot MultiTouchScrollRect (empty)
+
+---@class MultiTouchScrollRect : HostEngine.UI.ScrollRect
+---@field MultiTouchPosition vec2 @read-only
+MultiTouchScrollRect = {}
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MultiTouchScrollRect:OnBeginDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MultiTouchScrollRect:OnDrag(a1) end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function MultiTouchScrollRect:OnEndDrag(a1) end
 
 -- reopened HostLua
 -- slot HostLua.[injection station] (empty)
@@ -2874,71 +3828,777 @@ function HostTween.Tweening.Core.QuaternionSetter(fn, self) end
 -- slot HostTween.Tweening.Core.[setter of rect offset] (empty)
 
 -- reopened HostEngine
--- slot HostEngine.[component] (empty)
--- slot HostEngine.[transform] (empty)
+
+---@class HostEngine.Component : HostEngine.Object
+---@field gameObject HostEngine.GameObject @read-only
+---@field transform HostEngine.Transform @read-only
+HostEngine.Component = {}
+
+---@param a1 Type
+---@return HostEngine.Component
+---@overload fun(self: HostEngine.Component, a1: string): HostEngine.Component
+function HostEngine.Component:GetComponent(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component[]
+function HostEngine.Component:GetComponents(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component
+---@overload fun(self: HostEngine.Component, a1: string): HostEngine.Component
+---@overload fun(self: HostEngine.Component, a1: Type, a2: boolean): HostEngine.Component
+---@overload fun(self: HostEngine.Component, a1: string, a2: boolean): HostEngine.Component
+function HostEngine.Component:GetComponentInChildren(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component[]
+---@overload fun(self: HostEngine.Component, a1: Type, a2: boolean): HostEngine.Component[]
+function HostEngine.Component:GetComponentsInChildren(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component
+function HostEngine.Component:GetComponentInParent(a1) end
+
+---@class HostEngine.Transform : HostEngine.Component
+---@field position vec3
+---@field localPosition vec3
+---@field rotation rotation
+---@field localRotation rotation
+---@field eulerAngles vec3
+---@field localEulerAngles vec3
+---@field localScale vec3
+---@field lossyScale vec3 @read-only
+---@field parent HostEngine.Transform
+---@field childCount number @read-only
+---@field root HostEngine.Transform @read-only
+---@field forward vec3 @read-only
+---@field right vec3 @read-only
+---@field up vec3 @read-only
+HostEngine.Transform = {}
+
+---@param a1 HostEngine.Transform
+---@overload fun(self: HostEngine.Transform, a1: HostEngine.Transform, a2: boolean)
+function HostEngine.Transform:SetParent(a1) end
+
+---@param a1 number
+---@return HostEngine.Transform
+function HostEngine.Transform:GetChild(a1) end
+
+---@param a1 string
+---@return HostEngine.Transform
+function HostEngine.Transform:Find(a1) end
+
+---@return number
+function HostEngine.Transform:GetSiblingIndex() end
+
+---@param a1 number
+function HostEngine.Transform:SetSiblingIndex(a1) end
+
+function HostEngine.Transform:SetAsFirstSibling() end
+
+function HostEngine.Transform:SetAsLastSibling() end
+
+---@param a1 HostEngine.Transform
+---@return boolean
+function HostEngine.Transform:IsChildOf(a1) end
+
+function HostEngine.Transform:DetachChildren() end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Transform:TransformPoint(a1) end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Transform:InverseTransformPoint(a1) end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Transform:TransformDirection(a1) end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Transform:InverseTransformDirection(a1) end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Transform:TransformVector(a1) end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Transform:InverseTransformVector(a1) end
+
+---@param a1 vec3
+---@overload fun(self: HostEngine.Transform, a1: vec3, a2: HostEngine.Space)
+function HostEngine.Transform:Translate(a1) end
+
+---@param a1 vec3
+---@overload fun(self: HostEngine.Transform, a1: vec3, a2: HostEngine.Space)
+---@overload fun(self: HostEngine.Transform, a1: vec3, a2: number)
+---@overload fun(self: HostEngine.Transform, a1: vec3, a2: number, a3: HostEngine.Space)
+function HostEngine.Transform:Rotate(a1) end
+
+---@param a1 vec3
+---@overload fun(self: HostEngine.Transform, a1: HostEngine.Transform)
+---@overload fun(self: HostEngine.Transform, a1: vec3, a2: vec3)
+---@overload fun(self: HostEngine.Transform, a1: HostEngine.Transform, a2: vec3)
+function HostEngine.Transform:LookAt(a1) end
+
+---@param a1 vec3
+---@param a2 rotation
+function HostEngine.Transform:SetPositionAndRotation(a1, a2) end
 -- slot HostEngine.[light] (empty)
--- slot HostEngine.[material] (empty)
--- slot HostEngine.[camera] (empty)
+
+---@class HostEngine.Material : HostEngine.Object
+---@field color colour
+---@field mainTexture HostEngine.Object
+HostEngine.Material = {}
+
+---@param a1 number
+---@param a2 number
+---@overload fun(self: HostEngine.Material, a1: string, a2: number)
+function HostEngine.Material:SetFloat(a1, a2) end
+
+---@param a1 number
+---@return number
+---@overload fun(self: HostEngine.Material, a1: string): number
+function HostEngine.Material:GetFloat(a1) end
+
+---@param a1 string
+function HostEngine.Material:EnableKeyword(a1) end
+
+---@param a1 string
+function HostEngine.Material:DisableKeyword(a1) end
+
+---@param a1 string
+---@return boolean
+function HostEngine.Material:IsKeywordEnabled(a1) end
+
+---@param a1 HostEngine.Material
+---@return HostEngine.Material
+function HostEngine.Material.New(a1) end
+
+---@class HostEngine.Camera : HostEngine.Behaviour
+---@field fieldOfView number
+---@field orthographic boolean
+---@field orthographicSize number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field cullingMask number
+---@field clearFlags HostEngine.CameraClearFlags
+---@field pixelWidth number @read-only
+---@field pixelHeight number @read-only
+---@field aspect number @read-only
+HostEngine.Camera = {}
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Camera:WorldToScreenPoint(a1) end
+
+---@param a1 vec3
+---@return vec3
+function HostEngine.Camera:ScreenToWorldPoint(a1) end
+
+---@param a1 vec3
+---@return HostEngine.Ray
+function HostEngine.Camera:ScreenPointToRay(a1) end
+
+function HostEngine.Camera:Render() end
 -- slot HostEngine.[audio source] (empty)
--- slot HostEngine.[canvas group] (empty)
--- slot HostEngine.[UI transform] (empty)
--- slot HostEngine.[rect] (empty)
--- slot HostEngine.[behaviour] (empty)
--- slot HostEngine.[script-component base] (empty)
--- slot HostEngine.[scene object] (empty)
+
+---@class HostEngine.CanvasGroup : HostEngine.Behaviour
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+HostEngine.CanvasGroup = {}
+
+---@class HostEngine.RectTransform : HostEngine.Transform
+---@field anchorMin vec2
+---@field anchorMax vec2
+---@field anchoredPosition vec2
+---@field anchoredPosition3D vec3
+---@field sizeDelta vec2
+---@field pivot vec2
+---@field offsetMin vec2
+---@field offsetMax vec2
+---@field rect HostEngine.Rect @read-only
+HostEngine.RectTransform = {}
+
+---@param a1 HostEngine.RectTransform.Axis
+---@param a2 number
+function HostEngine.RectTransform:SetSizeWithCurrentAnchors(a1, a2) end
+
+---@param a1 vec3[]
+---@return vec3[]
+function HostEngine.RectTransform:GetWorldCorners(a1) end
+
+---@param a1 vec3[]
+---@return vec3[]
+function HostEngine.RectTransform:GetLocalCorners(a1) end
+
+---@class HostEngine.Rect
+---@field x number
+---@field y number
+---@field width number
+---@field height number
+---@field xMin number @read-only
+---@field xMax number @read-only
+---@field yMin number @read-only
+---@field yMax number @read-only
+---@field center vec2 @read-only
+---@field size vec2 @read-only
+---@field position vec2 @read-only
+HostEngine.Rect = {}
+
+---@param a1 vec2
+---@return boolean
+function HostEngine.Rect:Contains(a1) end
+
+---@param a1 HostEngine.Rect
+---@return boolean
+function HostEngine.Rect:Overlaps(a1) end
+
+---@return HostEngine.Rect
+---@overload fun(a1: number, a2: number, a3: number, a4: number): HostEngine.Rect
+function HostEngine.Rect.New() end
+-- operator __eq
+
+---@class HostEngine.Behaviour : HostEngine.Component
+---@field enabled boolean
+---@field isActiveAndEnabled boolean @read-only
+HostEngine.Behaviour = {}
+
+---@class HostEngine.ScriptComponent : HostEngine.Behaviour
+HostEngine.ScriptComponent = {}
+
+---@param a1 string
+---@param a2 number
+function HostEngine.ScriptComponent:Invoke(a1, a2) end
+
+---@param a1 string
+---@param a2 number
+---@param a3 number
+function HostEngine.ScriptComponent:InvokeRepeating(a1, a2, a3) end
+
+---@overload fun(self: HostEngine.ScriptComponent, a1: string)
+function HostEngine.ScriptComponent:CancelInvoke() end
+
+---@return boolean
+---@overload fun(self: HostEngine.ScriptComponent, a1: string): boolean
+function HostEngine.ScriptComponent:IsInvoking() end
+
+---@class HostEngine.GameObject : HostEngine.Object
+---@field transform HostEngine.Transform @read-only
+---@field gameObject HostEngine.GameObject @read-only
+---@field activeSelf boolean @read-only
+---@field activeInHierarchy boolean @read-only
+---@field layer number
+---@field tag string
+HostEngine.GameObject = {}
+
+---@param a1 boolean
+function HostEngine.GameObject:SetActive(a1) end
+
+---@param a1 string
+---@return boolean
+function HostEngine.GameObject:CompareTag(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component
+---@overload fun(self: HostEngine.GameObject, a1: string): HostEngine.Component
+function HostEngine.GameObject:GetComponent(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component[]
+function HostEngine.GameObject:GetComponents(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component
+---@overload fun(self: HostEngine.GameObject, a1: string): HostEngine.Component
+---@overload fun(self: HostEngine.GameObject, a1: Type, a2: boolean): HostEngine.Component
+---@overload fun(self: HostEngine.GameObject, a1: string, a2: boolean): HostEngine.Component
+function HostEngine.GameObject:GetComponentInChildren(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component[]
+---@overload fun(self: HostEngine.GameObject, a1: Type, a2: boolean): HostEngine.Component[]
+function HostEngine.GameObject:GetComponentsInChildren(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component
+function HostEngine.GameObject:GetComponentInParent(a1) end
+
+---@param a1 Type
+---@return HostEngine.Component
+---@overload fun(self: HostEngine.GameObject, a1: string): HostEngine.Component
+function HostEngine.GameObject:AddComponent(a1) end
+
+---@param a1 string
+---@return HostEngine.GameObject
+function HostEngine.GameObject.Find(a1) end
+
+---@return HostEngine.GameObject
+---@overload fun(a1: string): HostEngine.GameObject
+function HostEngine.GameObject.New() end
 -- slot HostEngine.[tracked reference] (empty)
 -- slot HostEngine.[collider] (empty)
 -- slot HostEngine.[texture] (empty)
--- slot HostEngine.[2D texture] (empty)
--- slot HostEngine.[shader] (empty)
--- slot HostEngine.[renderer] (empty)
+
+---@class HostEngine.Texture2D : HostEngine.Object
+---@field width number @read-only
+---@field height number @read-only
+HostEngine.Texture2D = {}
+
+---@class HostEngine.Shader : HostLua.Object
+HostEngine.Shader = {}
+
+---@param a1 string
+---@return number
+function HostEngine.Shader.PropertyToID(a1) end
+
+---@class HostEngine.Renderer : HostEngine.Behaviour
+---@field sortingOrder number
+---@field sortingLayerName string
+---@field sharedMaterial HostEngine.Material
+---@field material HostEngine.Material
+---@field bounds bounds @read-only
+HostEngine.Renderer = {}
 -- slot HostEngine.[older web loader] (empty)
--- slot HostEngine.[audio clip] (empty)
--- slot HostEngine.[asset bundle] (empty)
--- slot HostEngine.[particle system] (empty)
--- slot HostEngine.[asynchronous operation] (empty)
+
+---@class HostEngine.AudioClip : HostEngine.Object
+---@field length number @read-only
+---@field channels number @read-only
+---@field frequency number @read-only
+---@field samples int64 @read-only
+HostEngine.AudioClip = {}
+
+---@class HostEngine.AssetBundle : HostEngine.Object
+HostEngine.AssetBundle = {}
+
+---@param a1 string
+---@return HostEngine.Object
+---@overload fun(self: HostEngine.AssetBundle, a1: string, a2: Type): HostEngine.Object
+function HostEngine.AssetBundle:LoadAsset(a1) end
+
+---@param a1 string
+---@return boolean
+function HostEngine.AssetBundle:Contains(a1) end
+
+---@return string[]
+function HostEngine.AssetBundle:GetAllAssetNames() end
+
+---@param a1 boolean
+function HostEngine.AssetBundle:Unload(a1) end
+
+---@class HostEngine.ParticleSystem : HostEngine.Component
+---@field emissionRate number
+HostEngine.ParticleSystem = {}
+
+---@class HostEngine.AsyncOperation : HostLua.Object
+---@field isDone boolean @read-only
+---@field progress number @read-only
+HostEngine.AsyncOperation = {}
 -- slot HostEngine.[animator] (empty)
 -- slot HostEngine.[skinned mesh renderer] (empty)
--- slot HostEngine.[debug log] (empty)
--- slot HostEngine.[sprite renderer] (empty)
--- slot HostEngine.[int vec2] (empty)
--- slot HostEngine.[sprite] (empty)
--- slot HostEngine.[canvas] (empty)
--- slot HostEngine.[UI-transform utility] (empty)
--- slot HostEngine.[web form] (empty)
--- slot HostEngine.[application] (empty)
--- slot HostEngine.[physics] (empty)
--- slot HostEngine.[time] (empty)
--- slot HostEngine.[screen] (empty)
--- slot HostEngine.[sleep time-out] (empty)
--- slot HostEngine.[input] (empty)
+
+---@class HostEngine.Debug : HostLua.Object
+HostEngine.Debug = {}
+
+---@param a1 any
+function HostEngine.Debug.Log(a1) end
+
+---@param a1 any
+function HostEngine.Debug.LogWarning(a1) end
+
+---@param a1 any
+function HostEngine.Debug.LogError(a1) end
+
+---@class HostEngine.SpriteRenderer : HostEngine.Renderer
+---@field sprite HostEngine.Object
+---@field color colour
+---@field flipX boolean
+---@field flipY boolean
+---@field size vec2
+HostEngine.SpriteRenderer = {}
+
+---@class HostEngine.Vector2Int
+---@field x number
+---@field y number
+HostEngine.Vector2Int = {}
+
+---@return HostEngine.Vector2Int
+---@overload fun(a1: number, a2: number): HostEngine.Vector2Int
+function HostEngine.Vector2Int.New() end
+-- operator __add
+-- operator __sub
+-- operator __eq
+
+---@class HostEngine.Sprite : HostEngine.Object
+---@field texture HostEngine.Texture2D @read-only
+HostEngine.Sprite = {}
+
+---@class HostEngine.Canvas : HostEngine.Behaviour
+---@field sortingOrder number
+---@field overrideSorting boolean
+---@field scaleFactor number @read-only
+---@field isRootCanvas boolean @read-only
+---@field sortingLayerName string
+HostEngine.Canvas = {}
+
+---@class HostEngine.RectTransformUtility : HostLua.Object
+HostEngine.RectTransformUtility = {}
+
+---@param a1 HostEngine.RectTransform
+---@param a2 vec2
+---@param a3 HostEngine.Object
+---@param a4 vec3
+---@return boolean
+function HostEngine.RectTransformUtility.ScreenPointToWorldPointInRectangle(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.RectTransform
+---@param a2 vec2
+---@param a3 HostEngine.Object
+---@param a4 vec2
+---@return boolean
+function HostEngine.RectTransformUtility.ScreenPointToLocalPointInRectangle(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.RectTransform
+---@param a2 vec2
+---@return boolean
+function HostEngine.RectTransformUtility.RectangleContainsScreenPoint(a1, a2) end
+
+---@class HostEngine.WWWForm : HostLua.Object
+HostEngine.WWWForm = {}
+
+---@param a1 string
+---@param a2 string
+function HostEngine.WWWForm:AddField(a1, a2) end
+
+---@return HostEngine.WWWForm
+function HostEngine.WWWForm.New() end
+
+---@class HostEngine.Application : HostLua.Object
+---@field platform number @read-only static
+---@field isEditor boolean @read-only static
+---@field version string @read-only static
+---@field identifier string @read-only static
+---@field dataPath string @read-only static
+---@field streamingAssetsPath string @read-only static
+---@field persistentDataPath string @read-only static
+---@field temporaryCachePath string @read-only static
+---@field internetReachability number @read-only static
+---@field targetFrameRate number @static
+---@field runInBackground boolean @static
+HostEngine.Application = {}
+
+---@overload fun(a1: number)
+function HostEngine.Application.Quit() end
+
+---@class HostEngine.Ray
+---@field origin vec3 @read-only
+---@field direction vec3 @read-only
+HostEngine.Ray = {}
+
+---@param a1 number
+---@return vec3
+function HostEngine.Ray:GetPoint(a1) end
+
+---@return HostEngine.Ray
+---@overload fun(a1: vec3, a2: vec3): HostEngine.Ray
+function HostEngine.Ray.New() end
+
+---@class HostEngine.RaycastHit
+---@field point vec3 @read-only
+---@field distance number @read-only
+---@field transform HostEngine.Transform @read-only
+---@field collider HostEngine.BoxCollider @read-only
+HostEngine.RaycastHit = {}
+
+---@return HostEngine.RaycastHit
+function HostEngine.RaycastHit.New() end
+
+---@class HostEngine.Physics : HostLua.Object
+HostEngine.Physics = {}
+
+---@param a1 HostEngine.Ray
+---@param a2 HostEngine.RaycastHit
+---@return boolean
+---@overload fun(a1: HostEngine.Ray, a2: HostEngine.RaycastHit, a3: number): boolean
+function HostEngine.Physics.Raycast(a1, a2) end
+
+---@class HostEngine.Time : HostLua.Object
+---@field deltaTime number @read-only static
+---@field unscaledDeltaTime number @read-only static
+---@field fixedDeltaTime number @static
+---@field timeScale number @static
+---@field time number @read-only static
+---@field unscaledTime number @read-only static
+---@field realtimeSinceStartup number @read-only static
+---@field frameCount number @read-only static
+HostEngine.Time = {}
+
+---@class HostEngine.Screen : HostLua.Object
+---@field width number @read-only static
+---@field height number @read-only static
+---@field sleepTimeout number @static
+HostEngine.Screen = {}
+
+---@param a1 number
+---@param a2 number
+function HostEngine.Screen.SetResolution(a1, a2) end
+
+---@class HostEngine.SleepTimeout : HostLua.Object
+---@field NeverSleep number @constant -1
+---@field SystemSetting number @constant -2
+HostEngine.SleepTimeout = {}
+
+---@class HostEngine.Input : HostLua.Object
+---@field mousePosition vec3 @read-only static
+HostEngine.Input = {}
+
+---@param a1 number
+---@return boolean
+function HostEngine.Input.GetMouseButton(a1) end
+
+---@param a1 number
+---@return boolean
+function HostEngine.Input.GetMouseButtonDown(a1) end
+
+---@param a1 number
+---@return boolean
+function HostEngine.Input.GetMouseButtonUp(a1) end
+
+---@param a1 HostEngine.KeyCode
+---@return boolean
+function HostEngine.Input.GetKey(a1) end
+
+---@param a1 HostEngine.KeyCode
+---@return boolean
+function HostEngine.Input.GetKeyDown(a1) end
+
+---@param a1 string
+---@return number
+function HostEngine.Input.GetAxis(a1) end
 -- slot HostEngine.[quality settings] (empty)
--- slot HostEngine.[render settings] (empty)
--- slot HostEngine.[built-in resources] (empty)
--- slot HostEngine.[camera clear flags] (empty)
+
+---@class HostEngine.RenderSettings : HostLua.Object
+---@field ambientLight colour @static
+HostEngine.RenderSettings = {}
+
+---@class HostEngine.Resources : HostLua.Object
+HostEngine.Resources = {}
+
+---@param a1 string
+---@return HostEngine.Object
+---@overload fun(a1: string, a2: Type): HostEngine.Object
+function HostEngine.Resources.Load(a1) end
+
+---@enum HostEngine.CameraClearFlags
+HostEngine.CameraClearFlags = {
+  Skybox = 1,
+  SolidColor = 2,
+  Depth = 3,
+  Nothing = 4,
+}
 -- slot HostEngine.[light type] (empty)
--- slot HostEngine.[key code] (empty)
--- slot HostEngine.[space] (empty)
+
+---@enum HostEngine.KeyCode
+HostEngine.KeyCode = {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Alpha0 = 48,
+  Alpha1 = 49,
+  Alpha2 = 50,
+  Alpha3 = 51,
+  Alpha4 = 52,
+  Alpha5 = 53,
+  Alpha6 = 54,
+  Alpha7 = 55,
+  Alpha8 = 56,
+  Alpha9 = 57,
+  A = 97,
+  D = 100,
+  S = 115,
+  W = 119,
+  UpArrow = 273,
+  DownArrow = 274,
+  RightArrow = 275,
+  LeftArrow = 276,
+  Mouse0 = 323,
+  Mouse1 = 324,
+  Mouse2 = 325,
+}
+
+---@enum HostEngine.Space
+HostEngine.Space = {
+  World = 0,
+  Self = 1,
+}
 -- slot HostEngine.[animation blend mode] (empty)
 -- slot HostEngine.[queue mode] (empty)
 -- slot HostEngine.[play mode] (empty)
 -- slot HostEngine.[wrap mode] (empty)
 
 HostEngine.UI = {}
--- slot HostEngine.UI.[graphic] (empty)
+
+---@class HostEngine.UI.Graphic : HostEngine.Behaviour
+---@field color colour
+---@field raycastTarget boolean
+---@field alpha number
+---@field rectTransform HostEngine.RectTransform @read-only
+---@field canvas HostEngine.Canvas @read-only
+HostEngine.UI.Graphic = {}
+
+---@param a1 number
+---@param a2 number
+---@param a3 boolean
+function HostEngine.UI.Graphic:CrossFadeAlpha(a1, a2, a3) end
+
+---@param a1 colour
+---@param a2 number
+---@param a3 boolean
+---@param a4 boolean
+function HostEngine.UI.Graphic:CrossFadeColor(a1, a2, a3, a4) end
 -- slot HostEngine.UI.[masked graphic] (empty)
--- slot HostEngine.UI.[image] (empty)
--- slot HostEngine.UI.[raw image] (empty)
--- slot HostEngine.UI.[text] (empty)
+
+---@class HostEngine.UI.Image : HostEngine.UI.Graphic
+---@field sprite HostEngine.Object
+---@field fillAmount number
+---@field preserveAspect boolean
+---@field alphaHitTestMinimumThreshold number
+HostEngine.UI.Image = {}
+
+---@class HostEngine.UI.RawImage : HostEngine.UI.Graphic
+---@field texture HostEngine.Object
+HostEngine.UI.RawImage = {}
+
+---@class HostEngine.UI.Text : HostEngine.UI.Graphic
+---@field text string
+---@field fontSize number
+---@field lineSpacing number
+---@field supportRichText boolean
+---@field preferredWidth number @read-only
+---@field preferredHeight number @read-only
+HostEngine.UI.Text = {}
 -- slot HostEngine.UI.[selectable] (empty)
--- slot HostEngine.UI.[button] (empty)
--- slot HostEngine.UI.[toggle] (empty)
--- slot HostEngine.UI.[toggle group] (empty)
--- slot HostEngine.UI.[slider] (empty)
+
+---@class HostEngine.UI.Button : HostEngine.Behaviour
+---@field interactable boolean
+---@field onClick HostEngine.UI.Button.ButtonClickedEvent @read-only
+HostEngine.UI.Button = {}
+
+---@return boolean
+function HostEngine.UI.Button:IsInteractable() end
+
+---@class HostEngine.UI.Toggle : HostEngine.Behaviour
+---@field interactable boolean
+---@field isOn boolean
+---@field group HostEngine.UI.ToggleGroup
+---@field onValueChanged HostEngine.UI.ToggleEvent @read-only
+HostEngine.UI.Toggle = {}
+
+---@param a1 boolean
+function HostEngine.UI.Toggle:SetIsOnWithoutNotify(a1) end
+
+---@return boolean
+function HostEngine.UI.Toggle:IsInteractable() end
+
+---@class HostEngine.UI.ToggleEvent : HostEngine.Events.UiEventBase
+HostEngine.UI.ToggleEvent = {}
+
+---@param a1 HostEngine.UI.Toggle.UiBoolCallback
+function HostEngine.UI.ToggleEvent:AddListener(a1) end
+
+---@param a1 HostEngine.UI.Toggle.UiBoolCallback
+function HostEngine.UI.ToggleEvent:RemoveListener(a1) end
+
+function HostEngine.UI.ToggleEvent:RemoveAllListeners() end
+
+---@param a1 boolean
+function HostEngine.UI.ToggleEvent:Invoke(a1) end
+
+---@class HostEngine.UI.ToggleGroup : HostEngine.Behaviour
+---@field allowSwitchOff boolean
+HostEngine.UI.ToggleGroup = {}
+
+---@return boolean
+function HostEngine.UI.ToggleGroup:AnyTogglesOn() end
+
+function HostEngine.UI.ToggleGroup:SetAllTogglesOff() end
+
+---@class HostEngine.UI.Slider : HostEngine.Behaviour
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field interactable boolean
+---@field onValueChanged HostEngine.UI.Slider.SliderEvent @read-only
+---@field value number
+---@field normalizedValue number
+HostEngine.UI.Slider = {}
+
+---@param a1 number
+function HostEngine.UI.Slider:SetValueWithoutNotify(a1) end
 -- slot HostEngine.UI.[scrollbar] (empty)
--- slot HostEngine.UI.[input field] (empty)
--- slot HostEngine.UI.[dropdown] (empty)
--- slot HostEngine.UI.[scroll view] (empty)
+
+---@class HostEngine.UI.InputField : HostEngine.Behaviour
+---@field interactable boolean
+---@field onValueChanged HostEngine.UI.InputField.OnChangeEvent @read-only
+---@field onEndEdit HostEngine.Events.UiTextEvent @read-only
+---@field text string
+---@field isFocused boolean @read-only
+HostEngine.UI.InputField = {}
+
+function HostEngine.UI.InputField:ActivateInputField() end
+
+function HostEngine.UI.InputField:DeactivateInputField() end
+
+---@class HostEngine.UI.Dropdown : HostEngine.Behaviour
+---@field captionText HostEngine.UI.Text
+---@field interactable boolean
+---@field onValueChanged HostEngine.UI.DropdownEvent @read-only
+---@field value number
+HostEngine.UI.Dropdown = {}
+
+function HostEngine.UI.Dropdown:ClearOptions() end
+
+function HostEngine.UI.Dropdown:RefreshShownValue() end
+
+function HostEngine.UI.Dropdown:Show() end
+
+function HostEngine.UI.Dropdown:Hide() end
+
+---@class HostEngine.UI.DropdownEvent : HostEngine.Events.UiEventBase
+HostEngine.UI.DropdownEvent = {}
+
+---@param a1 HostEngine.UI.Dropdown.UiIntCallback
+function HostEngine.UI.DropdownEvent:AddListener(a1) end
+
+---@param a1 HostEngine.UI.Dropdown.UiIntCallback
+function HostEngine.UI.DropdownEvent:RemoveListener(a1) end
+
+function HostEngine.UI.DropdownEvent:RemoveAllListeners() end
+
+---@param a1 number
+function HostEngine.UI.DropdownEvent:Invoke(a1) end
+
+---@class HostEngine.UI.ScrollRect : HostEngine.ScriptComponent
+---@field content HostEngine.RectTransform
+---@field viewport HostEngine.RectTransform
+---@field horizontal boolean
+---@field vertical boolean
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field velocity vec2
+---@field normalizedPosition vec2 @read-only
+HostEngine.UI.ScrollRect = {}
+
+function HostEngine.UI.ScrollRect:StopMovement() end
 -- slot HostEngine.UI.[shadow effect] (empty)
 -- slot HostEngine.UI.[layout group] (empty)
 -- slot HostEngine.UI.[horizontal layout group] (empty)
@@ -2946,49 +4606,185 @@ HostEngine.UI = {}
 -- slot HostEngine.UI.[grid layout group] (empty)
 -- slot HostEngine.UI.[layout element] (empty)
 
-HostEngine.UI.InputField = {}
--- slot HostEngine.UI.InputField.[input-field change event] (empty)
+-- reopened HostEngine.UI.InputField
+
+---@class HostEngine.UI.InputField.OnChangeEvent : HostEngine.Events.UiTextEvent
+HostEngine.UI.InputField.OnChangeEvent = {}
 -- slot HostEngine.UI.InputField.[input validation] (empty)
 
-HostEngine.UI.Slider = {}
--- slot HostEngine.UI.Slider.[slider event] (empty)
+-- reopened HostEngine.UI.Slider
 
-HostEngine.UI.Button = {}
--- slot HostEngine.UI.Button.[button click event] (empty)
+---@class HostEngine.UI.Slider.SliderEvent : HostEngine.Events.UiFloatEvent
+HostEngine.UI.Slider.SliderEvent = {}
 
-HostEngine.EventSystem = {}
--- slot HostEngine.EventSystem.[pointer event] (empty)
--- slot HostEngine.EventSystem.[UI behaviour] (empty)
--- slot HostEngine.EventSystem.[event trigger] (empty)
--- slot HostEngine.EventSystem.[UI event] (empty)
--- slot HostEngine.EventSystem.[event data base] (empty)
+-- reopened HostEngine.UI.Button
 
-HostEngine.UITransform = {}
--- slot HostEngine.UITransform.[UI-transform axis] (empty)
--- slot HostEngine.UITransform.[driven-properties callback] (empty)
+---@class HostEngine.UI.Button.ButtonClickedEvent : HostEngine.Events.UiAction
+HostEngine.UI.Button.ButtonClickedEvent = {}
+
+HostEngine.EventSystems = {}
+
+---@class HostEngine.EventSystems.PointerEventData : HostEngine.EventSystems.BaseEventData
+---@field pointerId number
+---@field position vec2
+---@field delta vec2
+---@field pressPosition vec2
+---@field scrollDelta vec2
+---@field pointerPress HostEngine.GameObject
+---@field pointerDrag HostEngine.GameObject
+---@field pointerEnter HostEngine.GameObject
+---@field eligibleForClick boolean
+---@field dragging boolean
+---@field clickCount number
+---@field clickTime number
+---@field useDragThreshold boolean
+HostEngine.EventSystems.PointerEventData = {}
+
+---@return boolean
+function HostEngine.EventSystems.PointerEventData:IsPointerMoving() end
+-- slot HostEngine.EventSystems.[UI behaviour] (empty)
+
+---@class HostEngine.EventSystems.EventTrigger : HostEngine.Behaviour
+HostEngine.EventSystems.EventTrigger = {}
+
+---@class HostEngine.EventSystems.EventSystem : HostEngine.Behaviour
+---@field current HostEngine.EventSystems.EventSystem @read-only static
+---@field pointerPosition vec2
+HostEngine.EventSystems.EventSystem = {}
+
+---@return boolean
+function HostEngine.EventSystems.EventSystem:IsPointerOverGameObject() end
+
+---@class HostEngine.EventSystems.BaseEventData : HostEngine.Object
+---@field selectedObject HostEngine.GameObject
+---@field used boolean @read-only
+HostEngine.EventSystems.BaseEventData = {}
+
+function HostEngine.EventSystems.BaseEventData:Use() end
+
+function HostEngine.EventSystems.BaseEventData:Reset() end
+
+-- reopened HostEngine.RectTransform
+
+---@enum HostEngine.RectTransform.Axis
+HostEngine.RectTransform.Axis = {
+  Horizontal = 0,
+  Vertical = 1,
+}
+-- slot HostEngine.RectTransform.[driven-properties callback] (empty)
 
 HostEngine.Web = {}
--- slot HostEngine.Web.[web request] (empty)
--- slot HostEngine.Web.[download handler] (empty)
--- slot HostEngine.Web.[buffer download handler] (empty)
+
+---@class HostEngine.Web.WebRequest : HostLua.Object
+---@field url string @read-only
+---@field method string @read-only
+---@field isDone boolean @read-only
+---@field isNetworkError boolean @read-only
+---@field isHttpError boolean @read-only
+---@field responseCode number @read-only
+---@field error string @read-only
+---@field downloadedBytes number @read-only
+---@field downloadProgress number @read-only
+---@field downloadHandler HostEngine.Web.DownloadHandlerBuffer @read-only
+---@field timeout number
+HostEngine.Web.WebRequest = {}
+
+---@param a1 string
+---@return HostEngine.Web.WebRequest
+function HostEngine.Web.WebRequest.Get(a1) end
+
+---@param a1 string
+---@param a2 string
+---@param a3 string
+---@return HostEngine.Web.WebRequest
+function HostEngine.Web.WebRequest.Post(a1, a2, a3) end
+
+---@return boolean
+function HostEngine.Web.WebRequest:SendWebRequest() end
+
+function HostEngine.Web.WebRequest:Abort() end
+
+---@param a1 string
+---@param a2 string
+function HostEngine.Web.WebRequest:SetRequestHeader(a1, a2) end
+
+---@class HostEngine.Web.DownloadHandler : HostLua.Object
+---@field text string @read-only
+---@field data bytes @read-only
+---@field isDone boolean @read-only
+HostEngine.Web.DownloadHandler = {}
+
+---@class HostEngine.Web.DownloadHandlerBuffer : HostEngine.Web.DownloadHandler
+HostEngine.Web.DownloadHandlerBuffer = {}
 
 HostEngine.Events = {}
--- slot HostEngine.Events.[event base] (empty)
--- slot HostEngine.Events.[event] (empty)
--- slot HostEngine.Events.[event of text] (empty)
--- slot HostEngine.Events.[event of float32] (empty)
--- slot HostEngine.Events.[callback] (empty)
--- slot HostEngine.Events.[callback of text] (empty)
--- slot HostEngine.Events.[callback of float32] (empty)
 
-HostEngine.Camera = {}
+---@class HostEngine.Events.UiEventBase : HostLua.Object
+HostEngine.Events.UiEventBase = {}
+
+function HostEngine.Events.UiEventBase:RemoveAllListeners() end
+
+---@return number
+function HostEngine.Events.UiEventBase:GetListenerCount() end
+
+---@class HostEngine.Events.UiAction : HostEngine.Events.UiEventBase
+HostEngine.Events.UiAction = {}
+
+---@param a1 HostEngine.Events.UiCallback
+function HostEngine.Events.UiAction:AddListener(a1) end
+
+---@param a1 HostEngine.Events.UiCallback
+function HostEngine.Events.UiAction:RemoveListener(a1) end
+
+function HostEngine.Events.UiAction:Invoke() end
+
+---@class HostEngine.Events.UiTextEvent : HostEngine.Events.UiEventBase
+HostEngine.Events.UiTextEvent = {}
+
+---@param a1 HostEngine.Events.UiTextCallback
+function HostEngine.Events.UiTextEvent:AddListener(a1) end
+
+---@param a1 HostEngine.Events.UiTextCallback
+function HostEngine.Events.UiTextEvent:RemoveListener(a1) end
+
+---@param a1 string
+function HostEngine.Events.UiTextEvent:Invoke(a1) end
+
+---@class HostEngine.Events.UiFloatEvent : HostEngine.Events.UiEventBase
+HostEngine.Events.UiFloatEvent = {}
+
+---@param a1 HostEngine.Events.UiFloatCallback
+function HostEngine.Events.UiFloatEvent:AddListener(a1) end
+
+---@param a1 HostEngine.Events.UiFloatCallback
+function HostEngine.Events.UiFloatEvent:RemoveListener(a1) end
+
+---@param a1 number
+function HostEngine.Events.UiFloatEvent:Invoke(a1) end
+
+---@param fn function?
+---@param self table?
+---@return HostEngine.Events.UiCallback
+function HostEngine.Events.UiCallback(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostEngine.Events.UiTextCallback
+function HostEngine.Events.UiTextCallback(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostEngine.Events.UiFloatCallback
+function HostEngine.Events.UiFloatCallback(fn, self) end
+
+-- reopened HostEngine.Camera
 
 ---@param fn function?
 ---@param self table?
 ---@return HostEngine.Camera.CameraCallback
 function HostEngine.Camera.CameraCallback(fn, self) end
 
-HostEngine.Application = {}
+-- reopened HostEngine.Application
 
 ---@param fn function?
 ---@param self table?
@@ -3005,7 +4801,7 @@ function HostEngine.Application.AdvertisingIdentifierCallback(fn, self) end
 ---@return HostEngine.Application.LogCallback
 function HostEngine.Application.LogCallback(fn, self) end
 
-HostEngine.AudioClip = {}
+-- reopened HostEngine.AudioClip
 
 ---@param fn function?
 ---@param self table?
@@ -3017,7 +4813,7 @@ function HostEngine.AudioClip.SampleReaderCallback(fn, self) end
 ---@return HostEngine.AudioClip.SamplePositionCallback
 function HostEngine.AudioClip.SamplePositionCallback(fn, self) end
 
-HostEngine.Canvas = {}
+-- reopened HostEngine.Canvas
 
 ---@param fn function?
 ---@param self table?
@@ -3026,15 +4822,18 @@ function HostEngine.Canvas.BeforeRenderCallback(fn, self) end
 
 KVL = {}
 
----@class KVL.GameMain : HostEngine.Object
+---@class KVL.GameMain : HostEngine.ScriptComponent
 ---@field LoadingLan string
 ---@field UseAB boolean
 ---@field UseUpdata boolean
 ---@field UpdaterSetActive boolean
 ---@field testUpdate boolean
 ---@field appInfoURL string
+---@field VERSION VersionInfo
+---@field gamesetting GameMain.GameSetting
 ---@field current HostEngine.SystemLanguage
 ---@field weburlwnd WebURLWnd
+---@field closelist HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field SelfToken string @static
 ---@field pushchannel string @static
 ---@field projectid string @static
@@ -3075,6 +4874,7 @@ KVL = {}
 ---@field SceneProxy KVL.Proxy.SceneCompProxy @read-only static
 ---@field ResManProxy KVL.Proxy.ResManCompProxy @read-only static
 ---@field PreManProxy KVL.Proxy.PreManCompProxy @read-only static
+---@field WebRequestProxy KVL.Network.WebRequestCompProxy @read-only static
 ---@field RechargeProcxy KVL.Proxy.RechargeManCompProxy @read-only static
 ---@field SoundProxy KVL.Proxy.SoundManCompProxy @read-only static
 ---@field LoadLuaSuccess function @read-only static
@@ -3152,6 +4952,9 @@ function KVL.GameMain:QXSDKPayAppleStoreCallBack(a1) end
 ---@param a1 boolean
 function KVL.GameMain.SetReStartGame(a1) end
 
+---@param a1 table
+function KVL.GameMain.ShowTree(a1) end
+
 ---@class KVL.UIFormLuaLogic : HostQuarnFramework.Runtime.UIFormLogic
 ---@field rframe RFrame @read-only
 KVL.UIFormLuaLogic = {}
@@ -3192,6 +4995,13 @@ function KVL.UIFormLuaLogic:DestoryObj(a1) end
 function KVL.UIFormLuaLogic:DestroyImmediate(a1) end
 
 ---@param a1 HostEngine.GameObject
+function KVL.UIFormLuaLogic:DestoryTargeAllChildren(a1) end
+
+---@param a1 HostEngine.GameObject
+---@return HostEngine.GameObject
+function KVL.UIFormLuaLogic:Clone(a1) end
+
+---@param a1 HostEngine.GameObject
 ---@param a2 string
 function KVL.UIFormLuaLogic:SetLabel(a1, a2) end
 
@@ -3199,6 +5009,44 @@ function KVL.UIFormLuaLogic:SetLabel(a1, a2) end
 ---@param a2 string
 ---@param a3 string
 function KVL.UIFormLuaLogic:SetLabelGradientColor(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function KVL.UIFormLuaLogic:DORotate(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function KVL.UIFormLuaLogic:DOMove(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function KVL.UIFormLuaLogic:DOScale(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 number
+---@param a3 number
+function KVL.UIFormLuaLogic:SetTweenerDORotate(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 HostEngine.GameObject
+---@param a3 number
+function KVL.UIFormLuaLogic:SetTweenerDOMove(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 HostEngine.GameObject
+---@param a3 number
+function KVL.UIFormLuaLogic:SetTweenerDOMove2(a1, a2, a3) end
+
+---@param a1 HostEngine.GameObject
+---@param a2 HostEngine.GameObject
+---@param a3 number
+function KVL.UIFormLuaLogic:SetTweenerDOScale(a1, a2, a3) end
 
 ---@param a1 number
 ---@param a2 number
@@ -3250,9 +5098,11 @@ function KVL.UIFormLuaLogic:GetTextType(a1) end
 ---@param a2 string
 ---@return HostEngine.Transform
 function KVL.UIFormLuaLogic:GetComponentByLocalPath(a1, a2) end
+
+function KVL.UIFormLuaLogic:UnloadUnusedAssets() end
 -- slot KVL.[outline component] (empty)
 
----@class KVL.Outline1 : HostEngine.Object
+---@class KVL.Outline1 : HostEngine.ScriptComponent
 ---@field color number
 ---@field eraseRenderer boolean
 ---@field IsFindOutline2 boolean
@@ -3466,11 +5316,30 @@ function KVL.Proxy.ResManCompProxy:LoadAsset(a1) end
 ---@param a1 HostEngine.Object
 function KVL.Proxy.ResManCompProxy:UnloadAsset(a1) end
 
+---@param a1 any
+---@param a2 string
+---@param a3 number
+function KVL.Proxy.ResManCompProxy:LoadAssetSuccessCallbackX(a1, a2, a3) end
+
+---@param a1 string
+---@param a2 any
+---@param a3 number
+---@param a4 any
+function KVL.Proxy.ResManCompProxy:LoadAssetSuccessCallback(a1, a2, a3, a4) end
+
+---@param a1 string
+---@param a2 QuarnFramework.Resource.LoadResourceStatus
+---@param a3 string
+---@param a4 any
+function KVL.Proxy.ResManCompProxy:LoadAssetFailureCallback(a1, a2, a3, a4) end
+
 ---@return KVL.Proxy.ResManCompProxy
 function KVL.Proxy.ResManCompProxy.New() end
 
 ---@class KVL.Proxy.PreManCompProxy : KVL.Proxy.IStaticClear
 ---@field Instance KVL.Proxy.PreManCompProxy @read-only static
+---@field Premancompfailure function @read-only
+---@field Premancompsuccess function @read-only
 KVL.Proxy.PreManCompProxy = {}
 
 function KVL.Proxy.PreManCompProxy:Clear() end
@@ -3483,11 +5352,26 @@ function KVL.Proxy.PreManCompProxy:InstanceAsset(a1) end
 ---@param a3 number
 function KVL.Proxy.PreManCompProxy:LoadAssetSuccessCallbackX(a1, a2, a3) end
 
+---@param a1 string
+---@param a2 any
+---@param a3 number
+---@param a4 any
+function KVL.Proxy.PreManCompProxy:LoadAssetSuccessCallback(a1, a2, a3, a4) end
+
+---@param a1 string
+---@param a2 QuarnFramework.Resource.LoadResourceStatus
+---@param a3 string
+---@param a4 any
+function KVL.Proxy.PreManCompProxy:LoadAssetFailureCallback(a1, a2, a3, a4) end
+
 ---@return KVL.Proxy.PreManCompProxy
 function KVL.Proxy.PreManCompProxy.New() end
 
 ---@class KVL.Proxy.RechargeManCompProxy : KVL.Proxy.IStaticClear
 ---@field Instance KVL.Proxy.RechargeManCompProxy @read-only static
+---@field Errorcodewnd function @read-only
+---@field closepcbtn function @read-only
+---@field Setcurrentprice function @read-only
 KVL.Proxy.RechargeManCompProxy = {}
 
 function KVL.Proxy.RechargeManCompProxy:Clear() end
@@ -3509,11 +5393,28 @@ function KVL.Proxy.RechargeManCompProxy:SendCreateOrder(a1, a2, a3, a4) end
 ---@param a2 number
 function KVL.Proxy.RechargeManCompProxy:SendCreatOrderType(a1, a2) end
 
+---@param a1 HostStd.Collections.Hashtable
+function KVL.Proxy.RechargeManCompProxy:SendVerificationOrder(a1) end
+
+---@param a1 string
+---@param a2 string
+---@param a3 string
+---@param a4 HostStd.Collections.Hashtable
+function KVL.Proxy.RechargeManCompProxy:SendCreatServerOrder(a1, a2, a3, a4) end
+
+---@param a1 string
+---@param a2 string
+---@param a3 string
+---@param a4 HostStd.Collections.Hashtable
+function KVL.Proxy.RechargeManCompProxy:SendCreatPCServerOrder(a1, a2, a3, a4) end
+
 ---@return KVL.Proxy.RechargeManCompProxy
 function KVL.Proxy.RechargeManCompProxy.New() end
 
 ---@class KVL.Proxy.SoundManCompProxy : KVL.Proxy.IStaticClear
 ---@field Instance KVL.Proxy.SoundManCompProxy @read-only static
+---@field Soundcompfailure function @read-only
+---@field Soundcompsuccess function @read-only
 KVL.Proxy.SoundManCompProxy = {}
 
 function KVL.Proxy.SoundManCompProxy:Clear() end
@@ -3554,6 +5455,8 @@ function KVL.Proxy.SoundManCompProxy:PlaySoundTime(a1, a2) end
 function KVL.Proxy.SoundManCompProxy.New() end
 
 ---@class KVL.Proxy.LocalizationManCompProxy : KVL.Proxy.IStaticClear
+---@field Lanmanlua function @read-only
+---@field Luamanrefreshcallback function @read-only
 ---@field Instance KVL.Proxy.LocalizationManCompProxy @read-only static
 ---@field GetCurrentLanguage number @read-only
 KVL.Proxy.LocalizationManCompProxy = {}
@@ -3613,7 +5516,7 @@ KVL.RecycleList = {}
 
 KVL.WorldMap = {}
 
----@class KVL.WorldMap.WorldMapResManager : HostEngine.Object
+---@class KVL.WorldMap.WorldMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean
 KVL.WorldMap.WorldMapResManager = {}
 
@@ -3675,7 +5578,7 @@ function KVL.WorldMap.WorldMapResManager:AddpSaveMapData(a1) end
 ---@param a1 HostEngine.GameObject
 function KVL.WorldMap.WorldMapResManager:CloseAndSaveMapObj(a1) end
 
----@class KVL.WorldMap.WarMapResManager : HostEngine.Object
+---@class KVL.WorldMap.WarMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean @static
 ---@field mapCellData IMapCellData
 ---@field GetmapWidth number @read-only
@@ -3720,7 +5623,7 @@ function KVL.WorldMap.WarMapResManager:SetRegionInfo(a1, a2) end
 ---@param a1 HostEngine.GameObject
 function KVL.WorldMap.WarMapResManager:CloseAndSaveMapObj(a1) end
 
----@class KVL.WorldMap.PracticeMapResManager : HostEngine.Object
+---@class KVL.WorldMap.PracticeMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean @static
 ---@field mapCellData IMapCellData
 ---@field GetmapWidth number @read-only
@@ -3770,16 +5673,83 @@ function KVL.WorldMap.PracticeMapResManager:GetListObj(a1) end
 function KVL.WorldMap.PracticeMapResManager:CloseAndSaveMapObj(a1) end
 
 KVL.UI = {}
--- slot KVL.UI.Utility (empty)
+
+---@class KVL.UI.Utility : HostLua.Object
+KVL.UI.Utility = {}
+
+function KVL.UI.Utility.RemoveGameStartupUI() end
+
+---@return KVL.UI.Utility
+function KVL.UI.Utility.New() end
 
 KVL.Startup = {}
--- slot KVL.Startup.UpdateManager (empty)
+
+---@class KVL.Startup.UpdateManager : HostLua.Object
+---@field AppInfo_URL string
+---@field curAppVersion string
+---@field newAppVersion string
+---@field curResVersion number
+---@field newResVersion number
+---@field newResLength number
+---@field newResHashCode number
+---@field newResZipLength number
+---@field newResZipHashCode number
+---@field newApkPatchHashCode number
+---@field newApkPatchLength number
+---@field newApkHashCode number
+---@field newApkLength number
+---@field NeedUpdateApp boolean
+---@field ForceUpdateApp boolean
+---@field IsFullApk boolean
+---@field GotoTheURL boolean
+---@field ServerListURL string
+---@field communityurl string
+---@field ResURL string
+---@field AppURL string
+---@field UpdateImgURL string
+---@field NoticeURL string
+---@field RecordUserInfoURL string
+---@field PayCreateOrderURL string
+---@field PayVerifyOrderURL string
+---@field UpdateDesc string
+---@field appType KVL.Startup.UpdateManager.AppType
+---@field updateState KVL.Startup.UpdateManager.UpdateState
+---@field localization KVL.Startup.Localization
+---@field Instance KVL.Startup.UpdateManager @read-only static
+KVL.Startup.UpdateManager = {}
+
+---@param a1 string
+function KVL.Startup.UpdateManager:ParseURIConfig(a1) end
+
+---@return HostEngine.WWWForm
+function KVL.Startup.UpdateManager:GetAppInitPostData() end
+
+---@param a1 string
+function KVL.Startup.UpdateManager:ParseGameInitInfo(a1) end
+
+---@return boolean
+function KVL.Startup.UpdateManager:IsAppNeedUpdate() end
+
+---@return QuarnFramework.Resource.CheckVersionListResult
+function KVL.Startup.UpdateManager:CheckVersionList() end
+
+function KVL.Startup.UpdateManager:UpdateVersionList() end
+
+function KVL.Startup.UpdateManager:CheckResources() end
+
+function KVL.Startup.UpdateManager:UpdateResources() end
 
 HostQuarnFramework = {}
 
 HostQuarnFramework.Runtime = {}
 
 ---@class HostQuarnFramework.Runtime.UIComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
+---@field UIGroupCount number @read-only
+---@field InstanceRoot HostEngine.Transform @read-only
+---@field InstanceAutoReleaseInterval number
+---@field InstanceCapacity number
+---@field InstanceExpireTime number
+---@field InstancePriority number
 HostQuarnFramework.Runtime.UIComponent = {}
 
 ---@param a1 string
@@ -3787,16 +5757,38 @@ HostQuarnFramework.Runtime.UIComponent = {}
 function HostQuarnFramework.Runtime.UIComponent:HasUIGroup(a1) end
 
 ---@param a1 string
----@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string, a2: number)
+---@return boolean
+---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string, a2: number): boolean
 function HostQuarnFramework.Runtime.UIComponent:AddUIGroup(a1) end
 
 ---@param a1 number
+---@return boolean
+---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string): boolean
+function HostQuarnFramework.Runtime.UIComponent:HasUIForm(a1) end
+
+---@param a1 number
 ---@return HostQuarnFramework.Runtime.UIForm
+---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string): HostQuarnFramework.Runtime.UIForm
 function HostQuarnFramework.Runtime.UIComponent:GetUIForm(a1) end
+
+---@param a1 string
+---@return HostQuarnFramework.Runtime.UIForm[]
+function HostQuarnFramework.Runtime.UIComponent:GetUIForms(a1) end
+
+---@return HostQuarnFramework.Runtime.UIForm[]
+function HostQuarnFramework.Runtime.UIComponent:GetAllLoadedUIForms() end
+
+---@return int32[]
+function HostQuarnFramework.Runtime.UIComponent:GetAllLoadingUIFormSerialIds() end
 
 ---@param a1 number
 ---@return boolean
+---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string): boolean
 function HostQuarnFramework.Runtime.UIComponent:IsLoadingUIForm(a1) end
+
+---@param a1 HostQuarnFramework.Runtime.UIForm
+---@return boolean
+function HostQuarnFramework.Runtime.UIComponent:IsValidUIForm(a1) end
 
 ---@param a1 string
 ---@param a2 string
@@ -3814,13 +5806,25 @@ function HostQuarnFramework.Runtime.UIComponent:OpenUIForm(a1, a2) end
 ---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string, a2: any)
 function HostQuarnFramework.Runtime.UIComponent:CloseUIForm(a1) end
 
+---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: any)
+function HostQuarnFramework.Runtime.UIComponent:CloseAllLoadedUIForms() end
+
 ---@param a1 string
 ---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string, a2: any)
 function HostQuarnFramework.Runtime.UIComponent:CloseAllUIFormsByGroupName(a1) end
 
+function HostQuarnFramework.Runtime.UIComponent:CloseAllLoadingUIForms() end
+
+---@param a1 HostQuarnFramework.Runtime.UIForm
+---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: HostQuarnFramework.Runtime.UIForm, a2: any)
+function HostQuarnFramework.Runtime.UIComponent:RefocusUIForm(a1) end
+
 ---@class HostQuarnFramework.Runtime.LuaComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
 ---@field useLuaAB boolean
 HostQuarnFramework.Runtime.LuaComponent = {}
+
+---@return HostLua.LuaState
+function HostQuarnFramework.Runtime.LuaComponent:GetStata() end
 
 function HostQuarnFramework.Runtime.LuaComponent:InitLua() end
 
@@ -3852,11 +5856,29 @@ HostQuarnFramework.Runtime.ResourceComponent = {}
 ---@param a1 QuarnFramework.Resource.ResourceMode
 function HostQuarnFramework.Runtime.ResourceComponent:SetResourceMode(a1) end
 
----@param a1 QuarnFramework.Resource.InitResourcesCompleteCallback
-function HostQuarnFramework.Runtime.ResourceComponent:InitResources(a1) end
+---@param a1 boolean
+function HostQuarnFramework.Runtime.ResourceComponent:UnloadUnusedAssets(a1) end
 
 ---@param a1 boolean
 function HostQuarnFramework.Runtime.ResourceComponent:ForceUnloadUnusedAssets(a1) end
+
+---@param a1 QuarnFramework.Resource.InitResourcesCompleteCallback
+function HostQuarnFramework.Runtime.ResourceComponent:InitResources(a1) end
+
+---@param a1 string
+---@return boolean
+function HostQuarnFramework.Runtime.ResourceComponent:HasAsset(a1) end
+
+---@param a1 string
+---@param a2 QuarnFramework.LoadAssetCallbacks
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: number, a3: QuarnFramework.LoadAssetCallbacks)
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: Type, a3: QuarnFramework.LoadAssetCallbacks)
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: QuarnFramework.LoadAssetCallbacks, a3: any)
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: number, a3: QuarnFramework.LoadAssetCallbacks, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: Type, a3: number, a4: QuarnFramework.LoadAssetCallbacks)
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: Type, a3: QuarnFramework.LoadAssetCallbacks, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: Type, a3: number, a4: QuarnFramework.LoadAssetCallbacks, a5: any)
+function HostQuarnFramework.Runtime.ResourceComponent:LoadAsset(a1, a2) end
 
 ---@class HostQuarnFramework.Runtime.NetworkComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
 ---@field NetworkChannelCount number @read-only
@@ -3912,7 +5934,7 @@ function HostQuarnFramework.Runtime.WebRequestFailureEventArgs:Clear() end
 ---@return HostQuarnFramework.Runtime.WebRequestFailureEventArgs
 function HostQuarnFramework.Runtime.WebRequestFailureEventArgs.New() end
 
----@class HostQuarnFramework.Runtime.UIForm : HostEngine.Object
+---@class HostQuarnFramework.Runtime.UIForm : HostEngine.Component
 ---@field m_rf RFrame
 ---@field UILayer number @read-only
 ---@field rf RFrame @read-only
@@ -3975,10 +5997,11 @@ function HostQuarnFramework.Runtime.SettingComponent:GetString(a1) end
 function HostQuarnFramework.Runtime.SettingComponent:SetString(a1, a2) end
 -- slot HostQuarnFramework.Runtime.EntityComponent (empty)
 
----@class HostQuarnFramework.Runtime.QuarnFrameworkComponent : HostEngine.Object
+---@class HostQuarnFramework.Runtime.QuarnFrameworkComponent : HostEngine.ScriptComponent
 HostQuarnFramework.Runtime.QuarnFrameworkComponent = {}
 
----@class HostQuarnFramework.Runtime.UIFormLogic : HostEngine.Object
+---@class HostQuarnFramework.Runtime.UIFormLogic : HostEngine.ScriptComponent
+---@field isfullscreen HostQuarnFramework.Runtime.UIFormLogic.efullscreen
 ---@field UIForm HostQuarnFramework.Runtime.UIForm @read-only
 ---@field Name string @read-only
 ---@field IsAvailable boolean @read-only
@@ -4048,73 +6071,261 @@ WorldMapNPC.ScornersData = {}
 function WorldMapNPC.ScornersData.New() end
 
 HostStd = {}
--- slot HostStd.[GC control] (empty)
--- slot HostStd.[GC collection mode] (empty)
--- slot HostStd.[event-argument base] (empty)
--- slot HostStd.[callback] (empty)
--- slot HostStd.[predicate of int32] (empty)
--- slot HostStd.[callback of int32] (empty)
--- slot HostStd.[comparison of int32] (empty)
--- slot HostStd.[function of int32 to int32] (empty)
--- slot HostStd.[callback of asynchronous operation] (empty)
--- slot HostStd.[predicate of battle.report.change] (empty)
--- slot HostStd.[callback of battle.report.change] (empty)
--- slot HostStd.[comparison of battle.report.change] (empty)
+
+---@class HostStd.GC : HostLua.Object
+---@field MaxGeneration number @constant 0
+HostStd.GC = {}
+
+---@enum HostStd.GCCollectionMode
+HostStd.GCCollectionMode = {
+  Default = 0,
+  Forced = 1,
+  Optimized = 2,
+}
+
+---@class HostStd.EventArgs : HostLua.Object
+HostStd.EventArgs = {}
+
+---@return HostStd.EventArgs
+function HostStd.EventArgs.New() end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action
+function HostStd.Action(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_int32
+function HostStd.Predicate_int32(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_int32
+function HostStd.Action_int32(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_int32
+function HostStd.Comparison_int32(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Func_int32_int32
+function HostStd.Func_int32_int32(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostEngine_AsyncOperation
+function HostStd.Action_HostEngine_AsyncOperation(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_battle_report_change
+function HostStd.Predicate_battle_report_change(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_battle_report_change
+function HostStd.Action_battle_report_change(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_battle_report_change
+function HostStd.Comparison_battle_report_change(fn, self) end
 -- slot HostStd.[predicate of int vec2] (empty)
 -- slot HostStd.[callback of int vec2] (empty)
 -- slot HostStd.[comparison of int vec2] (empty)
 -- slot HostStd.[callback of list view and item] (empty)
 -- slot HostStd.[function of list view and int32 to item] (empty)
 -- slot HostStd.[callback of item and any value] (empty)
--- slot HostStd.[callback of scene object] (empty)
--- slot HostStd.[callback of text] (empty)
--- slot HostStd.[function to map text to text] (empty)
--- slot HostStd.[predicate of sprite] (empty)
--- slot HostStd.[callback of sprite] (empty)
--- slot HostStd.[comparison of sprite] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostEngine_GameObject
+function HostStd.Action_HostEngine_GameObject(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_string
+function HostStd.Action_string(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Func_Map_string_string
+function HostStd.Func_Map_string_string(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_HostEngine_Object
+function HostStd.Predicate_HostEngine_Object(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostEngine_Object
+function HostStd.Action_HostEngine_Object(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_HostEngine_Object
+function HostStd.Comparison_HostEngine_Object(fn, self) end
 -- slot HostStd.[predicate of recycling-list item] (empty)
 -- slot HostStd.[callback of recycling-list item] (empty)
 -- slot HostStd.[comparison of recycling-list item] (empty)
--- slot HostStd.[predicate of WorldMap.HexCell.GridInfo] (empty)
--- slot HostStd.[callback of WorldMap.HexCell.GridInfo] (empty)
--- slot HostStd.[comparison of WorldMap.HexCell.GridInfo] (empty)
--- slot HostStd.[predicate of scene object] (empty)
--- slot HostStd.[comparison of scene object] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_WorldMap_HexCell_GridInfo
+function HostStd.Predicate_WorldMap_HexCell_GridInfo(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_WorldMap_HexCell_GridInfo
+function HostStd.Action_WorldMap_HexCell_GridInfo(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_WorldMap_HexCell_GridInfo
+function HostStd.Comparison_WorldMap_HexCell_GridInfo(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_HostEngine_GameObject
+function HostStd.Predicate_HostEngine_GameObject(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_HostEngine_GameObject
+function HostStd.Comparison_HostEngine_GameObject(fn, self) end
 -- slot HostStd.[predicate of material] (empty)
 -- slot HostStd.[callback of material] (empty)
 -- slot HostStd.[comparison of material] (empty)
--- slot HostStd.[predicate of text] (empty)
--- slot HostStd.[comparison of text] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_string
+function HostStd.Predicate_string(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_string
+function HostStd.Comparison_string(fn, self) end
 -- slot HostStd.[predicate of ray-cast hit] (empty)
 -- slot HostStd.[callback of ray-cast hit] (empty)
 -- slot HostStd.[comparison of ray-cast hit] (empty)
--- slot HostStd.[predicate of hash table] (empty)
--- slot HostStd.[callback of hash table] (empty)
--- slot HostStd.[comparison of hash table] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_HostStd_Collections_Hashtable
+function HostStd.Predicate_HostStd_Collections_Hashtable(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostStd_Collections_Hashtable
+function HostStd.Action_HostStd_Collections_Hashtable(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_HostStd_Collections_Hashtable
+function HostStd.Comparison_HostStd_Collections_Hashtable(fn, self) end
 
 HostStd.Collections = {}
--- slot HostStd.Collections.[hash table] (empty)
+
+---@class HostStd.Collections.Hashtable : HostLua.Object
+HostStd.Collections.Hashtable = {}
+
+---@return HostStd.Collections.Hashtable
+function HostStd.Collections.Hashtable.New() end
 
 HostStd.Collections.Generic = {}
--- slot HostStd.Collections.Generic.[list of battle.report.change] (empty)
+
+---@class HostStd.Collections.Generic.List_battle_report_change : HostLua.Object
+HostStd.Collections.Generic.List_battle_report_change = {}
+
+---@return HostStd.Collections.Generic.List_battle_report_change
+function HostStd.Collections.Generic.List_battle_report_change.New() end
 -- slot HostStd.Collections.Generic.[map int32 to InterCmdCtrl.BattleChange] (empty)
--- slot HostStd.Collections.Generic.[map int64 to InterCmdCtrl.BattleAllReportData] (empty)
--- slot HostStd.Collections.Generic.[pair of int32 and list of battle.report.change] (empty)
--- slot HostStd.Collections.Generic.[map int32 to list of battle.report.change] (empty)
--- slot HostStd.Collections.Generic.[map int32 to bool] (empty)
+
+---@class HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData : HostLua.Object
+HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData = {}
+
+---@return HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData
+function HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData.New() end
+
+---@class HostStd.Collections.Generic.Pair_int32_List_battle_report_change : HostLua.Object
+---@field Key number @read-only
+---@field Value HostStd.Collections.Generic.List_battle_report_change @read-only
+HostStd.Collections.Generic.Pair_int32_List_battle_report_change = {}
+
+---@param a1 number
+---@param a2 HostStd.Collections.Generic.List_battle_report_change
+---@return HostStd.Collections.Generic.Pair_int32_List_battle_report_change
+function HostStd.Collections.Generic.Pair_int32_List_battle_report_change.New(a1, a2) end
+
+---@class HostStd.Collections.Generic.Map_int32_List_battle_report_change : HostLua.Object
+HostStd.Collections.Generic.Map_int32_List_battle_report_change = {}
+
+---@return HostStd.Collections.Generic.Map_int32_List_battle_report_change
+function HostStd.Collections.Generic.Map_int32_List_battle_report_change.New() end
+
+---@class HostStd.Collections.Generic.Map_int32_boolean : HostLua.Object
+HostStd.Collections.Generic.Map_int32_boolean = {}
+
+---@return HostStd.Collections.Generic.Map_int32_boolean
+function HostStd.Collections.Generic.Map_int32_boolean.New() end
 -- slot HostStd.Collections.Generic.[map int32 to float32] (empty)
 -- slot HostStd.Collections.Generic.[list of int vec2] (empty)
--- slot HostStd.Collections.Generic.[list of int32] (empty)
--- slot HostStd.Collections.Generic.[map text to scene object] (empty)
--- slot HostStd.Collections.Generic.[list of sprite] (empty)
+
+---@class HostStd.Collections.Generic.List_int32 : HostLua.Object
+HostStd.Collections.Generic.List_int32 = {}
+
+---@return HostStd.Collections.Generic.List_int32
+function HostStd.Collections.Generic.List_int32.New() end
+
+---@class HostStd.Collections.Generic.Map_string_HostEngine_GameObject : HostLua.Object
+HostStd.Collections.Generic.Map_string_HostEngine_GameObject = {}
+
+---@return HostStd.Collections.Generic.Map_string_HostEngine_GameObject
+function HostStd.Collections.Generic.Map_string_HostEngine_GameObject.New() end
+
+---@class HostStd.Collections.Generic.List_HostEngine_Object : HostLua.Object
+HostStd.Collections.Generic.List_HostEngine_Object = {}
+
+---@return HostStd.Collections.Generic.List_HostEngine_Object
+function HostStd.Collections.Generic.List_HostEngine_Object.New() end
 -- slot HostStd.Collections.Generic.[list of recycling-list item] (empty)
--- slot HostStd.Collections.Generic.[list of WorldMap.HexCell.GridInfo] (empty)
--- slot HostStd.Collections.Generic.[list of scene object] (empty)
+
+---@class HostStd.Collections.Generic.List_WorldMap_HexCell_GridInfo : HostLua.Object
+HostStd.Collections.Generic.List_WorldMap_HexCell_GridInfo = {}
+
+---@return HostStd.Collections.Generic.List_WorldMap_HexCell_GridInfo
+function HostStd.Collections.Generic.List_WorldMap_HexCell_GridInfo.New() end
+
+---@class HostStd.Collections.Generic.List_HostEngine_GameObject : HostLua.Object
+HostStd.Collections.Generic.List_HostEngine_GameObject = {}
+
+---@return HostStd.Collections.Generic.List_HostEngine_GameObject
+function HostStd.Collections.Generic.List_HostEngine_GameObject.New() end
 -- slot HostStd.Collections.Generic.[list of material] (empty)
--- slot HostStd.Collections.Generic.[list of text] (empty)
--- slot HostStd.Collections.Generic.[map int32 to text] (empty)
+
+---@class HostStd.Collections.Generic.List_string : HostLua.Object
+HostStd.Collections.Generic.List_string = {}
+
+---@return HostStd.Collections.Generic.List_string
+function HostStd.Collections.Generic.List_string.New() end
+
+---@class HostStd.Collections.Generic.Map_int32_string : HostLua.Object
+HostStd.Collections.Generic.Map_int32_string = {}
+
+---@return HostStd.Collections.Generic.Map_int32_string
+function HostStd.Collections.Generic.Map_int32_string.New() end
 -- slot HostStd.Collections.Generic.[list of ray-cast hit] (empty)
--- slot HostStd.Collections.Generic.[list of hash table] (empty)
+
+---@class HostStd.Collections.Generic.List_HostStd_Collections_Hashtable : HostLua.Object
+HostStd.Collections.Generic.List_HostStd_Collections_Hashtable = {}
+
+---@return HostStd.Collections.Generic.List_HostStd_Collections_Hashtable
+function HostStd.Collections.Generic.List_HostStd_Collections_Hashtable.New() end
 
 battle = {}
 
@@ -4182,20 +6393,20 @@ battle.report.wirep = {}
 ---@class BattleSceneSys.BattleClass : HostLua.Object
 ---@field atkid number
 ---@field saveindex number
----@field hitid [list of int32]
----@field watchid [map int32 to bool]
+---@field hitid HostStd.Collections.Generic.List_int32
+---@field watchid HostStd.Collections.Generic.Map_int32_boolean
 ---@field skill number
 ---@field IsSing number
 ---@field rankstypes number
----@field ChangeListDBuffFirst [list of battle.report.change]
----@field ChangeListDBuffFirsts [list of battle.report.change]
----@field ChangeList2 [list of battle.report.change]
----@field ChangeList3 [list of battle.report.change]
----@field ChangeList4 [list of battle.report.change]
----@field ChangeList5 [list of battle.report.change]
----@field ChangeList6 [map int32 to list of battle.report.change]
----@field ChangeList7 [map int32 to list of battle.report.change]
----@field ChangeList7List [list of battle.report.change]
+---@field ChangeListDBuffFirst HostStd.Collections.Generic.List_battle_report_change
+---@field ChangeListDBuffFirsts HostStd.Collections.Generic.List_battle_report_change
+---@field ChangeList2 HostStd.Collections.Generic.List_battle_report_change
+---@field ChangeList3 HostStd.Collections.Generic.List_battle_report_change
+---@field ChangeList4 HostStd.Collections.Generic.List_battle_report_change
+---@field ChangeList5 HostStd.Collections.Generic.List_battle_report_change
+---@field ChangeList6 HostStd.Collections.Generic.Map_int32_List_battle_report_change
+---@field ChangeList7 HostStd.Collections.Generic.Map_int32_List_battle_report_change
+---@field ChangeList7List HostStd.Collections.Generic.List_battle_report_change
 BattleSceneSys.BattleClass = {}
 
 ---@return BattleSceneSys.BattleClass
@@ -4206,10 +6417,10 @@ function BattleSceneSys.BattleClass.New() end
 ---@class InterCmdCtrl.BattleAllReportData : HostLua.Object
 ---@field Reportid int64
 ---@field mReportGroundinfo battle.report.groundinfo
----@field mReportSaveList [list of BattleSceneSys.BattleClass]
+---@field mReportSaveList HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
 ---@field mReportChangeDic [map int32 to InterCmdCtrl.BattleChange]
 ---@field mReportOverDate battle.report.over
----@field mReportExtraDate [map int32 to int32]
+---@field mReportExtraDate HostStd.Collections.Generic.Map_int32_int32
 InterCmdCtrl.BattleAllReportData = {}
 
 ---@return InterCmdCtrl.BattleAllReportData
@@ -4240,7 +6451,7 @@ HostUIGradient = {}
 
 WorldMap = {}
 
----@class WorldMap.NewMapMain : HostEngine.Object
+---@class WorldMap.NewMapMain : HostEngine.ScriptComponent
 ---@field mNewMapMain WorldMap.NewMapMain @static
 ---@field width number
 ---@field height number
@@ -4331,6 +6542,9 @@ function WorldMap.NewMapMain:SetPBR(a1) end
 ---@param a1 string
 ---@param a2 boolean
 function WorldMap.NewMapMain:SetKeyword(a1, a2) end
+
+---@param a1 number
+function WorldMap.NewMapMain:SetResolution(a1) end
 
 ---@param a1 number
 ---@param a2 number
@@ -4497,7 +6711,7 @@ function WorldMap.CubeCoord.New() end
 ---@return WorldMap.CubeCoord.process_t
 function WorldMap.CubeCoord.process_t(fn, self) end
 
----@class WorldMap.WidgetRender : HostEngine.Object
+---@class WorldMap.WidgetRender : HostEngine.ScriptComponent
 ---@field load_asset_async_Name string
 ---@field mNewMapMain WorldMap.NewMapMain
 ---@field MinDepth number
@@ -4513,7 +6727,7 @@ function WorldMap.WidgetRender:DoStart() end
 ---@param a2 number
 function WorldMap.WidgetRender:DoUpdate(a1, a2) end
 
----@class WorldMap.WidgetRender1 : HostEngine.Object
+---@class WorldMap.WidgetRender1 : HostEngine.ScriptComponent
 ---@field load_asset_async_Name string
 ---@field mNewMapMain WorldMap.NewMapMain
 ---@field cam HostEngine.GameObject
@@ -4618,7 +6832,7 @@ function zprotobuf.wire:_tag() end
 ---@return string
 function zprotobuf.wire:_name() end
 
-PScrollView = {}
+-- reopened PScrollView
 
 ---@param fn function?
 ---@param self table?
@@ -4632,15 +6846,31 @@ function PScrollView.DelegateDate(fn, self) end
 ---@return BattleCamera.Callback
 function BattleCamera.Callback(fn, self) end
 
-EventTriggerListener = {}
--- slot EventTriggerListener.PointerEventDelegate (empty)
--- slot EventTriggerListener.BaseEventDelegate (empty)
--- slot EventTriggerListener.AxisEventDelegate (empty)
+-- reopened EventTriggerListener
 
-PointerClickListener = {}
--- slot PointerClickListener.VoidDelegate (empty)
+---@param fn function?
+---@param self table?
+---@return EventTriggerListener.PointerEventDelegate
+function EventTriggerListener.PointerEventDelegate(fn, self) end
 
-DragItem = {}
+---@param fn function?
+---@param self table?
+---@return EventTriggerListener.BaseEventDelegate
+function EventTriggerListener.BaseEventDelegate(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return EventTriggerListener.AxisEventDelegate
+function EventTriggerListener.AxisEventDelegate(fn, self) end
+
+-- reopened PointerClickListener
+
+---@param fn function?
+---@param self table?
+---@return PointerClickListener.VoidDelegate
+function PointerClickListener.VoidDelegate(fn, self) end
+
+-- reopened DragItem
 
 ---@param fn function?
 ---@param self table?
@@ -4677,7 +6907,7 @@ function DragItem.DelegateContinuedPointer(fn, self) end
 ---@return DragItem.DragBack
 function DragItem.DragBack(fn, self) end
 
-DragItemClickListener = {}
+-- reopened DragItemClickListener
 
 ---@param fn function?
 ---@param self table?
@@ -4703,9 +6933,13 @@ function DragItemClickListener.DelegateContinuedPointer(fn, self) end
 ---@param self table?
 ---@return DragItemClickListener.DragBack
 function DragItemClickListener.DragBack(fn, self) end
--- slot DragItemClickListener.VoidDelegate (empty)
 
-SliderDrag = {}
+---@param fn function?
+---@param self table?
+---@return DragItemClickListener.VoidDelegate
+function DragItemClickListener.VoidDelegate(fn, self) end
+
+-- reopened SliderDrag
 
 ---@param fn function?
 ---@param self table?
@@ -4717,7 +6951,7 @@ function SliderDrag.IPointerUpDelegata(fn, self) end
 ---@return SliderDrag.IPoniteDownDelegate
 function SliderDrag.IPoniteDownDelegate(fn, self) end
 
-DragItemMove = {}
+-- reopened DragItemMove
 
 ---@param fn function?
 ---@param self table?
@@ -4744,7 +6978,7 @@ function DragItemMove.DelegateRemove(fn, self) end
 ---@return DragItemMove.movedelegate
 function DragItemMove.movedelegate(fn, self) end
 
-ScrollViewItemClickListener = {}
+-- reopened ScrollViewItemClickListener
 
 ---@param fn function?
 ---@param self table?
@@ -4782,8 +7016,12 @@ function IRL.load_cb_t(fn, self) end
 ---@return NoticeInfo.luacallback
 function NoticeInfo.luacallback(fn, self) end
 
-KVLScrollRect = {}
--- slot KVLScrollRect.callb (empty)
+-- reopened KVLScrollRect
+
+---@param fn function?
+---@param self table?
+---@return KVLScrollRect.callb
+function KVLScrollRect.callb(fn, self) end
 
 ---@param fn function?
 ---@param self table?
@@ -4825,12 +7063,12 @@ CrashReporter = {}
 
 -- reopened HostEngine
 
----@class HostEngine.MeshRenderer : HostEngine.Object
+---@class HostEngine.MeshRenderer : HostEngine.Renderer
 HostEngine.MeshRenderer = {}
 
 -- reopened HostEngine
 
----@class HostEngine.BoxCollider : HostEngine.Object
+---@class HostEngine.BoxCollider : HostEngine.Behaviour
 ---@field center vec3
 ---@field size vec3
 ---@field isTrigger boolean
@@ -4838,7 +7076,7 @@ HostEngine.BoxCollider = {}
 
 -- reopened HostEngine
 
----@class HostEngine.TextMesh : HostEngine.Object
+---@class HostEngine.TextMesh : HostEngine.Component
 ---@field text string
 ---@field fontSize number
 ---@field characterSize number
