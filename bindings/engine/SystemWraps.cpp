@@ -39,13 +39,13 @@ std::string TextOf(const lua::Any& v) {
   }
   return "(script value)";
 }
-void LogInfo(lua::Any v) {
+void LogInfo(const lua::Any& v) {
   host::Log::Info(TextOf(v));
 }
-void LogWarning(lua::Any v) {
+void LogWarning(const lua::Any& v) {
   host::Log::Warning(TextOf(v));
 }
-void LogError(lua::Any v) {
+void LogError(const lua::Any& v) {
   host::Log::Error(TextOf(v));
 }
 

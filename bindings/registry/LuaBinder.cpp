@@ -108,8 +108,11 @@ void LuaBinder::TweenModule(Registrar& r) {
                  {"Vector3Tweener", &Vector3TweenerWrap::Register},
                  {"RotationTweener", &RotationTweenerWrap::Register},
              });
+// V names a type, which parentheses would not parse.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KVL_TWEEN_DELEGATE_SLOT_(V, GET, SET) \
   {GET, &DelegateCtorHandler<Getter<V>>}, {SET, &DelegateCtorHandler<Setter<V>>},
+  // NOLINTEND(bugprone-macro-parentheses)
   // The host has no script rect values yet: their getter and setter stay empty slots.
   Delegates(r, {
                    KVL_TWEEN_VALUE_DELEGATES(KVL_TWEEN_DELEGATE_SLOT_)  //

@@ -324,15 +324,15 @@ struct FormEntry {
 template <class X>
 const TypeInfo* SurfaceTypeOf() {
   using B = detail::Bare<X>;
-  if constexpr (std::is_void_v<B>) {
-    return nullptr;
-  } else if constexpr (detail::ObjectClass<B>) {
-    return &TypeOf<B>();
-  } else if constexpr (requires { Arg<B>::Type(); }) {
-    return &Arg<B>::Type();
-  } else {
-    return nullptr;
+  // void is tested first: the other tests do not apply to it.
+  if constexpr (!std::is_void_v<B>) {
+    if constexpr (detail::ObjectClass<B>) {
+      return &TypeOf<B>();
+    } else if constexpr (requires { Arg<B>::Type(); }) {
+      return &Arg<B>::Type();
+    }
   }
+  return static_cast<const TypeInfo*>(nullptr);
 }
 
 template <class T, auto F, class... Pol>

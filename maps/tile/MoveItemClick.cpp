@@ -22,14 +22,15 @@ void MoveItemClick::InitDataNew(int32_t idx, DelegateEndDrag endDrag,
   InitData(idx, std::move(endDrag), scrollrect, std::move(onclick));
   if (host::Object::IsNull(scrollrect)) return;
   std::weak_ptr<MoveItemClick> weak = SharedAs<MoveItemClick>();
-  scrollrect->AddEndDrag(KVLScrollRect::callb::FromCallable([weak](host::PointerEventDataPtr) {
-    auto self = weak.lock();
-    if (host::Object::IsNull(self)) return;
-    self->begindrag = {};
-    self->moevebl = false;
-    self->slide = false;
-  }));
-  auto none = KVLScrollRect::callb::FromCallable([](host::PointerEventDataPtr) {});
+  scrollrect->AddEndDrag(
+      KVLScrollRect::callb::FromCallable([weak](const host::PointerEventDataPtr&) {
+        auto self = weak.lock();
+        if (host::Object::IsNull(self)) return;
+        self->begindrag = {};
+        self->moevebl = false;
+        self->slide = false;
+      }));
+  auto none = KVLScrollRect::callb::FromCallable([](const host::PointerEventDataPtr&) {});
   scrollrect->AddOnBeginDragCB(none);
   scrollrect->AddOnDragCB(none);
   scrollrect->AddStopMovement(KVLScrollRect::stopcb::FromCallable([] {}));
