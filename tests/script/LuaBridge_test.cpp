@@ -1,5 +1,9 @@
 #include "script/LuaBridge.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "host/lua/Errors.h"
 #include "script/Module_CallToLua.h"
 #include "tests/script/ScriptFixture.h"
@@ -155,6 +159,11 @@ TEST_F(LuaBridgeTest, AScriptHostHeldByAStaticExitsCleanly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
+#if defined(__SANITIZE_ADDRESS__)
+        // The state is still open at exit, and the leak check does not scan the script
+        // runtime's own allocator, so what only the state holds would read as leaked.
+        __lsan_disable();
+#endif
         Start();
         LuaBridge::call("M", "f");
         g_keptUntilExit = lua;
