@@ -83,12 +83,16 @@ end
 
 }  // namespace
 
-void InstallNumberItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
-                             const void* desc, const char* ctype) {
-  int top = lua_gettop(L);
+namespace {
+
+// Pushes the class's metatable, the compiled chunk and its first four arguments: the current
+// __index and __newindex and the element getter and setter, each closing over the descriptor.
+// Returns the metatable's index.
+int PushItemAccessCall(lua_State* L, int top, int mtRef, const char* chunk, size_t size,
+                       lua_CFunction get, lua_CFunction set, const void* desc) {
   PushRef(L, mtRef);
   int mt = lua_gettop(L);
-  if (luaL_loadbuffer(L, kNumberItemAccess, sizeof(kNumberItemAccess) - 1, "=item access") != 0) {
+  if (luaL_loadbuffer(L, chunk, size, "=item access") != 0) {
     std::string msg = lua_tostring(L, -1);
     lua_settop(L, top);
     throw LuaError(msg);
@@ -99,6 +103,16 @@ void InstallNumberItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFu
   lua_pushcclosure(L, get, 1);
   lua_pushlightuserdata(L, const_cast<void*>(desc));
   lua_pushcclosure(L, set, 1);
+  return mt;
+}
+
+}  // namespace
+
+void InstallNumberItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
+                             const void* desc, const char* ctype) {
+  int top = lua_gettop(L);
+  int mt = PushItemAccessCall(L, top, mtRef, kNumberItemAccess, sizeof(kNumberItemAccess) - 1, get,
+                              set, desc);
   lua_pushvalue(L, mt);
   lua_pushstring(L, ctype);
   ObjectBox probe{};
@@ -118,19 +132,7 @@ void InstallNumberItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFu
 void InstallItemAccess(lua_State* L, int mtRef, lua_CFunction get, lua_CFunction set,
                        const void* desc) {
   int top = lua_gettop(L);
-  PushRef(L, mtRef);
-  int mt = lua_gettop(L);
-  if (luaL_loadbuffer(L, kItemAccess, sizeof(kItemAccess) - 1, "=item access") != 0) {
-    std::string msg = lua_tostring(L, -1);
-    lua_settop(L, top);
-    throw LuaError(msg);
-  }
-  lua_getfield(L, mt, "__index");
-  lua_getfield(L, mt, "__newindex");
-  lua_pushlightuserdata(L, const_cast<void*>(desc));
-  lua_pushcclosure(L, get, 1);
-  lua_pushlightuserdata(L, const_cast<void*>(desc));
-  lua_pushcclosure(L, set, 1);
+  int mt = PushItemAccessCall(L, top, mtRef, kItemAccess, sizeof(kItemAccess) - 1, get, set, desc);
   lua_call(L, 4, 2);
   lua_setfield(L, mt, "__newindex");
   lua_setfield(L, mt, "__index");
