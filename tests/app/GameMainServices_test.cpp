@@ -162,8 +162,13 @@ TEST_F(GameMainServicesTest, ARecordOfAFreedLabelNeverReachesANewLabelAtItsAddre
   const host::Text* address = old.get();
   ASSERT_TRUE(root.DoTranslate("Good day", "fr", old, 1, "UIWnd"));
   PumpUntil([] { return HTTP::list().empty(); });
-  old.reset();
+  // Reserved first so that growing it cannot take the freed block.
   std::vector<std::shared_ptr<host::Text>> made;
+  made.reserve(64);
+  // The script's handle from the DoLing call is the only other owner.
+  lua_gc(lua->GetStata(), LUA_GCCOLLECT, 0);
+  ASSERT_EQ(1, old.use_count());
+  old.reset();
   std::shared_ptr<host::Text> reused;
   for (int i = 0; i < 64 && !reused; ++i) {
     std::shared_ptr<host::Text> l(new host::Text());
