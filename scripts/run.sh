@@ -20,7 +20,7 @@ mkfifo "$work/server.out"
 "$dir/tools/kvl-devserver" --root "$dir/demo/site" --host 127.0.0.1 --port 0 \
   --quiet >"$work/server.out" &
 server_pid=$!
-read -r -t 10 _ base <"$work/server.out" || { echo "run.sh: the dev server did not start" >&2; exit 1; }
+read -r -t 10 _ base _ game <"$work/server.out" || { echo "run.sh: the dev server did not start" >&2; exit 1; }
 echo "run.sh: dev server at $base"
 
 status=0
