@@ -88,7 +88,8 @@ int RunClient(const ClientOptions& options, std::FILE* err) {
   InstallServices();
   // No platform SDK runs here: the loopback one answers initialisation and login, so the
   // scripts log in against the dev server's account routes.
-  if (!host::SdkActivity::Current()) host::SdkActivity::SetCurrent(std::make_shared<host::LoopbackSdk>());
+  if (!host::SdkActivity::Current())
+    host::SdkActivity::SetCurrent(std::make_shared<host::LoopbackSdk>());
   UseAppInfo(options.appInfo);
   host::SceneManager::SetSceneList(*list);
 
