@@ -1,5 +1,5 @@
 // Frames of the demo's busiest stretch: the world map rig streaming blocks while a drag moves its
-// camera across the map, and a battle simulated event by event in the same frames. Each run is
+// camera across the map, and battles simulated event by event in the same frames. Each run is
 // 300 frames; the counters give the median and the longest frame's work in microseconds.
 #include <benchmark/benchmark.h>
 
@@ -120,7 +120,6 @@ void Ours_DemoFrame(benchmark::State& state) {
   size_t events = 0;
   for (auto _ : state) {
     intptr_t battle = csbstart(input.data(), static_cast<int32_t>(input.size()), nullptr);
-    bool battleOver = false;
     for (int f = 0; f < kFrames; ++f) {
       auto t0 = std::chrono::steady_clock::now();
       // The drag: two blocks a second to the east and one to the south, from block (20, 20).
@@ -129,18 +128,20 @@ void Ours_DemoFrame(benchmark::State& state) {
       clock->Advance(kStep);
       engine.Frame(kStep);
       rig->DoUpdate();
-      // A few battle events per frame, as the battle scene paces them.
-      for (int e = 0; e < 4 && !battleOver; ++e) {
-        revent ev{};
-        if (csbstep(battle, &ev) != 0 || ev.type == 3) battleOver = true;
-        ++events;
+      // One battle event a frame, as the battle scene paces them; at its end the report is
+      // taken and the next battle starts, so one plays through every frame.
+      revent ev{};
+      ++events;
+      if (csbstep(battle, &ev) != 0 || ev.type == 3) {
+        revent rep{};
+        csbreport(battle, &rep);
+        benchmark::DoNotOptimize(rep.size);
+        csbstop(battle);
+        battle = csbstart(input.data(), static_cast<int32_t>(input.size()), nullptr);
       }
       auto t1 = std::chrono::steady_clock::now();
       frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    revent rep{};
-    csbreport(battle, &rep);
-    benchmark::DoNotOptimize(rep.size);
     csbstop(battle);
   }
   std::sort(frames.begin(), frames.end());
