@@ -23,8 +23,8 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"sdk", false},         {"lobby", false}, {"home-window", false}, {"world-map", true},
-    {"war-hex-maps", true}, {"battle", true}, {"language", false},    {"restart", false},
+    {"sdk", false},         {"lobby", false},  {"home-window", false}, {"world-map", true},
+    {"war-hex-maps", true}, {"battle", false}, {"language", false},    {"restart", false},
 };
 
 std::vector<std::string> Lines(const std::string& out) {
