@@ -23,7 +23,7 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"sdk", false},         {"lobby", false},  {"home-window", false}, {"world-map", true},
+    {"sdk", false},         {"lobby", false},  {"home-window", false}, {"world-map", false},
     {"war-hex-maps", true}, {"battle", false}, {"language", false},    {"restart", false},
 };
 
