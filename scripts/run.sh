@@ -40,7 +40,7 @@ for run in first second; do
 done
 
 # One screen: each step of each run with its outcome.
-steps="sdk lobby home-window world-map war-hex-maps battle language restart"
+steps="sdk lobby home-window world-map war-map hex-map battle language restart"
 echo
 echo "==================== demo summary ===================="
 for run in first second; do

@@ -23,8 +23,9 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"sdk", false},         {"lobby", false},  {"home-window", false}, {"world-map", false},
-    {"war-hex-maps", true}, {"battle", false}, {"language", false},    {"restart", false},
+    {"sdk", false},       {"lobby", false},    {"home-window", false},
+    {"world-map", false}, {"war-map", false},  {"hex-map", true},
+    {"battle", false},    {"language", false}, {"restart", false},
 };
 
 std::vector<std::string> Lines(const std::string& out) {
