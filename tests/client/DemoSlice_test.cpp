@@ -17,9 +17,9 @@ namespace {
 
 struct Step {
   const char* name;
-  // A step the demo content cannot play yet logs FAIL with what it lacks; that is expected
-  // here until the content exists, so the test fails if it goes missing or starts passing.
-  bool contentMissing;
+  // A step the client cannot play yet logs FAIL with what it lacks; that is expected here
+  // until it is built, so the test fails if the step goes missing or starts passing.
+  bool cannotPlayYet;
 };
 
 constexpr Step kSteps[] = {
@@ -58,7 +58,7 @@ class DemoSlice : public ::testing::Test {
         fails += line.find(failed) != std::string::npos;
       }
       EXPECT_EQ(oks + fails, 1) << out;
-      EXPECT_EQ(fails, step.contentMissing ? 1 : 0) << out;
+      EXPECT_EQ(fails, step.cannotPlayYet ? 1 : 0) << out;
     }
     EXPECT_NE(out.find("demo: slice done"), std::string::npos) << out;
   }
