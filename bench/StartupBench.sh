@@ -31,7 +31,7 @@ start_server() {
   mkfifo "$work/server.out.$2"
   "$server" --root "$1" --host 127.0.0.1 --port 0 --quiet >"$work/server.out.$2" &
   server_pid=$!
-  read -r -t 10 _ base <"$work/server.out.$2" || { echo "StartupBench: no dev server" >&2; exit 1; }
+  read -r -t 10 _ base _ <"$work/server.out.$2" || { echo "StartupBench: no dev server" >&2; exit 1; }
 }
 
 # Runs the client and stamps each line it prints with the wall clock in microseconds.

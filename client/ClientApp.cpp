@@ -12,6 +12,7 @@
 #include "client/Wiring.h"
 #include "host/content/BuiltinResources.h"
 #include "host/content/ContentRoots.h"
+#include "host/device/LoopbackSdk.h"
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
 #include "host/scene/SceneList.h"
@@ -85,6 +86,10 @@ int RunClient(const ClientOptions& options, std::FILE* err) {
   host::SettingsStore::SetDefault(store);
   RegisterClientTypes();
   InstallServices();
+  // No platform SDK runs here: the loopback one answers initialisation and login, so the
+  // scripts log in against the dev server's account routes.
+  if (!host::SdkActivity::Current())
+    host::SdkActivity::SetCurrent(std::make_shared<host::LoopbackSdk>());
   UseAppInfo(options.appInfo);
   host::SceneManager::SetSceneList(*list);
 

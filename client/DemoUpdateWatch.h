@@ -13,8 +13,10 @@ class DemoUpdateWatch : public host::ScriptComponent {
   HOST_CLASS(DemoUpdateWatch, host::ScriptComponent, "KVL.Demo.DemoUpdateWatch")
 
  public:
-  int32_t quitDelay = 10;  // frames the scripts run before the quit
-  int32_t failCode = 3;    // exit code when the update stops short of the scripts
+  // Frames the scripts run before the quit: a backstop, since the demo's scripts quit by
+  // themselves once they have walked their steps.
+  int32_t quitDelay = 3000;
+  int32_t failCode = 3;  // exit code when the update stops short of the scripts
 
   static void DeclareFields(host::FieldBuilder<DemoUpdateWatch>& f) {
     f.Field("quitDelay", &DemoUpdateWatch::quitDelay).Field("failCode", &DemoUpdateWatch::failCode);

@@ -213,6 +213,7 @@ void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userD
       m_queued = 0;
       m_queuedBytes = 0;
       m_pausedReceive.reset();
+      m_closeAfterDrain.reset();
       m_Socket = c;
       m_Active = false;
     }
@@ -258,6 +259,7 @@ bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
     m_queued = 0;
     m_queuedBytes = 0;
     m_pausedReceive.reset();
+    m_closeAfterDrain.reset();
     m_Active = false;
   }
   closing->socket->Close();  // shuts down both ways; failures are ignored
@@ -379,6 +381,7 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
       m_queuedBytes = 0;
       generation = m_queueGeneration;
       paused = std::move(m_pausedReceive);
+      m_draining = true;
     }
     // The queue is empty again: a receive that stopped at the bound reads on.
     if (paused && IsCurrent(paused)) BeginReceive(paused);
@@ -396,6 +399,14 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
       handler->Handle(this, packet);
     }
   }
+  std::shared_ptr<Connection> closed;
+  {
+    std::lock_guard lock(m_queueLock);
+    m_draining = false;
+    if (m_closeAfterDrain && m_queue.empty()) closed = std::move(m_closeAfterDrain);
+  }
+  if (closed && CloseIf(closed))
+    RaiseError(NetworkErrorCode::ReceiveError, "Connection closed by the peer");
 
   float interval = m_HeartBeatInterval.load();
   if (interval <= 0) return;
@@ -426,6 +437,7 @@ void Channel::Shutdown() {
     m_queued = 0;
     m_queuedBytes = 0;
     m_pausedReceive.reset();
+    m_closeAfterDrain.reset();
   }
   m_handlers.clear();
   if (m_NetworkChannelHelper) m_NetworkChannelHelper->Shutdown();

@@ -167,6 +167,9 @@ class NetworkManager::NetworkChannel final
   size_t m_queuedBytes = 0;  // under m_queueLock
   size_t m_maxQueuedBytes = kDefaultMaxQueuedBytes;
   std::shared_ptr<Connection> m_pausedReceive;  // under m_queueLock; resumed by Update
+  // A peer that closed with whole packets still queued; Update closes it once they are out.
+  std::shared_ptr<Connection> m_closeAfterDrain;  // under m_queueLock
+  bool m_draining = false;  // under m_queueLock: Update is handing out a batch
   std::map<int, std::shared_ptr<IPacketHandler>> m_handlers;  // main thread only
 
   mutable std::mutex m_hooksLock;

@@ -149,7 +149,15 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   if (size == 0) {
     sink.Text("#EndReceive#0#Close");
     // The peer closed: the channel closes, and the scripts hear of it instead of finding out
-    // only at their next send.
+    // only at their next send. Whole packets that came before the close are delivered first: a
+    // peer's last reply is often followed at once by its close.
+    {
+      std::lock_guard lock(m_queueLock);
+      if ((!m_queue.empty() || m_draining) && m_queueGeneration.load() == c->generation) {
+        m_closeAfterDrain = c;
+        return false;
+      }
+    }
     if (CloseIf(c)) RaiseError(NetworkErrorCode::ReceiveError, "Connection closed by the peer");
     return false;
   }

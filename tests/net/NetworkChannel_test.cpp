@@ -85,6 +85,22 @@ TEST_F(NetworkChannel, OversizeHeaderClosesWithAReceiveError) {
   EXPECT_TRUE(peer->WaitPeerClosed());
 }
 
+TEST_F(NetworkChannel, PacketsBeforeThePeersCloseAreDeliveredThenTheCloseIsReported) {
+  auto peer = ConnectTo(server);
+  ASSERT_TRUE(peer->Write(Concat({Frame(1, {1}), Frame(2, {2, 2})})));
+  peer->Close();
+  ASSERT_TRUE(WaitFor([&] { return channel->QueuedPacketCount() == 2; }));
+  ASSERT_TRUE(WaitFor([&] {
+    channel->Update(0, 0);
+    return CountOf("error") == 1;
+  }));
+  ASSERT_EQ(handler->packets.size(), 2u);
+  EXPECT_EQ(handler->packets[0].msgId, 1);
+  EXPECT_EQ(handler->packets[1].body, (Bytes{2, 2}));
+  EXPECT_EQ(Notices().back().message, "Connection closed by the peer");
+  EXPECT_FALSE(channel->Connected());
+}
+
 TEST_F(NetworkChannel, PeerClosingMidBodyIsReportedAndLeavesNoSocket) {
   auto peer = ConnectTo(server);
   Bytes frame = Frame(1, Pattern(100, 1));

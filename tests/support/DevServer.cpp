@@ -17,8 +17,14 @@ DevServer::DevServer(const std::filesystem::path& root) {
   std::string line = m_child->ReadLine();
   const std::string prefix = "kvl-devserver ";
   if (line.rfind(prefix, 0) != 0) throw std::runtime_error("kvl-devserver did not start: " + line);
-  m_base = line.substr(prefix.size());
+  // "kvl-devserver <base> game <host>:<port>"
+  std::istringstream words(line.substr(prefix.size()));
+  std::string word;
+  words >> m_base >> word >> m_game;
   m_port = std::stoi(m_base.substr(m_base.rfind(':') + 1));
+  if (word != "game" || m_game.find(':') == std::string::npos)
+    throw std::runtime_error("kvl-devserver gave no game peer: " + line);
+  m_gamePort = std::stoi(m_game.substr(m_game.rfind(':') + 1));
 }
 
 void DevServer::Fault(const std::string& route, const std::string& mode, int count, int param) {

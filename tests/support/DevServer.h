@@ -1,4 +1,5 @@
-// The kvl-devserver binary on a loopback port, serving a test's content folder.
+// The kvl-devserver binary on a loopback port, serving a test's content folder, with its game
+// peer.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,9 @@ class DevServer {
   // "http://127.0.0.1:<port>"
   const std::string& Base() const { return m_base; }
   std::string Url(const std::string& path) const { return m_base + path; }
+  // The scripted game peer: "127.0.0.1:<port>" and its port.
+  const std::string& GameAddress() const { return m_game; }
+  int GamePort() const { return m_gamePort; }
 
   // Sets the fault mode of a route prefix (404 500 stall trickle truncate wrong reset off),
   // for count requests (-1: all); param is the trickle gap in milliseconds.
@@ -31,6 +35,8 @@ class DevServer {
   std::unique_ptr<ChildProcess> m_child;
   std::string m_base;
   int m_port = 0;
+  std::string m_game;
+  int m_gamePort = 0;
 };
 
 }  // namespace kvltest

@@ -54,6 +54,16 @@ TEST_F(DevServerLayout, ServesTheUpdateLayoutAsTheClientJoinsIt) {
   EXPECT_EQ(log[0], "GET /appinfo 200");
 }
 
+TEST_F(DevServerLayout, TellsTheGamePeerInTheVersionFileAndItsOwnRoute) {
+  dir.Write("version.xml",
+            "<SmartRoute><Server>${GAMEHOST}</Server><LobbyPort>${GAMEPORT}</LobbyPort>");
+  EXPECT_EQ(Get("/appinfo"), "<SmartRoute><Server>127.0.0.1</Server><LobbyPort>" +
+                                 std::to_string(server->GamePort()) + "</LobbyPort>");
+  EXPECT_EQ(Get("/_game"), server->GameAddress());
+  EXPECT_EQ(server->GameAddress(), "127.0.0.1:" + std::to_string(server->GamePort()));
+  EXPECT_NE(server->GamePort(), port);
+}
+
 TEST_F(DevServerLayout, FaultModesApplyPerRouteAndCount) {
   server->Fault("/res/latest/", "500", 2);
   int status = 0;

@@ -128,6 +128,13 @@ DevHttp::DevHttp(fs::path root, bool quiet)
                         {"body", req.body}};
     res.set_content(j.dump(), "application/json");
   };
+  s.Get("/_game", [this](const httplib::Request&, httplib::Response& res) {
+    if (m_gamePort == 0) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(m_host + ":" + std::to_string(m_gamePort), "text/plain");
+  });
   s.Get("/_echo", echo);
   s.Post("/_echo", echo);
   AddAccountRoutes(s);
@@ -308,6 +315,8 @@ void DevHttp::Serve(const httplib::Request& req, httplib::Response& res) {
   if (req.path == "/appinfo") {
     body = Replace(body, "${BASE}", Base());
     body = Replace(body, "${FINGER}", vdb::Sha1::Of(ReadAll(m_root / "res/latest/_fingerprint")));
+    body = Replace(body, "${GAMEHOST}", m_host);
+    body = Replace(body, "${GAMEPORT}", std::to_string(m_gamePort));
   }
   if (faulty && fault.mode == Mode::Wrong && !body.empty()) body[body.size() / 2] ^= 0x5a;
   if (faulty && (fault.mode == Mode::Trickle || fault.mode == Mode::Truncate)) {

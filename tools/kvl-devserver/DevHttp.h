@@ -20,14 +20,16 @@ namespace devserver {
 
 // Folder layout served:
 //   version.xml            GET /appinfo; "${BASE}" becomes this server's address and
-//                          "${FINGER}" the digest of res/latest/_fingerprint
+//                          "${FINGER}" the digest of res/latest/_fingerprint,
+//                          "${GAMEHOST}"/"${GAMEPORT}" the game peer's address
 //   notice.json            GET /notice
 //   anything else          GET or POST of its path, e.g. res/<version>/patch.json,
 //                          res/<version>/patch.dat, res/latest/_fingerprint, res/latest/<name>
 // Doubled slashes are tolerated, and so is a version glued to the folder before it
 // ("/res<version>/patch.json"), since the client joins addresses as written.
 // Control routes: POST /_fault?route=/prefix&mode=M[&count=N][&param=P], POST /_reset,
-// GET /_log (one "METHOD PATH STATUS" line per request), GET or POST /_echo.
+// GET /_log (one "METHOD PATH STATUS" line per request), GET or POST /_echo, GET /_game (the
+// game peer's "host:port").
 class DevHttp {
  public:
   enum class Mode { Off, NotFound, ServerError, Stall, Trickle, Truncate, Wrong, Reset };
@@ -46,6 +48,8 @@ class DevHttp {
   void Stop();
   int Port() const { return m_port; }
   std::string Base() const;
+  // The game peer's port that the version file and /_game tell; 0 when there is none.
+  void SetGamePort(int port) { m_gamePort = port; }
 
   static bool ParseMode(const std::string& text, Mode& mode);
   void SetFault(const std::string& route, Fault fault);
@@ -63,6 +67,7 @@ class DevHttp {
   std::unique_ptr<httplib::Server> m_server;
   std::string m_host = "127.0.0.1";
   int m_port = 0;
+  std::atomic<int> m_gamePort{0};
   std::atomic<bool> m_stopping{false};
   mutable std::mutex m_mutex;
   std::map<std::string, Fault> m_faults;

@@ -1,17 +1,20 @@
-// kvl-devserver: serves update content over HTTP on loopback for the demo and tests.
+// kvl-devserver: serves update content over HTTP on loopback for the demo and tests, and a
+// scripted game peer on loopback TCP.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "tools/kvl-devserver/DevGame.h"
 #include "tools/kvl-devserver/DevHttp.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: kvl-devserver --root DIR [--host 127.0.0.1] [--port 0] [--quiet]\n"
+               "usage: kvl-devserver --root DIR [--host 127.0.0.1] [--port 0] [--game-port 0]\n"
+               "                     [--quiet]\n"
                "                     [--fault ROUTE=MODE[:COUNT[:PARAM]]]...\n"
                "modes: 404 500 stall trickle truncate wrong reset\n");
   return 2;
@@ -21,7 +24,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string root, host = "127.0.0.1";
-  int port = 0;
+  int port = 0, gamePort = 0;
   bool quiet = false;
   std::vector<std::pair<std::string, devserver::DevHttp::Fault>> faults;
   for (int i = 1; i < argc; ++i) {
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
       host = next();
     } else if (a == "--port" && i + 1 < argc) {
       port = std::atoi(next());
+    } else if (a == "--game-port" && i + 1 < argc) {
+      gamePort = std::atoi(next());
     } else if (a == "--quiet") {
       quiet = true;
     } else if (a == "--fault" && i + 1 < argc) {
@@ -62,10 +67,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kvl-devserver: cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
   }
+  devserver::DevGame game;
+  if (!game.Start(host, gamePort)) {
+    std::fprintf(stderr, "kvl-devserver: cannot listen for the game peer on %s:%d\n", host.c_str(),
+                 gamePort);
+    return 1;
+  }
+  http.SetGamePort(game.Port());
   // Stopping must not wait for kept-alive or stalled connections.
   std::signal(SIGTERM, [](int) { std::_Exit(0); });
   std::signal(SIGINT, [](int) { std::_Exit(0); });
-  std::printf("kvl-devserver %s\n", http.Base().c_str());
+  // One line, the address first: readers take the second word as the HTTP base.
+  std::printf("kvl-devserver %s game %s:%d\n", http.Base().c_str(), host.c_str(), game.Port());
   std::fflush(stdout);
   http.Run();
   return 0;

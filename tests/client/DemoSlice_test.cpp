@@ -1,0 +1,85 @@
+// The demo's walk through the game loop, headless, against the dev server and its game peer on
+// free ports: every step must log its line, and the run must end by itself with 0 and without
+// an ERROR or EXCEPTION line.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/DevServer.h"
+#include "support/TempDir.h"
+
+#ifdef KVL_CLIENT_PATH
+namespace {
+
+struct Step {
+  const char* name;
+  // A step the client cannot play yet logs FAIL with what it lacks; that is expected here
+  // until it is built, so the test fails if the step goes missing or starts passing.
+  bool cannotPlayYet;
+};
+
+constexpr Step kSteps[] = {
+    {"sdk", false},       {"lobby", false},    {"home-window", false},
+    {"world-map", false}, {"war-map", false},  {"hex-map", true},
+    {"battle", false},    {"language", false}, {"restart", false},
+};
+
+std::vector<std::string> Lines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class DemoSlice : public ::testing::Test {
+ protected:
+  int Run(std::string& out) {
+    return kvltest::ChildProcess::Run(
+        {KVL_CLIENT_PATH, "--persistent", (m_dir.Path() / "p").string(), "--appinfo",
+         m_server.Url("/appinfo"), "--seconds", "60"},
+        &out);
+  }
+  void Check(const std::string& out, int code) {
+    EXPECT_EQ(code, 0) << out;
+    const auto lines = Lines(out);
+    const std::regex bad(R"(^\[[0-9.]+\] (ERROR|EXCEPTION) )");
+    for (const auto& line : lines) EXPECT_FALSE(std::regex_search(line, bad)) << line;
+    for (const auto& step : kSteps) {
+      SCOPED_TRACE(step.name);
+      const std::string ok = std::string("demo: ") + step.name + " ok: ";
+      const std::string failed = std::string("demo: ") + step.name + " FAIL: ";
+      int oks = 0, fails = 0;
+      for (const auto& line : lines) {
+        oks += line.find(ok) != std::string::npos;
+        fails += line.find(failed) != std::string::npos;
+      }
+      EXPECT_EQ(oks + fails, 1) << out;
+      EXPECT_EQ(fails, step.cannotPlayYet ? 1 : 0) << out;
+    }
+    EXPECT_NE(out.find("demo: slice done"), std::string::npos) << out;
+  }
+
+  kvltest::TempDir m_dir;
+  kvltest::DevServer m_server{KVL_DEMO_SITE};
+};
+
+TEST_F(DemoSlice, EveryStepAfterThePatchAndAgainOnCurrentContent) {
+  std::string first, second;
+  int code = Run(first);
+  Check(first, code);
+  EXPECT_NE(first.find("SMUpdate progress PATCHAPPLY"), std::string::npos) << first;
+  EXPECT_NE(first.find("demo: lobby ok: logged in as u_demo, notice 'welcome to the dev server', "
+                       "peer closed"),
+            std::string::npos)
+      << first;
+  code = Run(second);
+  Check(second, code);
+  EXPECT_EQ(second.find("SMUpdate progress PATCHAPPLY"), std::string::npos) << second;
+}
+
+}  // namespace
+#endif
