@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "support/DevServer.h"
 #include "support/TempDir.h"
 #include "update/Sha1.h"
@@ -51,7 +53,8 @@ TEST_F(DevServerLayout, ServesTheUpdateLayoutAsTheClientJoinsIt) {
   EXPECT_EQ(status, 404);
   auto log = server->Log();
   ASSERT_GE(log.size(), 6u);
-  EXPECT_EQ(log[0], "GET /appinfo 200");
+  // Each worker logs once its reply is out, so the lines come in the order requests finished.
+  EXPECT_NE(std::find(log.begin(), log.end(), "GET /appinfo 200"), log.end());
 }
 
 TEST_F(DevServerLayout, TellsTheGamePeerInTheVersionFileAndItsOwnRoute) {

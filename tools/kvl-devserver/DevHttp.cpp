@@ -93,7 +93,8 @@ DevHttp::DevHttp(fs::path root, bool quiet)
   // keep a real request waiting.
   s.set_read_timeout(1, 0);
   s.new_task_queue = [] { return new httplib::ThreadPool(64); };
-  s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+  // Recorded before the reply goes out, so a client that has its answer finds it in the log.
+  s.set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (req.path.rfind("/_", 0) == 0) return;
     Record(req.method + " " + Collapsed(req.path) + " " + std::to_string(res.status));
   });
