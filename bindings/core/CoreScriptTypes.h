@@ -105,6 +105,7 @@ HOST_LUA_CLASS(KVL::Proxy::LocalizationManCompProxy, "KVL.Proxy.LocalizationManC
 #include "core/runtime/ResourceComponent.h"
 #include "core/runtime/SoundComponent.h"
 #include "core/runtime/UIComponent.h"
+#include "core/runtime/UIGroup.h"
 #include "net/WebRequestComponent.h"
 #include "script/LuaComponent.h"
 #include "script/UIFormLuaLogic.h"
@@ -127,6 +128,8 @@ KVL_COMPONENT_TYPE_(UIComponent)
 KVL_COMPONENT_TYPE_(WebRequestComponent)
 KVL_COMPONENT_TYPE_(LuaComponent)
 #undef KVL_COMPONENT_TYPE_
+
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIGroup, "QuarnFramework.UI.IUIGroup", void)
 
 #include "core/LoadAssetCallbacks.h"
 
