@@ -130,6 +130,11 @@ KVL_COMPONENT_TYPE_(LuaComponent)
 #undef KVL_COMPONENT_TYPE_
 
 HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIGroup, "QuarnFramework.UI.IUIGroup", void)
+// The web-request module's own notices, which the result records fill from.
+HOST_LUA_CLASS(QuarnFramework::WebRequest::WebRequestSuccessInfo,
+               "QuarnFramework.WebRequest.WebRequestSuccessEventArgs", void)
+HOST_LUA_CLASS(QuarnFramework::WebRequest::WebRequestFailureInfo,
+               "QuarnFramework.WebRequest.WebRequestFailureEventArgs", void)
 
 #include "core/LoadAssetCallbacks.h"
 

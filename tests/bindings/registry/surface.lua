@@ -1811,6 +1811,7 @@ function SpriteWorldSequence:GetNowEnumFlyByTran() end
 ---@field end number
 ---@field DoSign boolean
 ---@field DelegateInitDate PScrollView.DelegateDate
+---@field ClickCallback HostEngine.UI.Button.ButtonClickedEvent
 PScrollView = {}
 
 ---@param a1 number
@@ -5459,6 +5460,7 @@ function KVL.Proxy.SoundManCompProxy.New() end
 ---@field Luamanrefreshcallback function @read-only
 ---@field Instance KVL.Proxy.LocalizationManCompProxy @read-only static
 ---@field GetCurrentLanguage number @read-only
+---@field OnLocalize KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate
 KVL.Proxy.LocalizationManCompProxy = {}
 
 ---@param a1 KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate
@@ -5932,6 +5934,10 @@ function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs:GetWebResponseByt
 
 function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs:Clear() end
 
+---@param a1 QuarnFramework.WebRequest.WebRequestSuccessEventArgs
+---@return HostQuarnFramework.Runtime.WebRequestSuccessEventArgs
+function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs:Fill(a1) end
+
 ---@return HostQuarnFramework.Runtime.WebRequestSuccessEventArgs
 function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs.New() end
 
@@ -5945,6 +5951,10 @@ function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs.New() end
 HostQuarnFramework.Runtime.WebRequestFailureEventArgs = {}
 
 function HostQuarnFramework.Runtime.WebRequestFailureEventArgs:Clear() end
+
+---@param a1 QuarnFramework.WebRequest.WebRequestFailureEventArgs
+---@return HostQuarnFramework.Runtime.WebRequestFailureEventArgs
+function HostQuarnFramework.Runtime.WebRequestFailureEventArgs:Fill(a1) end
 
 ---@return HostQuarnFramework.Runtime.WebRequestFailureEventArgs
 function HostQuarnFramework.Runtime.WebRequestFailureEventArgs.New() end
