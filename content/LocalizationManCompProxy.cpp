@@ -1,6 +1,8 @@
 // Text lookup and language switches.
 #include "content/LocalizationManCompProxy.h"
 
+#include <algorithm>
+
 #include "content/LanguageTables.h"
 #include "host/web/WebLog.h"
 
@@ -38,20 +40,24 @@ void LocalizationManCompProxy::SetCurrentLanguage(int32_t id) {
 }
 
 int LocalizationManCompProxy::AddLocalizeDelegate(GameRefreshDelegate d) {
-  OnLocalize.emplace_back(m_nextToken, std::move(d));
+  OnLocalize.Add(d);
+  m_tokens.emplace_back(m_nextToken, std::move(d));
   return m_nextToken++;
 }
 
 void LocalizationManCompProxy::RemoveLocalizeDelegate(int token) {
-  std::erase_if(OnLocalize, [token](const auto& e) { return e.first == token; });
+  auto it = std::find_if(m_tokens.begin(), m_tokens.end(),
+                         [token](const auto& e) { return e.first == token; });
+  if (it == m_tokens.end()) return;
+  OnLocalize.Remove(it->second);
+  m_tokens.erase(it);
 }
 
 void LocalizationManCompProxy::PlayLocalizeDelegate() {
   _luamanrefreshcallback.Call({});
-  // A handler may subscribe or unsubscribe others; walk a copy.
-  auto handlers = OnLocalize;
-  for (auto& [token, d] : handlers)
-    if (d) d();
+  // A handler may subscribe or unsubscribe others: the subscribers of this moment all run.
+  auto handlers = OnLocalize.Get();
+  if (handlers) handlers();
 }
 
 bool LocalizationManCompProxy::InitCurLocalization(int32_t id, std::string* error) {

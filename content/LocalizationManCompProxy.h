@@ -34,10 +34,12 @@ class LocalizationManCompProxy : public IStaticClear {
   // does nothing.
   void SetCurrentLanguage(int32_t id);
 
-  // Returns a token for RemoveLocalizeDelegate.
+  // Subscribes to OnLocalize; the token unsubscribes that delegate again.
   int AddLocalizeDelegate(GameRefreshDelegate d);
   void RemoveLocalizeDelegate(int token);
   void PlayLocalizeDelegate();
+  // Raised after a language switch; scripts add and remove delegates of their own.
+  host::lua::Event<GameRefreshDelegate> OnLocalize;
 
   const ScriptFunction& Lanmanlua() { return _lanmanlua.Get(); }
   const ScriptFunction& Luamanrefreshcallback() { return _luamanrefreshcallback.Get(); }
@@ -70,7 +72,7 @@ class LocalizationManCompProxy : public IStaticClear {
   int32_t currentlanguage = kNoLanguage;
   CachedScriptFunction _lanmanlua{"Man.LanMan", "SetLocalzation"};
   CachedScriptFunction _luamanrefreshcallback{"Man.LanMan", "RefreshUILan"};
-  std::vector<std::pair<int, GameRefreshDelegate>> OnLocalize;
+  std::vector<std::pair<int, GameRefreshDelegate>> m_tokens;
   int m_nextToken = 1;
 };
 

@@ -16,10 +16,27 @@ namespace {
 
 std::any CallerData(const std::any& userData) {
   const auto* info = std::any_cast<std::shared_ptr<WWWFormInfo>>(&userData);
-  return info && *info ? (*info)->UserData : std::any();
+  if (!info) return userData;
+  return *info ? (*info)->UserData : std::any();
 }
 
 }  // namespace
+
+WebRequestSuccessEventArgs& WebRequestSuccessEventArgs::Fill(const WR::WebRequestSuccessInfo& e) {
+  SerialId = e.SerialId;
+  WebRequestUri = e.WebRequestUri;
+  SetWebResponseBytes(e.WebResponseBytes);
+  UserData = CallerData(e.UserData);
+  return *this;
+}
+
+WebRequestFailureEventArgs& WebRequestFailureEventArgs::Fill(const WR::WebRequestFailureInfo& e) {
+  SerialId = e.SerialId;
+  WebRequestUri = e.WebRequestUri;
+  ErrorMessage = e.ErrorMessage;
+  UserData = CallerData(e.UserData);
+  return *this;
+}
 
 void RegisterWebRequestTypes() {
   static const bool done = [] {
@@ -58,10 +75,7 @@ void WebRequestComponent::Awake() {
   });
   Module()->SetWebRequestSuccessHandler([fire](const WR::WebRequestSuccessInfo& i) {
     auto e = QuarnFramework::ReferencePool::Acquire<WebRequestSuccessEventArgs>();
-    e->SerialId = i.SerialId;
-    e->WebRequestUri = i.WebRequestUri;
-    e->SetWebResponseBytes(i.WebResponseBytes);
-    e->UserData = CallerData(i.UserData);
+    e->Fill(i);
     fire(e);
   });
   Module()->SetWebRequestFailureHandler([fire](const WR::WebRequestFailureInfo& i) {
@@ -70,10 +84,7 @@ void WebRequestComponent::Awake() {
         "'{2}'.",
         i.SerialId, i.WebRequestUri, i.ErrorMessage);
     auto e = QuarnFramework::ReferencePool::Acquire<WebRequestFailureEventArgs>();
-    e->SerialId = i.SerialId;
-    e->WebRequestUri = i.WebRequestUri;
-    e->ErrorMessage = i.ErrorMessage;
-    e->UserData = CallerData(i.UserData);
+    e->Fill(i);
     fire(e);
   });
   Module()->SetTimeout(m_Timeout);

@@ -40,6 +40,9 @@ class WebRequestSuccessEventArgs : public QuarnFramework::Event::QuarnEventArgs 
   const std::vector<uint8_t>& GetWebResponseBytes() const { return m_WebResponseBytes; }
   // A reply's body, even an empty one, is present; a new or cleared record has none.
   bool HasWebResponseBytes() const { return m_HasWebResponseBytes || !m_WebResponseBytes.empty(); }
+  // Copies the module's notice; the user data is the caller's own, not the form it travelled
+  // with.
+  WebRequestSuccessEventArgs& Fill(const QuarnFramework::WebRequest::WebRequestSuccessInfo& e);
   void SetWebResponseBytes(std::vector<uint8_t> bytes) {
     m_WebResponseBytes = std::move(bytes);
     m_HasWebResponseBytes = true;
@@ -56,6 +59,8 @@ class WebRequestFailureEventArgs : public QuarnFramework::Event::QuarnEventArgs 
   static int EventId() { return QuarnFramework::EventIdOf<WebRequestFailureEventArgs>(); }
   int Id() const override { return EventId(); }
   void Clear() override { *this = {}; }
+  // As the success record's.
+  WebRequestFailureEventArgs& Fill(const QuarnFramework::WebRequest::WebRequestFailureInfo& e);
   int SerialId = 0;
   std::string WebRequestUri;
   std::string ErrorMessage;

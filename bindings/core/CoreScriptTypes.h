@@ -105,6 +105,7 @@ HOST_LUA_CLASS(KVL::Proxy::LocalizationManCompProxy, "KVL.Proxy.LocalizationManC
 #include "core/runtime/ResourceComponent.h"
 #include "core/runtime/SoundComponent.h"
 #include "core/runtime/UIComponent.h"
+#include "core/runtime/UIGroup.h"
 #include "net/WebRequestComponent.h"
 #include "script/LuaComponent.h"
 #include "script/UIFormLuaLogic.h"
@@ -127,6 +128,13 @@ KVL_COMPONENT_TYPE_(UIComponent)
 KVL_COMPONENT_TYPE_(WebRequestComponent)
 KVL_COMPONENT_TYPE_(LuaComponent)
 #undef KVL_COMPONENT_TYPE_
+
+HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIGroup, "QuarnFramework.UI.IUIGroup", void)
+// The web-request module's own notices, which the result records fill from.
+HOST_LUA_CLASS(QuarnFramework::WebRequest::WebRequestSuccessInfo,
+               "QuarnFramework.WebRequest.WebRequestSuccessEventArgs", void)
+HOST_LUA_CLASS(QuarnFramework::WebRequest::WebRequestFailureInfo,
+               "QuarnFramework.WebRequest.WebRequestFailureEventArgs", void)
 
 #include "core/LoadAssetCallbacks.h"
 

@@ -85,12 +85,26 @@ void HostQuarnFramework_Runtime_SettingComponentWrap::Register(host::lua::Regist
 void HostQuarnFramework_Runtime_UIFormWrap::Register(host::lua::Registrar& r) {
   using F = UIForm;
   r.Class<F>("UIForm")
+      .Fn<&F::OnInit>()
+      .Fn<&F::OnRecycle>()
+      .Fn<&F::OnOpen>()
+      .Fn<&F::OnClose>()
+      .Fn<&F::OnPause>()
+      .Fn<&F::OnResume>()
+      .Fn<&F::OnCover>()
+      .Fn<&F::OnReveal>()
+      .Fn<&F::OnRefocus>()
+      .Fn<&F::OnUpdate>()
+      .Fn<&F::OnDepthChanged>()
+      .Fn<&F::OnUILayerChanged>()
       .Property<&FormScope, &SetFormScope>("m_rf")
       .FieldReadOnly<&F::UILayer>()
       .Property<&FormScope>("rf")
       .FieldReadOnly<&F::SerialId>()
       .FieldReadOnly<&F::UIFormAssetName>()
+      .FieldReadOnly<&F::UIFormAsset>()
       .Property<&F::Handle>()
+      .Property<&F::GetUIGroup>("UIGroup")
       .FieldReadOnly<&F::DepthInUIGroup>()
       .FieldReadOnly<&F::PauseCoveredUIForm>()
       .Property<&F::Logic>()
@@ -114,6 +128,10 @@ using Data = host::lua::Any;
 
 using FormPtr = std::shared_ptr<UIForm>;
 using Forms = host::lua::Array<FormPtr>;
+
+host::lua::Array<std::shared_ptr<UIGroup>> GetAllGroups(UIComponent& c) {
+  return host::lua::Array<std::shared_ptr<UIGroup>>::Of(c.GetAllUIGroups());
+}
 
 bool AddGroup1(UIComponent& c, const std::string& name) {
   return c.AddUIGroup(name, 0);
@@ -245,6 +263,8 @@ void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& 
   using C = UIComponent;
   r.Class<C>("UIComponent")
       .Fn<&C::HasUIGroup>()
+      .Fn<&C::GetUIGroup>()
+      .Fn<&GetAllGroups>("GetAllUIGroups")
       .Fn("AddUIGroup", Form<&AddGroup1>, Form<&AddGroup2>)
       .Fn("HasUIForm", Form<&HasId>, Form<&HasName>)
       .Fn("GetUIForm", Form<&GetId>, Form<&GetName>)
@@ -260,6 +280,8 @@ void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& 
       .Fn("CloseAllUIFormsByGroupName", Form<&CloseGroup>, Form<&CloseGroupData>)
       .Fn<&C::CloseAllLoadingUIForms>()
       .Fn("RefocusUIForm", Form<&Refocus>, Form<&RefocusData>)
+      .Fn<&C::SetUIFormLocked>()
+      .Fn<&C::SetUIFormPriority>()
       .Property<&C::UIGroupCount>()
       .Property<&InstanceRoot>("InstanceRoot")
       .Field<&C::InstanceAutoReleaseInterval>()

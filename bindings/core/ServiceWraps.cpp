@@ -75,30 +75,13 @@ void PlayMusic(SoundManCompProxy& p, const std::string& a, const std::string& g,
   p.PlayMusic(a, g, v, d);
 }
 
-// The script's delegates are kept by their token so that a removal finds what an add added.
-struct Subscriptions {
-  std::vector<std::pair<int, LocalizationManCompProxy::GameRefreshDelegate>> list;
-};
-Subscriptions& SubscriptionsOf(LocalizationManCompProxy& p) {
-  static std::map<LocalizationManCompProxy*, Subscriptions> all;
-  return all[&p];
-}
 void AddLocalize(LocalizationManCompProxy& p,
                  const LocalizationManCompProxy::GameRefreshDelegate& d) {
-  if (!d) return;
-  int token = p.AddLocalizeDelegate(d);
-  SubscriptionsOf(p).list.emplace_back(token, d);
+  if (d) p.OnLocalize.Add(d);
 }
 void RemoveLocalize(LocalizationManCompProxy& p,
                     const LocalizationManCompProxy::GameRefreshDelegate& d) {
-  auto& list = SubscriptionsOf(p).list;
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (it->second == d) {
-      p.RemoveLocalizeDelegate(it->first);
-      list.erase(std::next(it).base());
-      return;
-    }
-  }
+  if (d) p.OnLocalize.Remove(d);
 }
 // The script table's text entries become the language table.
 void SetLanguageDic(LocalizationManCompProxy& p, const host::lua::Table& dic) {
@@ -282,6 +265,7 @@ void KVL_Proxy_LocalizationManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Property<&Cached<P, &P::Luamanrefreshcallback>>("Luamanrefreshcallback")
       .StaticProperty<&P::Instance>()
       .Property<&P::GetCurrentLanguage>()
+      .Event<&P::OnLocalize>()
       .DelegateCtor<LocalizationManCompProxy::GameRefreshDelegate>("GameRefreshDelegate")
       .End();
 }

@@ -40,6 +40,11 @@ struct Record {
   static std::string Uri(const E& e) { return e.WebRequestUri; }
   static Any UserData(const E& e) { return Wraps::ScriptValueOf(e.UserData); }
   static void Clear(E& e) { e.Clear(); }
+  template <class Notice>
+  static E& Fill(E& e, const std::shared_ptr<Notice>& n) {
+    if (!n) throw host::lua::ScriptError("argument #2 is nil");
+    return e.Fill(*n);
+  }
 };
 
 std::string ResponseBytes(const WebRequestSuccessEventArgs& e) {
@@ -68,6 +73,7 @@ void HostQuarnFramework_Runtime_WebRequestSuccessEventArgsWrap::Register(host::l
   r.Class<WebRequestSuccessEventArgs>("WebRequestSuccessEventArgs")
       .Fn<&ResponseBytes>("GetWebResponseBytes")
       .Fn<&R::Clear>()
+      .Fn<&R::Fill<QuarnFramework::WebRequest::WebRequestSuccessInfo>>("Fill")
       .Ctor(New<>)
       .StaticProperty<&R::EventId>()
       .Property<&R::Id>()
@@ -82,6 +88,7 @@ void HostQuarnFramework_Runtime_WebRequestFailureEventArgsWrap::Register(host::l
   using R = Record<WebRequestFailureEventArgs>;
   r.Class<WebRequestFailureEventArgs>("WebRequestFailureEventArgs")
       .Fn<&R::Clear>()
+      .Fn<&R::Fill<QuarnFramework::WebRequest::WebRequestFailureInfo>>("Fill")
       .Ctor(New<>)
       .StaticProperty<&R::EventId>()
       .Property<&R::Id>()

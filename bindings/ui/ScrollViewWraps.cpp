@@ -1,10 +1,24 @@
 // Script surface of the recycled list and the touch scroll views.
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/engine/UiEngineTypes.h"
 #include "bindings/ui/UiWraps.h"
 #include "host/lua/ArgObjects.h"
 #include "host/lua/ClassBuilder.h"
 #include "ui/MultiTouchScrollRect.h"
 #include "ui/PScrollView.h"
+
+namespace {
+
+// The list's own event object: listeners a script adds to what it read are the list's.
+host::ButtonClickedEvent& ClickEvent(PScrollView& v) {
+  return v.ClickCallback;
+}
+// Assigning takes over the other event's listeners.
+void SetClickEvent(PScrollView& v, const std::shared_ptr<host::ButtonClickedEvent>& e) {
+  v.ClickCallback = e ? *e : host::ButtonClickedEvent{};
+}
+
+}  // namespace
 
 void PScrollViewWrap::Register(host::lua::Registrar& r) {
   using C = PScrollView;
@@ -25,6 +39,7 @@ void PScrollViewWrap::Register(host::lua::Registrar& r) {
       .Field<&C::end>()
       .Field<&C::DoSign>()
       .Field<&C::DelegateInitDate>()
+      .Property<&ClickEvent, &SetClickEvent>("ClickCallback")
       .DelegateCtor<C::DelegateDate>("DelegateDate")
       .End();
 }

@@ -63,25 +63,23 @@ bool UIComponent::AddUIGroup(const std::string& name, int depth,
     root = host::GameObject::Create("UI Group - " + name);
     if (auto* t = TransformPtr()) root->GetTransform()->SetParent(t, false);
   }
-  auto& g = m_groups[name];
-  g.depth = depth;
-  g.root = std::move(root);
+  m_groups[name] = std::make_shared<UIGroup>(name, depth, std::move(root));
   return true;
 }
 
 int UIComponent::LayerFor(const std::string& asset, const std::string& group) const {
   if (int fixed = FixedLayerIndex(asset)) return fixed * 50;
-  const Group& g = m_groups.at(group);
+  const UIGroup& g = *m_groups.at(group);
   int base = -1;
   for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
     const auto& f = it->second;
-    if (f->UIGroup == group && FixedLayerIndex(f->UIFormAssetName) == 0) {
+    if (f->UIGroupName() == group && FixedLayerIndex(f->UIFormAssetName) == 0) {
       base = f->UILayer + 50;
       break;
     }
   }
   if (base < 0) {
-    base = g.depth * 1000 - 1000;
+    base = g.Depth() * 1000 - 1000;
     if (base == 0) base = 5 * 50 + 50;
   }
   return base + 50 * static_cast<int>(m_loading.size());
@@ -143,8 +141,8 @@ void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std
     if (GetHooks().disposeScope) GetHooks().disposeScope(l.rf);
     return;
   }
-  Group& g = git->second;
-  auto go = host::Instantiate(tmpl, g.root->TransformPtr(), false);
+  UIGroup& g = *git->second;
+  auto go = host::Instantiate(tmpl, g.Root()->TransformPtr(), false);
   go->SetActive(true);
   go->GetTransform()->SetLocalScale({1, 1, 1});
   go->GetTransform()->SetLocalPosition({0, 0, 0});
@@ -157,22 +155,16 @@ void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std
   if (!canvas) canvas = go->AddComponent<host::Canvas>();
   canvas->overrideSorting = true;
   canvas->sortingLayerName = "Default";
-  canvas->sortingOrder = layer;
   StretchOverParent(*go->AddComponent<host::RectTransform>());
-  form->rf = l.rf;
-  form->SerialId = serial;
-  form->UIFormAssetName = l.asset;
-  form->UIGroup = l.group;
-  form->UILayer = layer;
-  form->PauseCoveredUIForm = l.pause;
-  auto logic = form->Logic();
-  if (logic) logic->OnInit(l.rf, l.userData);
+  form->OnUILayerChanged(layer);
+  // Windows are not pooled: every opening is a new instance.
+  form->OnInit(l.rf, serial, l.asset, tmpl, git->second, l.pause, true, l.userData);
   g.forms.push_back(form);
-  form->DepthInUIGroup = static_cast<int>(g.forms.size());
+  form->DepthInUIGroup = g.UIFormCount();
   m_open[serial] = form;
-  if (logic) logic->OnOpen(l.userData);
+  form->OnOpen(l.userData);
   Refresh(g);
-  if (logic) logic->OnDepthChanged(g.depth, form->DepthInUIGroup);
+  form->OnDepthChanged(g.Depth(), form->DepthInUIGroup);
   FullScreenOpen(g, form);
   if (auto events = GameEntry::GetComponent<EventComponent>()) {
     auto e = QuarnFramework::ReferencePool::Acquire<OpenUIFormSuccessEventArgs>();
@@ -182,30 +174,29 @@ void UIComponent::OnTemplate(int serial, const host::ObjectPtr& asset, const std
   }
 }
 
-void UIComponent::Refresh(Group& g) {
+void UIComponent::Refresh(UIGroup& g) {
   bool pause = false, cover = false;
   for (auto it = g.forms.rbegin(); it != g.forms.rend(); ++it) {
     auto& f = *it;
-    auto logic = f->Logic();
-    if (!logic) continue;
+    if (!f->Logic()) continue;
     if (pause) {
-      if (!f->paused) f->paused = true, logic->OnPause();
+      if (!f->paused) f->paused = true, f->OnPause();
     } else if (f->paused) {
       f->paused = false;
-      logic->OnResume();
+      f->OnResume();
     }
     if (cover) {
-      if (!f->covered) f->covered = true, logic->OnCover();
+      if (!f->covered) f->covered = true, f->OnCover();
     } else if (f->covered) {
       f->covered = false;
-      logic->OnReveal();
+      f->OnReveal();
     }
     cover = true;
     if (f->PauseCoveredUIForm) pause = true;
   }
 }
 
-void UIComponent::FullScreenOpen(Group& g, const std::shared_ptr<UIForm>& form) {
+void UIComponent::FullScreenOpen(UIGroup& g, const std::shared_ptr<UIForm>& form) {
   auto logic = form->Logic();
   if (!logic || logic->isfullscreen != 1) return;
   for (auto& f : g.forms) {
@@ -215,7 +206,7 @@ void UIComponent::FullScreenOpen(Group& g, const std::shared_ptr<UIForm>& form) 
   }
 }
 
-void UIComponent::FullScreenClose(Group& g, const std::shared_ptr<UIForm>& closed) {
+void UIComponent::FullScreenClose(UIGroup& g, const std::shared_ptr<UIForm>& closed) {
   auto logic = closed->Logic();
   if (!logic || logic->isfullscreen != 1) return;
   for (auto it = g.forms.rbegin(); it != g.forms.rend(); ++it) {
@@ -236,9 +227,9 @@ void UIComponent::CloseUIForm(const std::shared_ptr<UIForm>& form, const UserDat
     if (hooks.bridgeCall) hooks.bridgeCall(module, "OnClose");
     return;
   }
-  auto git = m_groups.find(form->UIGroup);
+  auto git = m_groups.find(form->UIGroupName());
   if (git == m_groups.end()) return;
-  Group& g = git->second;
+  UIGroup& g = *git->second;
   // form may be an element of g.forms: the copy keeps the window alive until the close is done.
   auto keep = form;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase(g.forms, form);
@@ -246,10 +237,9 @@ void UIComponent::CloseUIForm(const std::shared_ptr<UIForm>& form, const UserDat
   // Only this window's own scope: closing out of order never releases another's assets.
   if (hooks.disposeScope) hooks.disposeScope(form->rf);
   form->rf.reset();
-  auto logic = form->Logic();
-  if (logic) logic->OnClose(userData);
+  form->OnClose(userData);
   Refresh(g);
-  if (logic) logic->OnRecycle();
+  form->OnRecycle();
   FullScreenClose(g, form);
   host::Object::Destroy(form->GetGameObject());
 }
@@ -273,7 +263,7 @@ void UIComponent::CloseUIForm(const std::string& asset, const UserData& userData
 void UIComponent::CloseAllUIFormsByGroupName(const std::string& group, const UserData& userData) {
   auto git = m_groups.find(group);
   if (git == m_groups.end()) return;
-  auto forms = git->second.forms;
+  auto forms = git->second->forms;
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) CloseUIForm(*it, userData);
 }
 
@@ -289,14 +279,38 @@ void UIComponent::CloseAllLoadingUIForms() {
 
 void UIComponent::RefocusUIForm(const std::shared_ptr<UIForm>& form, const UserData& userData) {
   if (!IsValidUIForm(form)) return;
-  auto git = m_groups.find(form->UIGroup);
+  auto git = m_groups.find(form->UIGroupName());
   if (git == m_groups.end()) return;
-  Group& g = git->second;
+  UIGroup& g = *git->second;
   auto keep = form;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase(g.forms, form);
   g.forms.push_back(keep);
   Refresh(g);
-  if (auto logic = keep->Logic()) logic->OnRefocus(userData);
+  keep->OnRefocus(userData);
+}
+
+std::shared_ptr<UIGroup> UIComponent::GetUIGroup(const std::string& name) const {
+  auto it = m_groups.find(name);
+  return it == m_groups.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<UIGroup>> UIComponent::GetAllUIGroups() const {
+  std::vector<std::shared_ptr<UIGroup>> out;
+  out.reserve(m_groups.size());
+  for (const auto& [name, group] : m_groups) out.push_back(group);
+  return out;
+}
+
+void UIComponent::SetUIFormLocked(const std::shared_ptr<UIForm>& form, bool locked) {
+  if (!form || host::Object::IsNull(form))
+    throw QuarnFramework::QuarnFrameworkException("UI form is invalid.");
+  form->locked = locked;
+}
+
+void UIComponent::SetUIFormPriority(const std::shared_ptr<UIForm>& form, int priority) {
+  if (!form || host::Object::IsNull(form))
+    throw QuarnFramework::QuarnFrameworkException("UI form is invalid.");
+  form->priority = priority;
 }
 
 std::shared_ptr<UIForm> UIComponent::GetUIForm(int serialId) const {

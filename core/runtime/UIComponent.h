@@ -11,6 +11,7 @@
 #include "core/ShellModules.h"
 #include "core/runtime/ModuleComponents.h"
 #include "core/runtime/UIForm.h"
+#include "core/runtime/UIGroup.h"
 
 namespace HostQuarnFramework::Runtime {
 
@@ -76,6 +77,10 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   bool AddUIGroup(const std::string& name, int depth,
                   std::shared_ptr<host::GameObject> root = nullptr);
   bool HasUIGroup(const std::string& name) const { return m_groups.count(name) > 0; }
+  // Null when there is no group of that name.
+  std::shared_ptr<UIGroup> GetUIGroup(const std::string& name) const;
+  // By name.
+  std::vector<std::shared_ptr<UIGroup>> GetAllUIGroups() const;
   int UIGroupCount() const { return static_cast<int>(m_groups.size()); }
 
   int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName,
@@ -102,6 +107,9 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   }
   bool IsLoadingUIForm(const std::string& uiFormAssetName) const;
   bool IsValidUIForm(const std::shared_ptr<UIForm>& form) const;
+  // The window's instance-pool marks; a missing window is refused.
+  void SetUIFormLocked(const std::shared_ptr<UIForm>& form, bool locked);
+  void SetUIFormPriority(const std::shared_ptr<UIForm>& form, int priority);
 
   // Settings of the window instance pool; windows are not pooled here, so they are only kept.
   float InstanceAutoReleaseInterval = 60;
@@ -118,11 +126,6 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
   void Awake() override;
 
  private:
-  struct Group {
-    int depth = 0;
-    std::shared_ptr<host::GameObject> root;
-    std::vector<std::shared_ptr<UIForm>> forms;  // in opening order
-  };
   struct Loading {
     std::string asset;
     std::string group;
@@ -135,11 +138,11 @@ class UIComponent : public ModuleComponent<QuarnFramework::UI::IUIManager> {
 
   int LayerFor(const std::string& asset, const std::string& group) const;
   void OnTemplate(int serialId, const host::ObjectPtr& asset, const std::string& error);
-  void Refresh(Group& g);
-  void FullScreenOpen(Group& g, const std::shared_ptr<UIForm>& form);
-  void FullScreenClose(Group& g, const std::shared_ptr<UIForm>& closed);
+  void Refresh(UIGroup& g);
+  void FullScreenOpen(UIGroup& g, const std::shared_ptr<UIForm>& form);
+  void FullScreenClose(UIGroup& g, const std::shared_ptr<UIForm>& closed);
 
-  std::map<std::string, Group> m_groups;
+  std::map<std::string, std::shared_ptr<UIGroup>> m_groups;
   std::map<int, Loading> m_loading;
   std::map<int, std::shared_ptr<UIForm>> m_open;  // by serial id
   std::vector<std::string> m_failures;

@@ -56,22 +56,55 @@ class UIFormLogic : public host::ScriptComponent {
   std::shared_ptr<host::Transform> m_cachedTransform;
 };
 
+class UIGroup;
+
 class UIForm final : public host::Component {
   HOST_CLASS(UIForm, host::Component, "HostQuarnFramework.Runtime.UIForm")
 
  public:
+  using UserData = UIFormLogic::UserData;
+
   std::shared_ptr<RFrame> rf;
   int SerialId = -1;
   std::string UIFormAssetName;
-  std::string UIGroup;
+  // The template the window was made from.
+  host::ObjectPtr UIFormAsset;
   int DepthInUIGroup = 0;
   int UILayer = 0;
   bool PauseCoveredUIForm = false;
   bool covered = false;
   bool paused = false;
+  // Instance-pool marks; windows are not pooled here, so they are only kept.
+  bool locked = false;
+  int priority = 0;
 
   std::shared_ptr<host::GameObject> Handle() const { return GetGameObject(); }
   std::shared_ptr<UIFormLogic> Logic() const { return GetComponent<UIFormLogic>(); }
+  // Null once the group is gone.
+  std::shared_ptr<UIGroup> GetUIGroup() const { return m_group.lock(); }
+  // The group's name, empty once the group is gone.
+  std::string UIGroupName() const;
+
+  // The steps the UI component takes a window through; each tells the logic. A reused
+  // instance (isNewInstance false) keeps the logic's first initialisation.
+  void OnInit(std::shared_ptr<RFrame> rf, int serialId, const std::string& uiFormAssetName,
+              host::ObjectPtr uiFormAsset, const std::shared_ptr<UIGroup>& uiGroup,
+              bool pauseCoveredUIForm, bool isNewInstance, const UserData& userData);
+  void OnRecycle();
+  void OnOpen(const UserData& userData);
+  void OnClose(const UserData& userData);
+  void OnPause();
+  void OnResume();
+  void OnCover();
+  void OnReveal();
+  void OnRefocus(const UserData& userData);
+  void OnUpdate(float elapseSeconds, float realElapseSeconds);
+  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup);
+  // The window's canvas follows its layer.
+  void OnUILayerChanged(int layer);
+
+ private:
+  std::weak_ptr<UIGroup> m_group;
 };
 
 }  // namespace HostQuarnFramework::Runtime

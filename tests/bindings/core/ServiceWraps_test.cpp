@@ -1,5 +1,7 @@
 // The version file, the content proxies and the static-clear list as scripts reach them.
+#include "bindings/core/CoreScriptTypes.h"
 #include "content/ProxyScript.h"
+#include "host/lua/ArgObjects.h"
 #include "tests/support/BoundLua.h"
 
 namespace {
@@ -73,6 +75,29 @@ TEST_F(ServiceWrapsTest, LocalizeDelegatesAddRunAndRemove) {
   });
   Errors({{"KVL.Proxy.LocalizationManCompProxy.New().GetCurrentLanguage = 1",
            "property 'GetCurrentLanguage' of KVL.Proxy.LocalizationManCompProxy is read-only"}});
+}
+
+TEST_F(ServiceWrapsTest, LocalizeEventIsOneSetForScriptsAndTheHost) {
+  auto p = std::make_shared<KVL::Proxy::LocalizationManCompProxy>();
+  host::lua::Arg<std::shared_ptr<KVL::Proxy::LocalizationManCompProxy>>::Push(L(), p);
+  lua_setglobal(L(), "lan");
+  int host = 0;
+  int token = p->AddLocalizeDelegate([&host] { ++host; });
+  Results({
+      {"n = 0 f = function() n = n + 1 end g = function() n = n + 10 end "
+       "lan.OnLocalize = lan.OnLocalize + f lan:AddLocalizeDelegate(g) lan:PlayLocalizeDelegate() "
+       "return n",
+       "11"},
+      // What the event removes, the remove call added, and the other way round.
+      {"lan.OnLocalize = lan.OnLocalize - g lan:RemoveLocalizeDelegate(f) "
+       "lan:PlayLocalizeDelegate() return n",
+       "11"},
+  });
+  EXPECT_EQ(host, 2);
+  EXPECT_FALSE(p->OnLocalize.Empty());
+  p->RemoveLocalizeDelegate(token);
+  EXPECT_TRUE(p->OnLocalize.Empty());
+  EXPECT_EQ(Error("lan.OnLocalize = f").rfind("The event '", 0), 0u);
 }
 
 TEST_F(ServiceWrapsTest, CachedScriptFunctionsAreFetchedOnceAndKept) {

@@ -8,6 +8,7 @@
 #include "host/lua/ArgObjects.h"
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/UiTypes.h"
 #include "tests/support/BoundLua.h"
 
@@ -26,6 +27,20 @@ class RecordingLogic : public UIFormLogic {
   }
   void OnRefocus(const UserData& userData) override {
     Seen().push_back("refocus:" + Text(userData));
+  }
+  void OnInit(std::shared_ptr<RFrame> rf, const UserData& userData) override {
+    if (Steps()) Seen().push_back("init:" + Text(userData));
+    UIFormLogic::OnInit(std::move(rf), userData);
+  }
+  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override {
+    if (Steps())
+      Seen().push_back("depth:" + std::to_string(uiGroupDepth) + "/" +
+                       std::to_string(depthInUIGroup));
+  }
+  // Whether the opening steps are recorded too.
+  static bool& Steps() {
+    static bool steps = false;
+    return steps;
   }
   static std::vector<std::string>& Seen() {
     static std::vector<std::string> seen;
@@ -46,6 +61,7 @@ class UIComponentWrapTest : public kvltest::BoundLua<> {
   UIComponentWrapTest() {
     host::RegisterUiTypes();
     RecordingLogic::Seen().clear();
+    RecordingLogic::Steps() = false;
     m_template = host::GameObject::CreateIn("BagWnd", nullptr);
     m_template->AddComponent<RecordingLogic>();
     UIComponent::GetHooks() = {};
@@ -118,6 +134,57 @@ TEST_F(UIComponentWrapTest, ClosingWindowsHandsThemTheUserData) {
   Run("ui:CloseAllLoadedUIForms('all')");
   EXPECT_EQ(RecordingLogic::Seen().back(), "close:all");
   Results({{"return #ui:GetAllLoadedUIForms()", "0"}});
+}
+
+TEST_F(UIComponentWrapTest, GroupsAreObjectsScriptsHoldAndHandBack) {
+  m_ui->AddUIGroup("Default", 1);
+  m_ui->AddUIGroup("Top", 2);
+  Results({
+      {"local all = ui:GetAllUIGroups() "
+       "return #all, ui:GetUIGroup('Nowhere') == nil, ui:GetUIGroup('Top') ~= nil",
+       "2,true,true"},
+      {"a = ui:OpenUIForm('Bag', 'Default') f = ui:GetUIForm(a) "
+       "return f.UIFormAsset.name, f.UIGroup ~= nil, f.DepthInUIGroup",
+       "BagWnd,true,1"},
+  });
+  auto form = m_ui->GetUIForm(0);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->GetUIGroup(), m_ui->GetUIGroup("Default"));
+  EXPECT_EQ(form->UIFormAsset, m_template);
+  // A group read by a script and handed back is the component's own.
+  Run("f:OnInit(f.rf, 7, 'Moved', f.UIFormAsset, ui:GetUIGroup('Top'), true, true, 'again')");
+  EXPECT_EQ(form->GetUIGroup(), m_ui->GetUIGroup("Top"));
+  Results({{"return f.SerialId, f.UIFormAssetName, f.PauseCoveredUIForm", "7,Moved,true"}});
+  Errors({
+      {"f:OnInit(f.rf, 7, 'Moved', f.UIFormAsset, nil, true, true, nil)", "UI group is invalid."},
+      {"f.UIGroup = ui:GetUIGroup('Top')",
+       "property 'UIGroup' of HostQuarnFramework.Runtime.UIForm is read-only"},
+      {"ui:SetUIFormLocked(nil, true)", "UI form is invalid."},
+  });
+}
+
+TEST_F(UIComponentWrapTest, ScriptsTakeAWindowThroughItsSteps) {
+  m_ui->AddUIGroup("Default", 1);
+  RecordingLogic::Steps() = true;
+  Run("a = ui:OpenUIForm('Bag', 'Default', 'first') f = ui:GetUIForm(a)");
+  auto form = m_ui->GetUIForm(0);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(RecordingLogic::Seen(), (std::vector<std::string>{"init:first", "depth:1/1"}));
+  RecordingLogic::Seen().clear();
+  // A reused instance keeps its logic's first initialisation; a new one is told again.
+  Run("f:OnInit(f.rf, a, 'Bag', f.UIFormAsset, f.UIGroup, false, false, 'reused') "
+      "f:OnInit(f.rf, a, 'Bag', f.UIFormAsset, f.UIGroup, false, true, 'new') "
+      "f:OnRefocus('focus') f:OnDepthChanged(3, 4) f:OnUILayerChanged(450) f:OnClose('shut')");
+  EXPECT_EQ(RecordingLogic::Seen(),
+            (std::vector<std::string>{"init:new", "refocus:focus", "depth:3/4", "close:shut"}));
+  EXPECT_EQ(form->GetComponent<host::Canvas>()->sortingOrder, 450);
+  Run("f:OnOpen(nil) f:OnPause()");
+  Results({{"return f.DepthInUIGroup, f.UILayer, f.Logic.IsAvailable", "4,450,false"}});
+  Run("f:OnResume() f:OnCover() f:OnReveal() f:OnUpdate(0.5, 0.5) f:OnRecycle()");
+  Results({{"return f.Logic.IsAvailable", "true"}});
+  Run("ui:SetUIFormLocked(f, true) ui:SetUIFormPriority(f, 9)");
+  EXPECT_TRUE(form->locked);
+  EXPECT_EQ(form->priority, 9);
 }
 
 }  // namespace

@@ -44,6 +44,37 @@ TEST_F(WebRequestWrapsTest, RecordsReadTheirFieldsAndRefuseAMissingBody) {
   EXPECT_TRUE(filled.WebRequestUri.empty());
 }
 
+TEST_F(WebRequestWrapsTest, RecordsFillFromTheModulesNoticesAndReturnThemselves) {
+  namespace WR = QuarnFramework::WebRequest;
+  auto form = std::make_shared<HostQuarnFramework::Runtime::WWWFormInfo>();
+  form->UserData = std::string("mine");
+  auto ok = std::make_shared<WR::WebRequestSuccessInfo>(
+      WR::WebRequestSuccessInfo{7, "http://h/ok", {}, std::any(form)});
+  auto bad = std::make_shared<WR::WebRequestFailureInfo>(
+      WR::WebRequestFailureInfo{8, "http://h/bad", "refused", std::any(std::string("plain"))});
+  host::lua::Arg<std::shared_ptr<WR::WebRequestSuccessInfo>>::Push(L(), ok);
+  lua_setglobal(L(), "okNotice");
+  host::lua::Arg<std::shared_ptr<WR::WebRequestFailureInfo>>::Push(L(), bad);
+  lua_setglobal(L(), "badNotice");
+  // The form a request travelled with gives way to the caller's own data; an empty body is
+  // a body.
+  Results({
+      {"local R = HostQuarnFramework.Runtime local s = R.WebRequestSuccessEventArgs.New() "
+       "local back = s:Fill(okNotice) "
+       "return rawequal(back, s), s.SerialId, s.WebRequestUri, s.UserData, "
+       "s:GetWebResponseBytes() == ''",
+       "true,7,http://h/ok,mine,true"},
+      {"local R = HostQuarnFramework.Runtime local f = R.WebRequestFailureEventArgs.New() "
+       "local back = f:Fill(badNotice) "
+       "return rawequal(back, f), f.SerialId, f.WebRequestUri, f.ErrorMessage, f.UserData",
+       "true,8,http://h/bad,refused,plain"},
+  });
+  Errors({
+      {"HostQuarnFramework.Runtime.WebRequestSuccessEventArgs.New():Fill(nil)",
+       "argument #2 is nil"},
+  });
+}
+
 TEST_F(WebRequestWrapsTest, ProxyFormsByCount) {
   Results({
       {"local P = KVL.Network.WebRequestCompProxy return P.Instance == P.Instance, "

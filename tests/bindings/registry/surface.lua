@@ -1811,6 +1811,7 @@ function SpriteWorldSequence:GetNowEnumFlyByTran() end
 ---@field end number
 ---@field DoSign boolean
 ---@field DelegateInitDate PScrollView.DelegateDate
+---@field ClickCallback HostEngine.UI.Button.ButtonClickedEvent
 PScrollView = {}
 
 ---@param a1 number
@@ -5459,6 +5460,7 @@ function KVL.Proxy.SoundManCompProxy.New() end
 ---@field Luamanrefreshcallback function @read-only
 ---@field Instance KVL.Proxy.LocalizationManCompProxy @read-only static
 ---@field GetCurrentLanguage number @read-only
+---@field OnLocalize KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate
 KVL.Proxy.LocalizationManCompProxy = {}
 
 ---@param a1 KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate
@@ -5757,6 +5759,13 @@ HostQuarnFramework.Runtime.UIComponent = {}
 function HostQuarnFramework.Runtime.UIComponent:HasUIGroup(a1) end
 
 ---@param a1 string
+---@return QuarnFramework.UI.IUIGroup
+function HostQuarnFramework.Runtime.UIComponent:GetUIGroup(a1) end
+
+---@return QuarnFramework.UI.IUIGroup[]
+function HostQuarnFramework.Runtime.UIComponent:GetAllUIGroups() end
+
+---@param a1 string
 ---@return boolean
 ---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: string, a2: number): boolean
 function HostQuarnFramework.Runtime.UIComponent:AddUIGroup(a1) end
@@ -5818,6 +5827,14 @@ function HostQuarnFramework.Runtime.UIComponent:CloseAllLoadingUIForms() end
 ---@param a1 HostQuarnFramework.Runtime.UIForm
 ---@overload fun(self: HostQuarnFramework.Runtime.UIComponent, a1: HostQuarnFramework.Runtime.UIForm, a2: any)
 function HostQuarnFramework.Runtime.UIComponent:RefocusUIForm(a1) end
+
+---@param a1 HostQuarnFramework.Runtime.UIForm
+---@param a2 boolean
+function HostQuarnFramework.Runtime.UIComponent:SetUIFormLocked(a1, a2) end
+
+---@param a1 HostQuarnFramework.Runtime.UIForm
+---@param a2 number
+function HostQuarnFramework.Runtime.UIComponent:SetUIFormPriority(a1, a2) end
 
 ---@class HostQuarnFramework.Runtime.LuaComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
 ---@field useLuaAB boolean
@@ -5917,6 +5934,10 @@ function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs:GetWebResponseByt
 
 function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs:Clear() end
 
+---@param a1 QuarnFramework.WebRequest.WebRequestSuccessEventArgs
+---@return HostQuarnFramework.Runtime.WebRequestSuccessEventArgs
+function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs:Fill(a1) end
+
 ---@return HostQuarnFramework.Runtime.WebRequestSuccessEventArgs
 function HostQuarnFramework.Runtime.WebRequestSuccessEventArgs.New() end
 
@@ -5931,6 +5952,10 @@ HostQuarnFramework.Runtime.WebRequestFailureEventArgs = {}
 
 function HostQuarnFramework.Runtime.WebRequestFailureEventArgs:Clear() end
 
+---@param a1 QuarnFramework.WebRequest.WebRequestFailureEventArgs
+---@return HostQuarnFramework.Runtime.WebRequestFailureEventArgs
+function HostQuarnFramework.Runtime.WebRequestFailureEventArgs:Fill(a1) end
+
 ---@return HostQuarnFramework.Runtime.WebRequestFailureEventArgs
 function HostQuarnFramework.Runtime.WebRequestFailureEventArgs.New() end
 
@@ -5940,11 +5965,53 @@ function HostQuarnFramework.Runtime.WebRequestFailureEventArgs.New() end
 ---@field rf RFrame @read-only
 ---@field SerialId number @read-only
 ---@field UIFormAssetName string @read-only
+---@field UIFormAsset HostEngine.Object @read-only
 ---@field Handle HostEngine.GameObject @read-only
+---@field UIGroup QuarnFramework.UI.IUIGroup @read-only
 ---@field DepthInUIGroup number @read-only
 ---@field PauseCoveredUIForm boolean @read-only
 ---@field Logic HostQuarnFramework.Runtime.UIFormLogic @read-only
 HostQuarnFramework.Runtime.UIForm = {}
+
+---@param a1 RFrame
+---@param a2 number
+---@param a3 string
+---@param a4 HostEngine.Object
+---@param a5 QuarnFramework.UI.IUIGroup
+---@param a6 boolean
+---@param a7 boolean
+---@param a8 any
+function HostQuarnFramework.Runtime.UIForm:OnInit(a1, a2, a3, a4, a5, a6, a7, a8) end
+
+function HostQuarnFramework.Runtime.UIForm:OnRecycle() end
+
+---@param a1 any
+function HostQuarnFramework.Runtime.UIForm:OnOpen(a1) end
+
+---@param a1 any
+function HostQuarnFramework.Runtime.UIForm:OnClose(a1) end
+
+function HostQuarnFramework.Runtime.UIForm:OnPause() end
+
+function HostQuarnFramework.Runtime.UIForm:OnResume() end
+
+function HostQuarnFramework.Runtime.UIForm:OnCover() end
+
+function HostQuarnFramework.Runtime.UIForm:OnReveal() end
+
+---@param a1 any
+function HostQuarnFramework.Runtime.UIForm:OnRefocus(a1) end
+
+---@param a1 number
+---@param a2 number
+function HostQuarnFramework.Runtime.UIForm:OnUpdate(a1, a2) end
+
+---@param a1 number
+---@param a2 number
+function HostQuarnFramework.Runtime.UIForm:OnDepthChanged(a1, a2) end
+
+---@param a1 number
+function HostQuarnFramework.Runtime.UIForm:OnUILayerChanged(a1) end
 
 ---@class HostQuarnFramework.Runtime.SettingComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
 HostQuarnFramework.Runtime.SettingComponent = {}

@@ -1,5 +1,6 @@
 // The recycled list filled by a script: the script hands its fill function to the list, which
 // calls it for every row item it binds.
+#include "bindings/engine/UiEngineTypes.h"
 #include "bindings/ui/UiScriptTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "host/ui/ScrollRect.h"
@@ -44,6 +45,20 @@ TEST_F(PScrollViewWrapTest, ScriptFillFunctionRunsForEveryItemAndCanBeReplacedBy
   EXPECT_EQ(Eval("return #seen, seen[1]"), "2,true");
   Errors({{"list:SetPScrollViewLua(3, 100, 1, 0, 0, 5)",
            "bad argument #7 to 'PScrollView.SetPScrollViewLua' (function expected, got number)"}});
+}
+
+TEST_F(PScrollViewWrapTest, ClickEventReadByAScriptIsTheListsOwn) {
+  Build();
+  Run("n = 0 list.ClickCallback:AddListener(function() n = n + 1 end)");
+  list->ClickCallback.Invoke();
+  Results({{"return n, list.ClickCallback:GetListenerCount()", "1,1"}});
+  // Assigning an event copies its listeners into the list's own.
+  auto other = std::make_shared<host::ButtonClickedEvent>();
+  host::lua::Arg<std::shared_ptr<host::ButtonClickedEvent>>::Push(L(), other);
+  lua_setglobal(L(), "other");
+  Run("other:AddListener(function() n = n + 10 end) list.ClickCallback = other");
+  list->ClickCallback.Invoke();
+  Results({{"return n", "11"}});
 }
 
 }  // namespace
