@@ -182,7 +182,9 @@ void UIReprotListItem::DeclareFields(host::FieldBuilder<UIReprotListItem>& f) {
 void UIReportListWnd::DeclareFields(host::FieldBuilder<UIReportListWnd>& f) {
   f.Property(
        "mLoopListView", [](const UIReportListWnd& w) { return w.m_listView; },
-       [](UIReportListWnd& w, std::shared_ptr<host::RecyclingListView> v) { w.AttachListView(v); })
+       [](UIReportListWnd& w, const std::shared_ptr<host::RecyclingListView>& v) {
+         w.AttachListView(v);
+       })
       .Field("maxnum", &UIReportListWnd::maxnum)
       .Field("ModuleName", &UIReportListWnd::ModuleName)
       .Field("IsOnDraging", &UIReportListWnd::IsOnDraging)

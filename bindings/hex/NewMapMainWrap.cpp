@@ -128,12 +128,6 @@ void SetPBR(NewMapMain& m, const ObjectPtr& o) {
   m.PBRMaterial = As<host::Material>(o, "material");
 }
 
-ObjectPtr GetTarget(NewMapMain& m) {
-  return m.target;
-}
-void SetTarget(NewMapMain& m, const ObjectPtr& o) {
-  m.target = As<host::Transform>(o, "transform");
-}
 ObjectPtr GetCamBlur(NewMapMain& m) {
   return m.m_camBlur;
 }
@@ -223,7 +217,7 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::TreeType>()
       .Field<&M::RanIndex>()
       .Field<&M::VecIndex>()
-      .Property<&GetTarget, &SetTarget>("target")
+      .Field<&M::target>()
       .Field<&M::objList>()
       .Field<&M::resList1>()
       .Field<&M::resList2>()

@@ -6475,7 +6475,7 @@ WorldMap = {}
 ---@field TreeType number
 ---@field RanIndex number
 ---@field VecIndex number
----@field target HostEngine.Object
+---@field target HostEngine.Transform
 ---@field objList HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field resList1 HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field resList2 HostStd.Collections.Generic.List_HostEngine_GameObject
