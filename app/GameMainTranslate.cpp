@@ -4,7 +4,9 @@
 
 #include "app/GameMain.h"
 #include "host/object/GameObject.h"
+#include "host/object/RectTransform.h"
 #include "host/system/Log.h"
+#include "host/ui/LayoutUtility.h"
 #include "host/ui/Text.h"
 #include "host/web/WebForm.h"
 #include "net/HTTP.h"
@@ -40,6 +42,12 @@ typename Map::iterator FindRecord(Map& labels, const std::shared_ptr<host::Text>
   return labels.end();
 }
 
+// A label's size follows its text only through its layout, so every text change rebuilds it.
+void RebuildLayout(const host::Text& label) {
+  host::LayoutRebuilder::ForceRebuildLayoutImmediate(
+      std::dynamic_pointer_cast<host::RectTransform>(label.GetTransform()));
+}
+
 }  // namespace
 
 void GameMain::ClearTranslate(const std::string& window) {
@@ -53,7 +61,10 @@ bool GameMain::DoTranslate(const std::string& text, const std::string& tl,
   if (!label) return false;
   auto it = FindRecord(labels, label);
   if (it != labels.end() && it->second.record->oldStr == text) {
-    if (!it->second.record->ing) label->text = it->second.record->newStr;
+    if (!it->second.record->ing) {
+      label->text = it->second.record->newStr;
+      RebuildLayout(*label);
+    }
     return false;
   }
   auto record = std::make_shared<Translate>();
@@ -90,6 +101,7 @@ bool GameMain::DoTranslate(const std::string& text, const std::string& tl,
                                      {Platform::ScriptFunction::Arg::FromObject(
                                           std::static_pointer_cast<host::Object>(label)),
                                       translated, key});
+                RebuildLayout(*label);
                 record->newStr = label->text;
               }
               record->ing = false;
@@ -103,6 +115,7 @@ void GameMain::UnDoTranslate(const std::shared_ptr<host::Text>& label, const std
   auto it = FindRecord(labels, label);
   if (it == labels.end()) return;
   label->text = it->second.record->oldStr;
+  RebuildLayout(*label);
   if (it->second.record->ing) labels.erase(it);
 }
 

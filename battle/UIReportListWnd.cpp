@@ -2,9 +2,11 @@
 #include "battle/UIReportListWnd.h"
 
 #include "host/object/RectTransform.h"
+#include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 #include "host/ui/Dropdown.h"
 #include "host/ui/InputField.h"
+#include "host/ui/RecyclingListView.h"
 #include "script/LuaComponent.h"
 
 using Status = UIReportListWnd::LoadingTipStatus;
@@ -114,6 +116,37 @@ class EngineDropdown : public ListDropdown {
   std::shared_ptr<host::Dropdown> m_dropdown;
 };
 
+class EngineListView : public LoopListView {
+ public:
+  explicit EngineListView(std::weak_ptr<host::RecyclingListView> v) : m_view(std::move(v)) {}
+  std::shared_ptr<host::GameObject> NewListViewItem(const std::string& templateName) override {
+    auto v = m_view.lock();
+    return v ? v->NewListViewItem(templateName) : nullptr;
+  }
+  std::shared_ptr<host::GameObject> GetShownItemByItemIndex(int index) override {
+    auto v = m_view.lock();
+    return v ? v->GetShownItemByItemIndex(index) : nullptr;
+  }
+  int ShownItemCount() override {
+    auto v = m_view.lock();
+    return v ? v->ShownItemCount() : 0;
+  }
+  float ViewPortSize() override {
+    auto v = m_view.lock();
+    return v ? v->ViewPortSize() : 0;
+  }
+  float ItemBottomInViewPort(const host::GameObject& item) override {
+    auto v = m_view.lock();
+    return v ? v->ItemBottomInViewPort(item) : 0;
+  }
+  void OnItemSizeChanged(int index) override {
+    if (auto v = m_view.lock()) v->OnItemSizeChanged(index);
+  }
+
+ private:
+  std::weak_ptr<host::RecyclingListView> m_view;
+};
+
 class EngineInputField : public ListInputField {
  public:
   explicit EngineInputField(std::shared_ptr<host::InputField> f) : m_field(std::move(f)) {}
@@ -137,6 +170,52 @@ std::shared_ptr<ListInputField> UIReportListWnd::AdaptInputField(
     std::shared_ptr<host::InputField> field) {
   if (!field) return nullptr;
   return std::make_shared<EngineInputField>(std::move(field));
+}
+
+void UIReprotListItem::DeclareFields(host::FieldBuilder<UIReprotListItem>& f) {
+  f.Field("mRoot", &UIReprotListItem::mRoot)
+      .Field("mText", &UIReprotListItem::mText)
+      .Field("mArrow", &UIReprotListItem::mArrow)
+      .Field("mWaitingIcon", &UIReprotListItem::mWaitingIcon);
+}
+
+void UIReportListWnd::DeclareFields(host::FieldBuilder<UIReportListWnd>& f) {
+  f.Property(
+       "mLoopListView", [](const UIReportListWnd& w) { return w.m_listView; },
+       [](UIReportListWnd& w, const std::shared_ptr<host::RecyclingListView>& v) {
+         w.AttachListView(v);
+       })
+      .Field("maxnum", &UIReportListWnd::maxnum)
+      .Field("ModuleName", &UIReportListWnd::ModuleName)
+      .Field("IsOnDraging", &UIReportListWnd::IsOnDraging)
+      .Field("IsOnEndDrag", &UIReportListWnd::IsOnEndDrag);
+}
+
+void UIReportListWnd::AttachListView(const std::shared_ptr<host::RecyclingListView>& view) {
+  m_listView = view;
+  if (!view) {
+    mLoopListView = nullptr;
+    return;
+  }
+  auto adapter = std::make_shared<EngineListView>(view);
+  mLoopListView = adapter;
+  // The list may outlive this component; then its notices reach nobody.
+  std::weak_ptr<host::Object> weak = weak_from_this();
+  auto self = [weak] {
+    auto p = weak.lock();
+    return host::Object::IsNull(p) ? nullptr : static_cast<UIReportListWnd*>(p.get());
+  };
+  view->onGetItemByIndex = [self, adapter](host::RecyclingListView&,
+                                           int index) -> std::shared_ptr<host::GameObject> {
+    auto* wnd = self();
+    return wnd ? wnd->OnGetItemByIndex(*adapter, index) : nullptr;
+  };
+  view->onDragging = [self] {
+    if (auto* wnd = self()) wnd->OnDraging();
+  };
+  view->onEndDrag = [self] {
+    if (auto* wnd = self()) wnd->OnEndDrag();
+  };
 }
 
 std::function<std::shared_ptr<ListDropdown>(const host::GameObject&)>

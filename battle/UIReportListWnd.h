@@ -15,6 +15,7 @@
 namespace host {
 class Dropdown;
 class InputField;
+class RecyclingListView;
 }  // namespace host
 
 // The recycling list view the component serves, as far as it uses it: items made from named
@@ -54,6 +55,8 @@ class UIReprotListItem : public host::ScriptComponent {
   std::shared_ptr<host::Text> mText;
   std::shared_ptr<host::GameObject> mArrow;
   std::shared_ptr<host::GameObject> mWaitingIcon;
+
+  static void DeclareFields(host::FieldBuilder<UIReprotListItem>& f);
 };
 
 class UIReportListWnd : public host::ScriptComponent {
@@ -73,6 +76,10 @@ class UIReportListWnd : public host::ScriptComponent {
   // The engine's dropdown and input field as the component uses them; null for null.
   static std::shared_ptr<ListDropdown> AdaptDropdown(std::shared_ptr<host::Dropdown> dropdown);
   static std::shared_ptr<ListInputField> AdaptInputField(std::shared_ptr<host::InputField> field);
+  // Serves the engine's recycling list: it becomes mLoopListView, with this component as its
+  // item provider and drag listener. Null detaches nothing and leaves no list.
+  void AttachListView(const std::shared_ptr<host::RecyclingListView>& view);
+  const std::shared_ptr<host::RecyclingListView>& AttachedListView() const { return m_listView; }
   // The calls into scripts; CallMethod of the script host unless a test records them.
   using ScriptCaller =
       std::function<void(const std::string&, const std::string&, std::optional<int32_t>)>;
@@ -92,7 +99,10 @@ class UIReportListWnd : public host::ScriptComponent {
   void SetDropdown(const std::shared_ptr<host::GameObject>& target, const std::string& text);
   void InitInputFieldData(ListInputField& field);
 
+  static void DeclareFields(host::FieldBuilder<UIReportListWnd>& f);
+
  private:
+  std::shared_ptr<host::RecyclingListView> m_listView;
   LoadingTipStatus mLoadingTipStatus = LoadingTipStatus::None;
   float mLoadingTipItemHeight = 100.0f;
   std::shared_ptr<ListDropdown> mDropdown;

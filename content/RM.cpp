@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "host/content/Assets.h"
 #include "host/content/ContentPath.h"
+#include "host/object/GameObject.h"
 #include "host/system/Log.h"
 
 namespace {
@@ -28,11 +30,18 @@ IRL::ARPtr RM::load_asset(const std::string& name, const AssetType&) {
                            "'");
 }
 
-void RM::unload_asset(const ARPtr&) {
-  // Assets here are owned by their handles: nothing stays loaded on the loader's behalf.
+void RM::unload_asset(const ARPtr& o) {
+  if (!o) return;
+  for (const auto& obj : o->allAssets()) host::UnloadAsset(obj);
 }
 
-void RM::unload_asset(const host::ObjectPtr&) {}
+// Scene objects and components are instances, not assets, so they stay as they are.
+void RM::unload_asset(const host::ObjectPtr& obj) {
+  if (std::dynamic_pointer_cast<host::GameObject>(obj) ||
+      std::dynamic_pointer_cast<host::Component>(obj))
+    return;
+  host::UnloadAsset(obj);
+}
 
 IRL::BRPtr RM::load_bundle(const std::string&) {
   throw std::logic_error("RM: load_bundle is not implemented");

@@ -1,6 +1,8 @@
 // The localization module's language and dictionary.
 #include "core/LocalizationManager.h"
 
+#include <exception>
+
 #include "core/QuarnFrameworkException.h"
 #include "core/UtilityText.h"
 
@@ -80,6 +82,34 @@ Language LanguageFromName(const std::string& name) {
   return Language::Unspecified;
 }
 
+LocalizationManager::LocalizationManager() {
+  m_LoadAssetCallbacks = std::make_shared<Resource::LoadAssetCallbacks>(
+      [this](const std::string& n, const std::any& a, float d, const std::any& u) {
+        OnLoadSuccess(n, a, d, u);
+      },
+      [this](const std::string& n, Resource::LoadResourceStatus s, const std::string& m,
+             const std::any& u) { OnLoadFailure(n, s, m, u); },
+      [this](const std::string& n, float progress, const std::any& u) {
+        if (m_LoadDictionaryUpdateEventHandler.Empty()) return;
+        LoadDictionaryUpdateEventArgs e;
+        e.DictionaryAssetName = n;
+        e.Progress = progress;
+        e.UserData = u;
+        m_LoadDictionaryUpdateEventHandler(nullptr, e);
+      },
+      [this](const std::string& n, const std::string& dependency, int loaded, int total,
+             const std::any& u) {
+        if (m_LoadDictionaryDependencyAssetEventHandler.Empty()) return;
+        LoadDictionaryDependencyAssetEventArgs e;
+        e.DictionaryAssetName = n;
+        e.DependencyAssetName = dependency;
+        e.LoadedCount = loaded;
+        e.TotalCount = total;
+        e.UserData = u;
+        m_LoadDictionaryDependencyAssetEventHandler(nullptr, e);
+      });
+}
+
 void LocalizationManager::SetLanguage(Language language) {
   if (language == Language::Unspecified) throw QuarnFrameworkException("Language is invalid.");
   m_Language = language;
@@ -97,10 +127,63 @@ void LocalizationManager::SetLocalizationHelper(
   m_LocalizationHelper = std::move(localizationHelper);
 }
 
-bool LocalizationManager::ParseDictionary(const std::string& text) {
+void LocalizationManager::SetResourceManager(
+    std::shared_ptr<Resource::IResourceManager> resourceManager) {
+  if (!resourceManager) throw QuarnFrameworkException("Resource manager is invalid.");
+  m_ResourceManager = std::move(resourceManager);
+}
+
+void LocalizationManager::LoadDictionary(const std::string& dictionaryAssetName,
+                                         const std::any& userData) {
+  if (!m_ResourceManager) throw QuarnFrameworkException("You must set resource manager first.");
   if (!m_LocalizationHelper)
     throw QuarnFrameworkException("You must set localization helper first.");
-  return m_LocalizationHelper->ParseDictionary(text);
+  m_ResourceManager->LoadAsset(dictionaryAssetName, m_LoadAssetCallbacks, userData);
+}
+
+bool LocalizationManager::ParseDictionary(const std::string& text, const std::any& userData) {
+  if (!m_LocalizationHelper)
+    throw QuarnFrameworkException("You must set localization helper first.");
+  return m_LocalizationHelper->ParseDictionary(text, userData);
+}
+
+void LocalizationManager::OnLoadSuccess(const std::string& assetName, const std::any& asset,
+                                        float duration, const std::any& userData) {
+  try {
+    if (!m_LocalizationHelper->LoadDictionary(asset, userData))
+      throw QuarnFrameworkException(
+          Utility::Text::Format("Load dictionary failure in helper, asset name '{0}'.", assetName));
+  } catch (const std::exception& e) {
+    m_LocalizationHelper->ReleaseDictionaryAsset(asset);
+    if (m_LoadDictionaryFailureEventHandler.Empty()) throw;
+    LoadDictionaryFailureEventArgs failure;
+    failure.DictionaryAssetName = assetName;
+    failure.ErrorMessage = e.what();
+    failure.UserData = userData;
+    m_LoadDictionaryFailureEventHandler(nullptr, failure);
+    return;
+  }
+  m_LocalizationHelper->ReleaseDictionaryAsset(asset);
+  if (m_LoadDictionarySuccessEventHandler.Empty()) return;
+  LoadDictionarySuccessEventArgs success;
+  success.DictionaryAssetName = assetName;
+  success.Duration = duration;
+  success.UserData = userData;
+  m_LoadDictionarySuccessEventHandler(nullptr, success);
+}
+
+void LocalizationManager::OnLoadFailure(const std::string& assetName,
+                                        Resource::LoadResourceStatus status,
+                                        const std::string& errorMessage, const std::any& userData) {
+  std::string message = Utility::Text::Format(
+      "Load dictionary failure, asset name '{0}', status '{1}', error message '{2}'.", assetName,
+      Resource::ToString(status), errorMessage);
+  if (m_LoadDictionaryFailureEventHandler.Empty()) throw QuarnFrameworkException(message);
+  LoadDictionaryFailureEventArgs failure;
+  failure.DictionaryAssetName = assetName;
+  failure.ErrorMessage = message;
+  failure.UserData = userData;
+  m_LoadDictionaryFailureEventHandler(nullptr, failure);
 }
 
 std::string LocalizationManager::GetString(const std::string& key,

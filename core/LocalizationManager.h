@@ -1,13 +1,17 @@
 // The localization module: the current language and a dictionary of formatted texts.
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/EventArgs.h"
+#include "core/EventHandlerList.h"
 #include "core/Format.h"
 #include "core/QuarnFrameworkModule.h"
+#include "core/ResourceManager.h"
 
 namespace QuarnFramework::Localization {
 
@@ -74,7 +78,36 @@ class ILocalizationHelper {
   using InterfaceType = ILocalizationHelper;
   virtual ~ILocalizationHelper() = default;
   virtual Language SystemLanguage() const = 0;
-  virtual bool ParseDictionary(const std::string& text) = 0;
+  virtual bool LoadDictionary(const std::any& dictionaryAsset, const std::any& userData) = 0;
+  virtual bool ParseDictionary(const std::string& text, const std::any& userData) = 0;
+  virtual void ReleaseDictionaryAsset(const std::any& dictionaryAsset) = 0;
+};
+
+struct LoadDictionarySuccessEventArgs : QuarnFrameworkEventArgs {
+  std::string DictionaryAssetName;
+  float Duration = 0;
+  std::any UserData;
+  void Clear() override { *this = {}; }
+};
+struct LoadDictionaryFailureEventArgs : QuarnFrameworkEventArgs {
+  std::string DictionaryAssetName;
+  std::string ErrorMessage;
+  std::any UserData;
+  void Clear() override { *this = {}; }
+};
+struct LoadDictionaryUpdateEventArgs : QuarnFrameworkEventArgs {
+  std::string DictionaryAssetName;
+  float Progress = 0;
+  std::any UserData;
+  void Clear() override { *this = {}; }
+};
+struct LoadDictionaryDependencyAssetEventArgs : QuarnFrameworkEventArgs {
+  std::string DictionaryAssetName;
+  std::string DependencyAssetName;
+  int LoadedCount = 0;
+  int TotalCount = 0;
+  std::any UserData;
+  void Clear() override { *this = {}; }
 };
 
 class ILocalizationManager {
@@ -86,13 +119,26 @@ class ILocalizationManager {
   virtual void SetLanguage(Language language) = 0;
   virtual Language SystemLanguage() const = 0;
   virtual int DictionaryCount() const = 0;
+  virtual void SetResourceManager(std::shared_ptr<Resource::IResourceManager> resourceManager) = 0;
   virtual void SetLocalizationHelper(std::shared_ptr<ILocalizationHelper> localizationHelper) = 0;
-  virtual bool ParseDictionary(const std::string& text) = 0;
+  // Starts loading the asset; the outcome arrives through the four load events.
+  virtual void LoadDictionary(const std::string& dictionaryAssetName, const std::any& userData) = 0;
+  void LoadDictionary(const std::string& dictionaryAssetName) {
+    LoadDictionary(dictionaryAssetName, std::any());
+  }
+  virtual bool ParseDictionary(const std::string& text, const std::any& userData) = 0;
+  bool ParseDictionary(const std::string& text) { return ParseDictionary(text, std::any()); }
   virtual std::string GetString(const std::string& key, std::span<const FormatArg> args) const = 0;
   virtual bool HasRawString(const std::string& key) const = 0;
   virtual std::string GetRawString(const std::string& key) const = 0;
   virtual bool AddRawString(const std::string& key, const std::string& value) = 0;
   virtual bool RemoveRawString(const std::string& key) = 0;
+
+  virtual void AddLoadDictionarySuccess(const EventHandler<LoadDictionarySuccessEventArgs>& h) = 0;
+  virtual void AddLoadDictionaryFailure(const EventHandler<LoadDictionaryFailureEventArgs>& h) = 0;
+  virtual void AddLoadDictionaryUpdate(const EventHandler<LoadDictionaryUpdateEventArgs>& h) = 0;
+  virtual void AddLoadDictionaryDependencyAsset(
+      const EventHandler<LoadDictionaryDependencyAssetEventArgs>& h) = 0;
 
   template <class... A>
   std::string GetString(const std::string& key, const A&... args) const {
@@ -107,6 +153,7 @@ class ILocalizationManager {
 
 class LocalizationManager final : public QuarnFrameworkModule, public ILocalizationManager {
  public:
+  LocalizationManager();
   void Update(float, float) override {}
   void Shutdown() override {}
 
@@ -114,8 +161,12 @@ class LocalizationManager final : public QuarnFrameworkModule, public ILocalizat
   void SetLanguage(Language language) override;
   Language SystemLanguage() const override;
   int DictionaryCount() const override { return static_cast<int>(m_Dictionary.size()); }
+  void SetResourceManager(std::shared_ptr<Resource::IResourceManager> resourceManager) override;
   void SetLocalizationHelper(std::shared_ptr<ILocalizationHelper> localizationHelper) override;
-  bool ParseDictionary(const std::string& text) override;
+  void LoadDictionary(const std::string& dictionaryAssetName, const std::any& userData) override;
+  using ILocalizationManager::LoadDictionary;
+  bool ParseDictionary(const std::string& text, const std::any& userData) override;
+  using ILocalizationManager::ParseDictionary;
   // A missing key gives "<NoKey>key"; a value that does not format with the arguments gives
   // "<Error>key,value,arg...,message".
   std::string GetString(const std::string& key, std::span<const FormatArg> args) const override;
@@ -125,10 +176,36 @@ class LocalizationManager final : public QuarnFrameworkModule, public ILocalizat
   bool AddRawString(const std::string& key, const std::string& value) override;
   bool RemoveRawString(const std::string& key) override;
 
+  void AddLoadDictionarySuccess(const EventHandler<LoadDictionarySuccessEventArgs>& h) override {
+    m_LoadDictionarySuccessEventHandler.Add(h);
+  }
+  void AddLoadDictionaryFailure(const EventHandler<LoadDictionaryFailureEventArgs>& h) override {
+    m_LoadDictionaryFailureEventHandler.Add(h);
+  }
+  void AddLoadDictionaryUpdate(const EventHandler<LoadDictionaryUpdateEventArgs>& h) override {
+    m_LoadDictionaryUpdateEventHandler.Add(h);
+  }
+  void AddLoadDictionaryDependencyAsset(
+      const EventHandler<LoadDictionaryDependencyAssetEventArgs>& h) override {
+    m_LoadDictionaryDependencyAssetEventHandler.Add(h);
+  }
+
  private:
+  void OnLoadSuccess(const std::string& assetName, const std::any& asset, float duration,
+                     const std::any& userData);
+  void OnLoadFailure(const std::string& assetName, Resource::LoadResourceStatus status,
+                     const std::string& errorMessage, const std::any& userData);
+
   std::map<std::string, std::string> m_Dictionary;
+  std::shared_ptr<Resource::LoadAssetCallbacks> m_LoadAssetCallbacks;
+  std::shared_ptr<Resource::IResourceManager> m_ResourceManager;
   std::shared_ptr<ILocalizationHelper> m_LocalizationHelper;
   Language m_Language = Language::Unspecified;
+  EventHandlerList<LoadDictionarySuccessEventArgs> m_LoadDictionarySuccessEventHandler;
+  EventHandlerList<LoadDictionaryFailureEventArgs> m_LoadDictionaryFailureEventHandler;
+  EventHandlerList<LoadDictionaryUpdateEventArgs> m_LoadDictionaryUpdateEventHandler;
+  EventHandlerList<LoadDictionaryDependencyAssetEventArgs>
+      m_LoadDictionaryDependencyAssetEventHandler;
 };
 
 }  // namespace QuarnFramework::Localization

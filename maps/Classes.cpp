@@ -36,6 +36,7 @@
 #include "maps/world/WarMapResManager.h"
 #include "maps/world/WorldMapNPC.h"
 #include "maps/world/WorldMapResManager.h"
+#include "maps/world/XX.h"
 
 HOST_CLASS_DEFINE(CountyColor)
 HOST_CLASS_DEFINE(DoubleFingersDis)
@@ -86,3 +87,4 @@ HOST_CLASS_DEFINE(WorldMap::WidgetRender)
 HOST_CLASS_DEFINE(WorldMap::WidgetRender1)
 HOST_CLASS_DEFINE(WorldMapMainScene)
 HOST_CLASS_DEFINE(WorldMapNPC)
+HOST_CLASS_DEFINE(XX)

@@ -4,8 +4,10 @@
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "host/lua/Errors.h"
 #include "host/lua/Reference.h"
+#include "host/render/Blur.h"
 #include "host/render/Material.h"
 
 namespace {
@@ -126,6 +128,31 @@ void SetPBR(NewMapMain& m, const ObjectPtr& o) {
   m.PBRMaterial = As<host::Material>(o, "material");
 }
 
+ObjectPtr GetCamBlur(NewMapMain& m) {
+  return m.m_camBlur;
+}
+void SetCamBlur(NewMapMain& m, const ObjectPtr& o) {
+  m.m_camBlur = As<host::Blur>(o, "blur effect");
+}
+// Cameras have no class table yet, so they come as engine objects; anything else is refused.
+std::shared_ptr<host::Camera> CameraArg(const ObjectPtr& o) {
+  auto cam = As<host::Camera>(o, "camera");
+  if (!cam) throw host::lua::ScriptError("camera expected, got nil");
+  return cam;
+}
+void SetCamBlurFn(NewMapMain& m, const ObjectPtr& scam) {
+  m.SetCamBlur(CameraArg(scam));
+}
+void SetCamBlurUIFn(NewMapMain& m, const ObjectPtr& scam) {
+  m.SetCamBlurUI(CameraArg(scam));
+}
+void ClearCamBlurFn(NewMapMain& m, const ObjectPtr& scam) {
+  m.ClearCamBlur(CameraArg(scam));
+}
+void SetCamBlurEnabledFn(NewMapMain& m, const ObjectPtr& scam, bool bol) {
+  m.SetCamBlurEnabled(CameraArg(scam), bol);
+}
+
 // The view lives inside the component; scripts get it tied to the component's lifetime.
 std::shared_ptr<WorldMap::HexScene> GetScene(NewMapMain& m) {
   if (!m.scene) return nullptr;
@@ -149,6 +176,10 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Fn<&GetBlurTextureUI>()
       .Fn<&M::SetBlurTexture>()
       .Fn<&M::SetBlurTextureUI>()
+      .Fn<&SetCamBlurFn>("SetCamBlur")
+      .Fn<&SetCamBlurUIFn>("SetCamBlurUI")
+      .Fn<&ClearCamBlurFn>("ClearCamBlur")
+      .Fn<&SetCamBlurEnabledFn>("SetCamBlurEnabled")
       .Fn<&M::SetPBR>()
       .Fn<&M::SetKeyword>()
       .Fn<&M::SetResolution>()
@@ -186,6 +217,18 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::TreeType>()
       .Field<&M::RanIndex>()
       .Field<&M::VecIndex>()
+      .Field<&M::target>()
+      .Field<&M::objList>()
+      .Field<&M::resList1>()
+      .Field<&M::resList2>()
+      .Field<&M::resList3>()
+      .Field<&M::resList4>()
+      .Field<&M::resList5>()
+      .Field<&M::NumList>()
+      .Field<&M::MiniMapList>()
+      .Property<&GetCamBlur, &SetCamBlur>("m_camBlur")
+      .Field<&M::oldq>()
+      .Field<&M::oldr>()
       .End();
 #undef KVL_TWEEN_FN_
 }

@@ -2,6 +2,8 @@
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Errors.h"
+#include "host/render/Mesh.h"
 
 namespace {
 
@@ -59,6 +61,16 @@ void SetClone(R& self, const std::shared_ptr<host::GameObject>& c) {
   self.Cloneobj = c;
 }
 
+// Meshes have no class table: they travel under the engine object and only a mesh is taken back.
+host::ObjectPtr GetQuad(WorldMap::WidgetRender& self) {
+  return self.quad;
+}
+void SetQuad(WorldMap::WidgetRender& self, const host::ObjectPtr& o) {
+  auto mesh = std::dynamic_pointer_cast<host::Mesh>(o);
+  if (o && !mesh) throw host::lua::ScriptError("mesh expected");
+  self.quad = mesh;
+}
+
 }  // namespace
 
 void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
@@ -85,6 +97,7 @@ void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
       .Property<&GetMain<R>, &SetMain<R>>("mNewMapMain")
       .Field<&R::MinDepth>()
       .Field<&R::MaxDepth>()
+      .Property<&GetQuad, &SetQuad>("quad")
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")

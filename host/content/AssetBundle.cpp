@@ -211,7 +211,9 @@ ObjectPtr AssetBundle::LoadAsset(const std::string& name, const std::string& typ
     return nullptr;
   }
   ObjectPtr obj;
-  if (auto it = m_loaded.find(entry->name); it != m_loaded.end() && !Object::IsNull(it->second)) {
+  auto it = m_loaded.find(entry->name);
+  auto* given = it == m_loaded.end() ? nullptr : dynamic_cast<Asset*>(it->second.get());
+  if (it != m_loaded.end() && !Object::IsNull(it->second) && !(given && given->IsUnloaded())) {
     obj = it->second;
   } else {
     std::string bytes, error;

@@ -1,7 +1,11 @@
-// Header readers behind the metadata-only texture and audio clip assets.
+// Header readers behind the metadata-only texture and audio clip assets; unloading one asset.
 #include "host/content/Assets.h"
 
 #include <cstring>
+
+#include "host/content/ContentLog.h"
+#include "host/object/Component.h"
+#include "host/object/GameObject.h"
 
 namespace host {
 
@@ -62,6 +66,17 @@ bool JpegSize(std::string_view b, int32_t& w, int32_t& h) {
 }
 
 }  // namespace
+
+bool UnloadAsset(const ObjectPtr& asset) {
+  if (!asset) return true;
+  if (std::dynamic_pointer_cast<GameObject>(asset) || std::dynamic_pointer_cast<Component>(asset)) {
+    ContentLogWarning("UnloadAsset: '" + asset->GetName() +
+                      "' is a scene object or component, not an asset");
+    return false;
+  }
+  if (auto unloadable = std::dynamic_pointer_cast<Asset>(asset)) unloadable->Unload();
+  return true;
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromEncodedBytes(std::string name, std::string_view bytes) {
   int32_t w = 0, h = 0;

@@ -11,24 +11,48 @@
 
 namespace host {
 
+// An object loaded from content whose data can be given back on its own.
+class Asset : public Object {
+ public:
+  using Object::Object;
+  bool IsUnloaded() const { return m_unloaded; }
+  void Unload() {
+    ReleaseData();
+    m_unloaded = true;
+  }
+
+ protected:
+  virtual void ReleaseData() {}
+
+ private:
+  bool m_unloaded = false;
+};
+
+// Frees the data of one asset; a bundle loads an unloaded asset afresh. Scene objects and
+// components are not assets: they are refused with a warning and false. Null does nothing.
+bool UnloadAsset(const ObjectPtr& asset);
+
 // Raw bytes of a text, script or data file; `GetText` is the same bytes as text.
-class TextAsset : public Object {
+class TextAsset : public Asset {
  public:
   TextAsset(std::string name, std::string bytes)
-      : Object(std::move(name)), m_bytes(std::move(bytes)) {}
+      : Asset(std::move(name)), m_bytes(std::move(bytes)) {}
   std::string TypeName() const override { return "HostEngine.TextAsset"; }
   const std::string& GetBytes() const { return m_bytes; }
   const std::string& GetText() const { return m_bytes; }
+
+ protected:
+  void ReleaseData() override { std::string().swap(m_bytes); }
 
  private:
   std::string m_bytes;
 };
 
 // Nothing is drawn here, so a texture keeps only what can be read cheaply from its header.
-class Texture2D : public Object {
+class Texture2D : public Asset {
  public:
   Texture2D(std::string name, int32_t width, int32_t height, uint64_t byteSize)
-      : Object(std::move(name)), m_width(width), m_height(height), m_byteSize(byteSize) {}
+      : Asset(std::move(name)), m_width(width), m_height(height), m_byteSize(byteSize) {}
   std::string TypeName() const override { return "HostEngine.Texture2D"; }
   int32_t GetWidth() const { return m_width; }
   int32_t GetHeight() const { return m_height; }
@@ -42,10 +66,10 @@ class Texture2D : public Object {
   uint64_t m_byteSize;
 };
 
-class Sprite : public Object {
+class Sprite : public Asset {
  public:
   Sprite(std::string name, std::shared_ptr<Texture2D> texture)
-      : Object(std::move(name)), m_texture(std::move(texture)) {}
+      : Asset(std::move(name)), m_texture(std::move(texture)) {}
   std::string TypeName() const override { return "HostEngine.Sprite"; }
   const std::shared_ptr<Texture2D>& GetTexture() const { return m_texture; }
   // Size of the sprite's bounds in world units: as set, else its texture at 100 pixels a unit.
@@ -62,10 +86,10 @@ class Sprite : public Object {
   bool m_hasBounds = false;
 };
 
-class AudioClip : public Object {
+class AudioClip : public Asset {
  public:
   AudioClip(std::string name, int32_t channels, int32_t frequency, int64_t samples)
-      : Object(std::move(name)), m_channels(channels), m_frequency(frequency), m_samples(samples) {}
+      : Asset(std::move(name)), m_channels(channels), m_frequency(frequency), m_samples(samples) {}
   std::string TypeName() const override { return "HostEngine.AudioClip"; }
   int32_t GetChannels() const { return m_channels; }
   int32_t GetFrequency() const { return m_frequency; }

@@ -9,6 +9,7 @@
 #include "host/object/GameObject.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
+#include "host/render/Blur.h"
 #include "host/render/GL.h"
 #include "host/render/Renderer.h"
 #include "host/system/Screen.h"
@@ -87,6 +88,11 @@ void Camera::Render() {
   m_lastTarget = targetTexture;
   m_lastInverted = GL::invertCulling;
   for (auto* h : hooks) h->OnPostRender();
+  // Image effects take the finished image, after the post-render hooks as the engine orders it.
+  if (auto go = GetGameObject())
+    for (const auto& blur : go->GetComponents<Blur>())
+      if (blur->IsActiveAndEnabled())
+        blur->OnRenderImage(PixelWidth(), PixelHeight(), targetTexture);
 }
 
 float Camera::GetAspect() const {

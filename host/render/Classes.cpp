@@ -1,14 +1,18 @@
 // The registration of every class this layer declares with HOST_CLASS, compiled once here.
 #include "host/object/TypeRegistry.h"
+#include "host/render/Blur.h"
 #include "host/render/Camera.h"
 #include "host/render/Mesh.h"
+#include "host/render/MeshFilter.h"
 #include "host/render/ParticleSystem.h"
 #include "host/render/Renderer.h"
 #include "host/render/TrailRenderer.h"
 
+HOST_CLASS_DEFINE(host::Blur)
 HOST_CLASS_DEFINE(host::Camera)
 HOST_CLASS_DEFINE(host::LineRenderer)
 HOST_CLASS_DEFINE(host::Mesh)
+HOST_CLASS_DEFINE(host::MeshFilter)
 HOST_CLASS_DEFINE(host::MeshRenderer)
 HOST_CLASS_DEFINE(host::ParticleSystem)
 HOST_CLASS_DEFINE(host::Renderer)

@@ -1,8 +1,10 @@
-// Mesh channel setters with the engine's consistency checks.
+// Mesh channel setters with the engine's consistency checks, and the mesh filter's fields.
 #include "host/render/Mesh.h"
 
 #include <utility>
 
+#include "host/object/TypeRegistry.h"
+#include "host/render/MeshFilter.h"
 #include "host/system/Log.h"
 
 namespace host {
@@ -59,6 +61,14 @@ void Mesh::Clear() {
   m_normals.clear();
   m_tangents.clear();
   m_triangles.clear();
+}
+
+}  // namespace host
+
+namespace host {
+
+void MeshFilter::DeclareFields(FieldBuilder<MeshFilter>& f) {
+  f.Field("mesh", &MeshFilter::mesh);
 }
 
 }  // namespace host

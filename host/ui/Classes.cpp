@@ -8,6 +8,7 @@
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/InputField.h"
+#include "host/ui/RecyclingListView.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
@@ -29,6 +30,7 @@ HOST_CLASS_DEFINE(host::Image)
 HOST_CLASS_DEFINE(host::InputField)
 HOST_CLASS_DEFINE(host::PointerEventData)
 HOST_CLASS_DEFINE(host::RawImage)
+HOST_CLASS_DEFINE(host::RecyclingListView)
 HOST_CLASS_DEFINE(host::ScrollRect)
 HOST_CLASS_DEFINE(host::Slider)
 HOST_CLASS_DEFINE(host::Text)

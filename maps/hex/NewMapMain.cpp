@@ -1,6 +1,9 @@
-// Wake-up of the hex map root, its per-frame follow of the camera rig and the widget refresh.
+// Wake-up of the hex map root, its per-frame follow of the camera rig, the widget refresh and
+// the blurred camera snapshots.
 #include "maps/hex/NewMapMain.h"
 
+#include "host/object/Instantiate.h"
+#include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 #include "maps/hex/HexScriptTypes.h"
 #include "maps/hex/WidgetRender.h"
@@ -61,6 +64,103 @@ void NewMapMain::DoShowSelfUpdatePos(host::Vector3 objvec,
 void NewMapMain::DoWidgetRender(float x, float z) {
   if (mWidgetRender) mWidgetRender->RefreshIfReady(x, z);
   if (mLakeRender) mLakeRender->RefreshIfReady(x, z);
+}
+
+}  // namespace WorldMap
+
+namespace WorldMap {
+
+void NewMapMain::DeclareFields(host::FieldBuilder<NewMapMain>& f) {
+  using M = NewMapMain;
+  f.Field("point", &M::point)
+      .Field("terrain", &M::terrain)
+      .Field("m_cam", &M::m_cam)
+      .Field("HexSceneSign", &M::HexSceneSign)
+      .Field("mWidgetRender", &M::mWidgetRender)
+      .Field("mLakeRender", &M::mLakeRender)
+      .Field("width", &M::width)
+      .Field("height", &M::height)
+      .Field("step", &M::step)
+      .Field("treeList", &M::treeList)
+      .Field("TreeVector3Show2", &M::TreeVector3Show2)
+      .Field("TreeVector3Show3", &M::TreeVector3Show3)
+      .Field("TreeVector3Show4", &M::TreeVector3Show4)
+      .Field("treenoise", &M::treenoise)
+      .Field("treenoiseDown", &M::treenoiseDown)
+      .Field("treenoisescale", &M::treenoisescale)
+      .Field("SaveTreeLong", &M::SaveTreeLong)
+      .Field("NumIndex", &M::NumIndex)
+      .Field("NumIndexMax", &M::NumIndexMax)
+      .Field("TreeType", &M::TreeType)
+      .Field("RanIndex", &M::RanIndex)
+      .Field("VecIndex", &M::VecIndex)
+      .Field("target", &M::target)
+      .Field("objList", &M::objList)
+      .Field("resList1", &M::resList1)
+      .Field("resList2", &M::resList2)
+      .Field("resList3", &M::resList3)
+      .Field("resList4", &M::resList4)
+      .Field("resList5", &M::resList5)
+      .Field("NumList", &M::NumList)
+      .Field("MiniMapList", &M::MiniMapList)
+      .Field("widthheightlist", &M::widthheightlist)
+      .Field("m_camBlur", &M::m_camBlur)
+      .Field("oldq", &M::oldq)
+      .Field("oldr", &M::oldr);
+}
+
+host::Blur* NewMapMain::SnapshotCamera(std::shared_ptr<host::Camera>& slot,
+                                       const std::shared_ptr<host::Camera>& scam,
+                                       const char* what) {
+  auto source = host::Object::IsNull(scam) ? nullptr : scam->GetComponent<host::Blur>();
+  if (!source) {
+    host::Log::Warning(std::string("NewMapMain: ") + what + " needs a camera with a Blur effect");
+    return nullptr;
+  }
+  if (host::Object::IsNull(slot)) {
+    auto copy = host::Instantiate(scam->GetGameObject(), scam->TransformPtr());
+    copy->GetTransform()->SetLocalPosition({0, 0, 0});
+    slot = copy->GetComponent<host::Camera>();
+    // The material is no content field, so the copy would lose it.
+    if (auto blur = copy->GetComponent<host::Blur>()) blur->mat = source->mat;
+  }
+  return slot->GetComponent<host::Blur>().get();
+}
+
+void NewMapMain::Snapshot(host::Camera& cam, host::Blur& blur,
+                          const std::shared_ptr<host::RenderTexture>& target) {
+  cam.SetEnabled(true);
+  blur.SetEnabled(true);
+  const int32_t down = blur.DownSample;
+  blur.DownSample = 1;
+  cam.targetTexture = target;
+  cam.Render();
+  cam.targetTexture = nullptr;
+  blur.DownSample = down;
+  blur.SetEnabled(false);
+  cam.SetEnabled(false);
+}
+
+void NewMapMain::SetCamBlur(const std::shared_ptr<host::Camera>& scam) {
+  host::Blur* blur = SnapshotCamera(CamBlurCamera, scam, "SetCamBlur");
+  if (!blur) return;
+  CamBlurCamera->fieldOfView = scam->fieldOfView;
+  Snapshot(*CamBlurCamera, *blur, GetBlurTexture());
+}
+
+void NewMapMain::SetCamBlurUI(const std::shared_ptr<host::Camera>& scam) {
+  host::Blur* blur = SnapshotCamera(CamBlurUICamera, scam, "SetCamBlurUI");
+  if (!blur) return;
+  Snapshot(*CamBlurUICamera, *blur, GetBlurTextureUI());
+}
+
+void NewMapMain::SetCamBlurEnabled(const std::shared_ptr<host::Camera>& scam, bool bol) {
+  auto blur = host::Object::IsNull(scam) ? nullptr : scam->GetComponent<host::Blur>();
+  if (!blur) {
+    host::Log::Warning("NewMapMain: no Blur effect to switch on the camera");
+    return;
+  }
+  blur->SetEnabled(bol);
 }
 
 }  // namespace WorldMap

@@ -10,9 +10,12 @@
 #include <array>
 #include <functional>
 
+#include "host/content/Assets.h"
+#include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
+#include "host/render/Blur.h"
 #include "host/render/Camera.h"
 #include "host/render/Material.h"
 #include "host/render/ParticleSystem.h"
@@ -94,6 +97,15 @@ class NewMapMain : public host::ScriptComponent {
   std::shared_ptr<host::RenderTexture> GetBlurTextureUI();
   void SetBlurTexture(const std::shared_ptr<host::Transform>& t);
   void SetBlurTextureUI(const std::shared_ptr<host::Transform>& t);
+  // A blurred snapshot of what scam sees into BlurTexture, through a copy of scam made once; the
+  // UI form does the same through its own copy into BlurTextureUI. Both need a Blur on scam.
+  void SetCamBlur(const std::shared_ptr<host::Camera>& scam);
+  void SetCamBlurUI(const std::shared_ptr<host::Camera>& scam);
+  // Switch the Blur on scam itself.
+  void ClearCamBlur(const std::shared_ptr<host::Camera>& scam) { SetCamBlurEnabled(scam, false); }
+  void SetCamBlurEnabled(const std::shared_ptr<host::Camera>& scam, bool bol);
+  const std::shared_ptr<host::Camera>& GetCamBlurCamera() const { return CamBlurCamera; }
+  const std::shared_ptr<host::Camera>& GetCamBlurUICamera() const { return CamBlurUICamera; }
   void SetPBR(bool bol) { SetKeyword("USE_PBR", bol); }
   // Lowers the output resolution on screens wider than 1280; a scale that is not a positive
   // number is ignored with a warning.
@@ -144,11 +156,26 @@ class NewMapMain : public host::ScriptComponent {
   int32_t VecIndex = 9;
   std::map<int32_t, TreeDate> treeobjlist;
 
+  // Held for scripts; nothing here reads them.
+  std::shared_ptr<host::Transform> target;
+  std::vector<std::shared_ptr<host::GameObject>> objList;
+  std::vector<std::shared_ptr<host::Material>> materialList;
+  std::vector<std::shared_ptr<host::Sprite>> spriteList;
+  std::vector<std::shared_ptr<host::GameObject>> resList1, resList2, resList3, resList4, resList5;
+  std::vector<std::shared_ptr<host::GameObject>> NumList;
+  std::vector<std::shared_ptr<host::GameObject>> MiniMapList;
+  std::vector<host::Vector2> widthheightlist;
+  std::shared_ptr<host::Blur> m_camBlur;
+  int32_t oldq = 0;
+  int32_t oldr = 0;
+
   std::unique_ptr<HexScene> scene;
   std::shared_ptr<host::RenderTexture> BlurTexture, BlurTextureUI;
   std::shared_ptr<host::Material> PBRMaterial;
 
   NewMapMain();
+
+  static void DeclareFields(host::FieldBuilder<NewMapMain>& f);
 
  protected:
   void Awake() override;
@@ -165,6 +192,13 @@ class NewMapMain : public host::ScriptComponent {
   }
   void SetTerrainFloat(int id, float v);
   std::shared_ptr<host::RenderTexture> MakeBlurTexture(const char* name);
+  // The snapshot camera in slot, copied from scam the first time; null when scam has no Blur.
+  host::Blur* SnapshotCamera(std::shared_ptr<host::Camera>& slot,
+                             const std::shared_ptr<host::Camera>& scam, const char* what);
+  static void Snapshot(host::Camera& cam, host::Blur& blur,
+                       const std::shared_ptr<host::RenderTexture>& target);
+
+  std::shared_ptr<host::Camera> CamBlurCamera, CamBlurUICamera;
 
   std::shared_ptr<host::MeshRenderer> terrainrenderer;
   std::array<std::shared_ptr<host::ParticleSystem>, 3> m_emitters;  // RainEff, RainEff1, SnowEff

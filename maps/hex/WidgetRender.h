@@ -15,6 +15,8 @@
 #include "host/math/Vector3.h"
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
+#include "host/render/Material.h"
+#include "host/render/Mesh.h"
 #include "host/render/Renderer.h"
 #include "maps/hex/WidgetScene.h"
 #include "maps/util/BVH.h"
@@ -106,6 +108,9 @@ class WidgetRender final : public WidgetRenderBase {
   std::unordered_map<uint32_t, std::shared_ptr<host::SpriteRenderer>> MountainDic;
   int32_t MinDepth = 0;
   int32_t MaxDepth = 1;
+  // Held for scripts; no drawing here reads them.
+  std::shared_ptr<host::Mesh> quad;
+  std::vector<std::shared_ptr<host::Material>> materials;
 
  protected:
   void Start() override;

@@ -7,6 +7,7 @@
 #include "host/device/CrashReporter.h"
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
+#include "host/object/RectTransform.h"
 #include "host/system/LogCapture.h"
 #include "host/ui/Text.h"
 #include "host/web/WebClient.h"
@@ -194,6 +195,46 @@ TEST_F(GameMainServicesTest, UndoRestoresAndDropsAnInFlightRequest) {
   EXPECT_EQ("orig", label->text);
   PumpUntil([] { return HTTP::list().empty(); });
   EXPECT_EQ("", Calls());
+}
+
+// Each text the translation path writes resizes a label whose size follows its text.
+TEST_F(GameMainServicesTest, EveryTranslatedOrRestoredTextRebuildsTheLabelsLayout) {
+  kvltest::LoopbackHttp http;
+  http.Server().Get("/translate_a/single", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"([[["Bonjour tout le monde","Good day",null]]])", "application/json");
+  });
+  http.Start();
+  KVL::Platform::PlatformSettings::Current().translateUrl = http.Base();
+  ASSERT_TRUE(lua->DoString(R"(
+    UIWnd.DoLing = function(label, text, key) calls[#calls + 1] = "DoLing|" .. text end
+  )"));
+  GameMain root;
+  root.ClearTranslate("UIWnd");
+  auto labelObject = host::GameObject::Create("Title");
+  auto rect = labelObject->AddComponent<host::RectTransform>();
+  auto label = labelObject->AddComponent<host::Text>();
+  labelObject->AddComponent<host::ContentSizeFitter>()->horizontalFit =
+      host::ContentSizeFitter::FitMode::PreferredSize;
+  auto fitted = [&] { return rect->GetSizeDelta().x == label->GetPreferredWidth(); };
+
+  label->text = "Good day";
+  rect->SetSizeDelta({1, 1});
+  ASSERT_TRUE(root.DoTranslate("Good day", "fr", label, 1, "UIWnd"));
+  PumpUntil([] { return HTTP::list().empty(); });
+  EXPECT_EQ("DoLing|Bonjour tout le monde", Calls());
+  EXPECT_TRUE(fitted());
+  EXPECT_GT(rect->GetSizeDelta().x, 1);
+
+  // The kept result of a finished request, written again.
+  rect->SetSizeDelta({1, 1});
+  EXPECT_FALSE(root.DoTranslate("Good day", "fr", label, 1, "UIWnd"));
+  EXPECT_TRUE(fitted());
+
+  label->text = "a much longer text than before";
+  rect->SetSizeDelta({1, 1});
+  root.UnDoTranslate(label, "UIWnd");
+  EXPECT_EQ("Good day", label->text);
+  EXPECT_TRUE(fitted());
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 // The loader holder, the loaders and the load scopes as scripts reach them.
+#include "bindings/core/CoreScriptTypes.h"
+#include "content/RM.h"
+#include "host/content/Assets.h"
+#include "host/lua/ArgObjects.h"
+#include "host/object/GameObject.h"
 #include "tests/support/BoundLua.h"
 
 namespace {
@@ -43,6 +48,25 @@ TEST_F(LoaderClassWrapsTest, LoadersChooseTheirForms) {
       {"ABM.New().progress_total = 1", "property 'progress_total' of ABM is read-only"},
   });
   EXPECT_EQ(Eval("local a = ABM.New() return a.progress_total, a.progress_current"), "0,0");
+}
+
+// The development loader gives back single assets by object or by request; instances stay.
+TEST_F(LoaderClassWrapsTest, TheDevelopmentLoaderUnloadsSingleAssets) {
+  auto byObject = std::make_shared<host::TextAsset>("a", "first");
+  auto inRequest = std::make_shared<host::TextAsset>("b", "second");
+  auto hero = host::GameObject::Create("Hero");
+  host::lua::Arg<host::ObjectPtr>::Push(L(), byObject);
+  lua_setglobal(L(), "textA");
+  host::lua::Arg<IRL::ARPtr>::Push(L(), std::make_shared<RM::AssetRef>(inRequest));
+  lua_setglobal(L(), "requestB");
+  host::lua::Arg<host::ObjectPtr>::Push(L(), hero);
+  lua_setglobal(L(), "hero");
+  Run("local m = RM.New() m:unload_asset(textA) m:unload_asset(requestB) m:unload_asset(hero) "
+      "m:unload_asset(nil) m:unload_asset('by name does nothing')");
+  EXPECT_TRUE(byObject->IsUnloaded());
+  EXPECT_EQ("", byObject->GetText());
+  EXPECT_TRUE(inRequest->IsUnloaded());
+  EXPECT_FALSE(host::Object::IsNull(hero));
 }
 
 }  // namespace

@@ -6542,6 +6542,18 @@ WorldMap = {}
 ---@field TreeType number
 ---@field RanIndex number
 ---@field VecIndex number
+---@field target HostEngine.Transform
+---@field objList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field resList1 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field resList2 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field resList3 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field resList4 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field resList5 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field NumList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field MiniMapList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field m_camBlur HostEngine.Object
+---@field oldq number
+---@field oldr number
 WorldMap.NewMapMain = {}
 
 function WorldMap.NewMapMain:InitDataTest() end
@@ -6602,6 +6614,19 @@ function WorldMap.NewMapMain:SetBlurTexture(a1) end
 
 ---@param a1 HostEngine.Transform
 function WorldMap.NewMapMain:SetBlurTextureUI(a1) end
+
+---@param a1 HostEngine.Object
+function WorldMap.NewMapMain:SetCamBlur(a1) end
+
+---@param a1 HostEngine.Object
+function WorldMap.NewMapMain:SetCamBlurUI(a1) end
+
+---@param a1 HostEngine.Object
+function WorldMap.NewMapMain:ClearCamBlur(a1) end
+
+---@param a1 HostEngine.Object
+---@param a2 boolean
+function WorldMap.NewMapMain:SetCamBlurEnabled(a1, a2) end
 
 ---@param a1 boolean
 function WorldMap.NewMapMain:SetPBR(a1) end
@@ -6783,6 +6808,7 @@ function WorldMap.CubeCoord.process_t(fn, self) end
 ---@field mNewMapMain WorldMap.NewMapMain
 ---@field MinDepth number
 ---@field MaxDepth number
+---@field quad HostEngine.Object
 ---@field cam HostEngine.GameObject
 ---@field cam_bounds bounds
 ---@field Cloneobj HostEngine.GameObject

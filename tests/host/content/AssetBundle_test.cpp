@@ -8,6 +8,7 @@
 #include "host/content/Assets.h"
 #include "host/content/BundleWriter.h"
 #include "host/content/ContentManifest.h"
+#include "host/object/GameObject.h"
 #include "host/system/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -49,6 +50,28 @@ TEST(AssetBundle, ListsAndLoadsByAnyCaseOrShortName) {
   EXPECT_EQ(manifest->GetAllDependencies("ui"), std::vector<std::string>{"main"});
   ASSERT_TRUE(bundle->FindScene("GameMain"));
   EXPECT_EQ(bundle->FindScene("scenes/GameMain"), bundle->FindScene("GameMain"));
+}
+
+TEST(AssetBundle, AnUnloadedAssetIsLoadedAfreshAndInstancesAreNotUnloaded) {
+  kvltest::TempDir dir;
+  auto bundle = AssetBundle::LoadFromFile(MakeBundle(dir, "main"));
+  ASSERT_TRUE(bundle);
+  auto text = std::dynamic_pointer_cast<host::TextAsset>(bundle->LoadAsset("Main", "TextAsset"));
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(host::UnloadAsset(text));
+  EXPECT_TRUE(text->IsUnloaded());
+  EXPECT_EQ("", text->GetBytes());
+  auto again = std::dynamic_pointer_cast<host::TextAsset>(bundle->LoadAsset("Main", "TextAsset"));
+  ASSERT_TRUE(again);
+  EXPECT_NE(text, again);
+  EXPECT_EQ("print(1)", again->GetBytes());
+  EXPECT_EQ(again, bundle->LoadAsset("Main"));
+
+  host::LogCapture log(true);
+  EXPECT_TRUE(host::UnloadAsset(nullptr));
+  auto object = host::GameObject::Create("Hero");
+  EXPECT_FALSE(host::UnloadAsset(object));
+  EXPECT_TRUE(log.Contains(host::LogType::Warning, "'Hero' is a scene object or component"));
 }
 
 TEST(AssetBundle, TypedLoadsHandOutOnlyMatchingTypes) {
