@@ -2,6 +2,7 @@
 #include "host/content/ZipReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -34,16 +35,19 @@ std::string ZipErrorText(int code) {
 }
 }  // namespace
 
-ZipReader::ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory,
-                     std::filesystem::path file)
-    : m_zip(archive), m_memory(std::move(memory)), m_file(std::move(file)) {}
+ZipReader::ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory, int fd)
+    : m_zip(archive), m_memory(std::move(memory)), m_fd(fd) {}
 
 ZipReader::~ZipReader() {
   if (m_zip) zip_discard(m_zip);
+  if (m_fd >= 0) ::close(m_fd);
 }
 
 std::unique_ptr<ZipReader> ZipReader::OpenFile(const std::filesystem::path& path,
                                                std::string& error) {
+  // Stored entries are read through this descriptor; it is kept only when it names the file
+  // libzip opened, so a bundle replaced on disk meanwhile is never read at the old offsets.
+  Fd own{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   int code = 0;
   zip* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (!z) {
@@ -51,7 +55,16 @@ std::unique_ptr<ZipReader> ZipReader::OpenFile(const std::filesystem::path& path
         code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS ? "not a zip archive" : ZipErrorText(code);
     return nullptr;
   }
-  return std::unique_ptr<ZipReader>(new ZipReader(z, nullptr, path));
+  struct stat mine {
+  }, named{};
+  if (own.fd >= 0 && (::fstat(own.fd, &mine) != 0 || ::stat(path.c_str(), &named) != 0 ||
+                      mine.st_ino != named.st_ino || mine.st_dev != named.st_dev)) {
+    ::close(own.fd);
+    own.fd = -1;
+  }
+  const int fd = own.fd;
+  own.fd = -1;
+  return std::unique_ptr<ZipReader>(new ZipReader(z, nullptr, fd));
 }
 
 std::unique_ptr<ZipReader> ZipReader::OpenMemory(std::vector<uint8_t> bytes, std::string& error) {
@@ -74,7 +87,7 @@ std::unique_ptr<ZipReader> ZipReader::OpenMemory(std::vector<uint8_t> bytes, std
     return nullptr;
   }
   zip_error_fini(&err);
-  return std::unique_ptr<ZipReader>(new ZipReader(z, std::move(memory), {}));
+  return std::unique_ptr<ZipReader>(new ZipReader(z, std::move(memory), -1));
 }
 
 bool ZipReader::Contains(const std::string& entry) const {
@@ -147,9 +160,8 @@ bool ZipReader::Read(const std::string& entry, std::string& out, std::string& er
 
 uint64_t ZipReader::ArchiveSize() const {
   if (m_memory) return m_memory->size();
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(m_file, ec);
-  return ec ? 0 : size;
+  struct stat st {};
+  return ::fstat(m_fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 bool ZipReader::ReadAt(int fd, uint64_t offset, char* dst, uint64_t size) const {
@@ -236,12 +248,10 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
     return false;
   }
   // The bytes straight from where they lie: one read into the caller's buffer.
-  Fd file;
-  if (!m_memory) file.fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (m_memory || file.fd >= 0)
-    if (auto offset = StoredDataOffset(file.fd, entry, st.size)) {
+  if (m_memory || m_fd >= 0)
+    if (auto offset = StoredDataOffset(m_fd, entry, st.size)) {
       out.resize(static_cast<size_t>(st.size));
-      if (ReadAt(file.fd, *offset, out.data(), st.size)) return true;
+      if (ReadAt(m_fd, *offset, out.data(), st.size)) return true;
       out.clear();
       error = "entry '" + entry + "' cannot be read";
       return false;

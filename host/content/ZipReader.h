@@ -38,7 +38,7 @@ class ZipReader {
                   uint64_t maxBytes = kMaxEntryBytes) const;
 
  private:
-  ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory, std::filesystem::path file);
+  ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory, int fd);
   // Where a stored entry's bytes start, from the archive's directory and the entry's local
   // header; nothing when that cannot be told plainly (the caller then goes through libzip).
   std::optional<uint64_t> StoredDataOffset(int fd, const std::string& entry, uint64_t size) const;
@@ -47,7 +47,7 @@ class ZipReader {
 
   zip* m_zip;
   std::shared_ptr<std::vector<uint8_t>> m_memory;
-  std::filesystem::path m_file;
+  int m_fd;  // the archive file, for stored reads; -1 for memory or when it could not be kept
   // Local header offsets by entry name, read from the directory on the first stored read.
   mutable std::optional<std::unordered_map<std::string, uint64_t>> m_localHeaders;
 };

@@ -189,3 +189,27 @@ TEST(BundleCodec, OldDeflateBundlesLoadAndMislabelledEntriesFailTheirLoadOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+bool WriteOne(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
+  host::BundleWriter w;
+  return w.AddAsset("a.txt", "TextAsset", bytes, error) && w.Write(path, error);
+}
+
+TEST(BundleCodec, AnOpenBundleKeepsReadingItsOwnFileWhenTheNameIsReplaced) {
+  kvltest::TempDir dir;
+  const std::string first = Letters(1u << 20, 1), second = Letters((1u << 20) + 4096, 2);
+  std::string error;
+  ASSERT_TRUE(WriteOne(dir / "b", first, error)) << error;
+  auto bundle = AssetBundle::LoadFromFile(dir / "b", &error);
+  ASSERT_TRUE(bundle) << error;
+  ASSERT_EQ(bundle->FindAsset("a.txt")->codec, BundleCodec::kStored);
+  // The writer renames its finished file over the name, as an update does.
+  ASSERT_TRUE(WriteOne(dir / "b", second, error)) << error;
+  auto text = std::dynamic_pointer_cast<host::TextAsset>(bundle->LoadAsset("a.txt"));
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->GetBytes() == first);
+}
+
+}  // namespace
