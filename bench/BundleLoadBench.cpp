@@ -44,14 +44,22 @@ const Content& BenchContent() {
     c.plainFile = c.root / "large.txt";
     std::ofstream(c.plainFile, std::ios::binary) << large;
     WriteBundle(c.root / "android" / "large", {{"big/large.txt", large}});
+    // Script-like text that LZ4 shrinks, so the frame decoding is measured too.
+    std::string script;
+    for (int i = 0; script.size() < kLargeBytes; ++i)
+      script += "local unit_" + std::to_string(i) + " = { hp = " + std::to_string(rng() % 1000) +
+                ", name = \"soldier\" }\n";
+    script.resize(kLargeBytes);
+    WriteBundle(c.root / "android" / "script", {{"big/script.lua.bytes", script}});
     std::vector<std::pair<std::string, std::string>> small;
     for (int i = 0; i < kSmallAssets; ++i)
       small.emplace_back("small/s" + std::to_string(i) + ".txt", std::string(64, 'x'));
     WriteBundle(c.root / "android" / "small", small);
-    WriteBundle(c.root / "android" / "main",
-                {{"AssetBundleManifest.json",
-                  R"({"bundles":[{"name":"main"},{"name":"large"},{"name":"small"}]})"}},
-                "AssetBundleManifest");
+    WriteBundle(
+        c.root / "android" / "main",
+        {{"AssetBundleManifest.json",
+          R"({"bundles":[{"name":"main"},{"name":"large"},{"name":"script"},{"name":"small"}]})"}},
+        "AssetBundleManifest");
     host::ContentRoots::SetCurrent(host::ContentRoots(c.root, c.root / "rw"));
     return c;
   }();
@@ -80,12 +88,12 @@ void Floor_BundleAssetLoad(benchmark::State& state) {
 BENCHMARK(Floor_BundleAssetLoad)->Unit(benchmark::kMillisecond);
 
 // Cold: the bundle is opened, the entry read and the text asset made on every iteration.
-void Ours_BundleAssetLoad(benchmark::State& state) {
+void ColdLoad(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     state.PauseTiming();
     ABM& abm = FreshLoader();
     state.ResumeTiming();
-    auto r = abm.load_asset("big/large.txt", "TextAsset");
+    auto r = abm.load_asset(name, "TextAsset");
     auto text = std::dynamic_pointer_cast<host::TextAsset>(r ? r->asset() : nullptr);
     benchmark::DoNotOptimize(text ? text->GetBytes().size() : 0);
     state.PauseTiming();
@@ -96,7 +104,17 @@ void Ours_BundleAssetLoad(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLargeBytes);
   RL::start(2);
 }
+
+// Letters LZ4 cannot shrink by an eighth: the asset lies stored.
+void Ours_BundleAssetLoad(benchmark::State& state) {
+  ColdLoad(state, "big/large.txt");
+}
 BENCHMARK(Ours_BundleAssetLoad)->Unit(benchmark::kMillisecond);
+
+void Ours_BundleAssetLoadLz4(benchmark::State& state) {
+  ColdLoad(state, "big/script.lua.bytes");
+}
+BENCHMARK(Ours_BundleAssetLoadLz4)->Unit(benchmark::kMillisecond);
 
 // Warm: the bundle stays referenced; each iteration requests, reads and gives back one asset,
 // and the release step drops it, so every load goes through the full reference path.

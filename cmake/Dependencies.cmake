@@ -35,6 +35,7 @@ find_package(benchmark CONFIG REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 add_library(libzip_lib INTERFACE)
 target_link_libraries(libzip_lib INTERFACE PkgConfig::LIBZIP)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(asio_hdr INTERFACE)

@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libasio-dev
   libprotobuf-dev protobuf-compiler
   libsqlite3-dev
+  liblz4-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   bsdiff
   clang-format clang-tidy python3

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "host/content/Assets.h"
+#include "host/content/BundleCodec.h"
 #include "host/content/ContentLog.h"
 #include "host/content/ContentManifest.h"
 #include "host/content/ContentPath.h"
@@ -29,7 +30,10 @@ AssetBundle::AssetBundle(std::filesystem::path path, std::unique_ptr<ZipReader> 
     : Object(path.filename().string()),
       m_path(std::move(path)),
       m_zip(std::move(zip)),
-      m_manifest(std::move(manifest)) {}
+      m_manifest(std::move(manifest)) {
+  for (const auto& a : m_manifest.assets)
+    if (!a.codec.empty()) m_codecs.emplace(a.entry, a.codec);
+}
 
 AssetBundle::~AssetBundle() {
   if (m_zip) UnregisterScenes();
@@ -169,7 +173,18 @@ bool AssetBundle::ReadEntry(const std::string& entry, std::string& out, std::str
     return false;
   }
   std::string problem;
-  if (m_zip->Read(entry, out, problem)) return true;
+  const auto codec = m_codecs.find(entry);
+  if (codec == m_codecs.end()) {
+    if (m_zip->Read(entry, out, problem)) return true;
+  } else if (codec->second == BundleCodec::kStored) {
+    if (m_zip->ReadStored(entry, out, problem)) return true;
+  } else {
+    std::string frame;
+    if (m_zip->ReadStored(entry, frame, problem) &&
+        BundleCodec::DecodeLz4(frame, out, ZipReader::kMaxEntryBytes, problem))
+      return true;
+    if (problem.rfind("entry '", 0) != 0) problem = "entry '" + entry + "': " + problem;
+  }
   error = "bundle " + m_path.string() + ": " + problem;
   return false;
 }
@@ -179,11 +194,11 @@ bool AssetBundle::TypeMatches(const std::string& packedType, const std::string& 
          (requestedType == "Texture2D" && packedType == "Sprite");
 }
 
-ObjectPtr AssetBundle::Decode(const BundleAssetEntry& entry, const std::string& bytes,
+ObjectPtr AssetBundle::Decode(const BundleAssetEntry& entry, std::string&& bytes,
                               std::string& error) {
   const std::string shortName =
       entry.objectName.empty() ? ShortAssetName(entry.name) : entry.objectName;
-  if (entry.type == "TextAsset") return std::make_shared<TextAsset>(shortName, bytes);
+  if (entry.type == "TextAsset") return std::make_shared<TextAsset>(shortName, std::move(bytes));
   if (entry.type == "Texture2D") return Texture2D::FromEncodedBytes(shortName, bytes);
   if (entry.type == "Sprite")
     return std::make_shared<Sprite>(shortName, Texture2D::FromEncodedBytes(shortName, bytes));
@@ -221,7 +236,7 @@ ObjectPtr AssetBundle::LoadAsset(const std::string& name, const std::string& typ
       ContentLogError(error);
       return nullptr;
     }
-    obj = Decode(*entry, bytes, error);
+    obj = Decode(*entry, std::move(bytes), error);
     if (!obj) {
       ContentLogError("bundle " + m_path.string() + ": " + error);
       return nullptr;

@@ -94,7 +94,7 @@ class AssetBundle : public Object {
   AssetBundle(std::filesystem::path path, std::unique_ptr<ZipReader> zip, BundleManifest manifest);
   static std::shared_ptr<AssetBundle> Open(std::unique_ptr<ZipReader> zip,
                                            const std::filesystem::path& path, std::string* error);
-  ObjectPtr Decode(const BundleAssetEntry& entry, const std::string& bytes, std::string& error);
+  ObjectPtr Decode(const BundleAssetEntry& entry, std::string&& bytes, std::string& error);
   ObjectPtr DecodeTemplate(const BundleAssetEntry& entry, const std::string& bytes,
                            std::string& error);
   static void DestroyLoadedObject(const ObjectPtr& obj);
@@ -105,7 +105,8 @@ class AssetBundle : public Object {
   std::filesystem::path m_path;
   std::unique_ptr<ZipReader> m_zip;
   BundleManifest m_manifest;
-  std::map<std::string, ObjectPtr> m_loaded;  // by asset name
+  std::map<std::string, ObjectPtr> m_loaded;                 // by asset name
+  std::map<std::string, std::string, std::less<>> m_codecs;  // entry -> codec, where it has one
 };
 
 }  // namespace host

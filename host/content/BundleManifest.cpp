@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "host/content/BundleCodec.h"
 #include "host/content/ContentPath.h"
 
 namespace host {
@@ -97,6 +98,13 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
       return std::nullopt;
     if (auto on = a.find("objectName"); on != a.end() && on->is_string())
       e.objectName = on->get<std::string>();
+    if (auto codec = a.find("codec"); codec != a.end()) {
+      if (!codec->is_string() || !BundleCodec::IsKnown(codec->get<std::string>())) {
+        error = where + " has an unknown codec";
+        return std::nullopt;
+      }
+      e.codec = codec->get<std::string>();
+    }
     if (!CheckName(e.name, "asset name", error)) return std::nullopt;
     if (e.name != ToLowerAscii(e.name)) {
       error = "asset name '" + e.name + "' is not lower-case";
@@ -150,9 +158,12 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
 
 std::string BundleManifest::ToJson() const {
   json assetsJson = json::array();
-  for (const auto& a : assets)
-    assetsJson.push_back(
-        {{"name", a.name}, {"type", a.type}, {"entry", a.entry}, {"objectName", a.objectName}});
+  for (const auto& a : assets) {
+    json one = {
+        {"name", a.name}, {"type", a.type}, {"entry", a.entry}, {"objectName", a.objectName}};
+    if (!a.codec.empty()) one["codec"] = a.codec;
+    assetsJson.push_back(std::move(one));
+  }
   json scenesJson = json::array();
   for (const auto& s : scenes)
     scenesJson.push_back({{"name", s.name}, {"path", s.path}, {"entry", s.entry}});

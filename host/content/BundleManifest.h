@@ -14,6 +14,7 @@ struct BundleAssetEntry {
   std::string type;        // "TextAsset", "Texture2D", "Sprite", "AudioClip", "GameObject", ...
   std::string entry;       // archive entry holding the bytes
   std::string objectName;  // name of the loaded object: file name without its last extension
+  std::string codec{};     // how the entry's bytes lie (BundleCodec); empty: the archive's own
 };
 
 struct BundleSceneEntry {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "host/content/BundleCodec.h"
 #include "host/content/ContentPath.h"
 
 namespace host {
@@ -30,8 +31,11 @@ bool BundleWriter::AddAsset(const std::string& name, const std::string& type, st
   std::string objectName = slash == std::string::npos ? name : name.substr(slash + 1);
   if (size_t dot = objectName.rfind('.'); dot != std::string::npos && dot > 0)
     objectName.resize(dot);
-  m_manifest.assets.push_back({lower, type, "a/" + lower, objectName});
-  m_entries.emplace_back("a/" + lower, std::move(bytes));
+  std::string codec = BundleCodec::Choose(bytes);
+  // Small images and sounds are compressed already: deflating them again only costs loads.
+  const bool store = !codec.empty() || BundleCodec::LooksCompressed(bytes);
+  m_manifest.assets.push_back({lower, type, "a/" + lower, objectName, std::move(codec)});
+  m_entries.push_back({"a/" + lower, std::move(bytes), store});
   return true;
 }
 
@@ -52,7 +56,7 @@ bool BundleWriter::AddScene(const std::string& name, const std::string& path, st
       return false;
     }
   m_manifest.scenes.push_back({name, path, "s/" + path});
-  m_entries.emplace_back("s/" + path, std::move(bytes));
+  m_entries.push_back({"s/" + path, std::move(bytes), false});
   return true;
 }
 
@@ -72,17 +76,19 @@ bool BundleWriter::Write(const std::filesystem::path& out, std::string& error) c
     return false;
   }
   const std::string manifest = m_manifest.ToJson();
-  auto add = [&](const std::string& name, const std::string& bytes) {
+  auto add = [&](const std::string& name, const std::string& bytes, bool store) {
     zip_source_t* src = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
     if (!src) return false;
-    if (zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(src);
       return false;
     }
-    return true;
+    return !store ||
+           zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) == 0;
   };
-  bool ok = add(BundleManifest::kEntryName, manifest);
-  for (const auto& [name, bytes] : m_entries) ok = ok && add(name, bytes);
+  bool ok = add(BundleManifest::kEntryName, manifest, false);
+  for (const auto& e : m_entries) ok = ok && add(e.name, e.bytes, e.store);
   if (!ok) {
     error = "cannot add to " + temp.string() + ": " + zip_strerror(z);
     zip_discard(z);

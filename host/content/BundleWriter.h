@@ -11,7 +11,8 @@ namespace host {
 
 class BundleWriter {
  public:
-  // `name` is lower-cased; false with a reason when it is unsafe or already added.
+  // `name` is lower-cased; false with a reason when it is unsafe or already added. How the
+  // bytes are packed is chosen per asset (BundleCodec).
   bool AddAsset(const std::string& name, const std::string& type, std::string bytes,
                 std::string& error);
   bool AddScene(const std::string& name, const std::string& path, std::string bytes,
@@ -23,7 +24,11 @@ class BundleWriter {
 
  private:
   BundleManifest m_manifest;
-  std::vector<std::pair<std::string, std::string>> m_entries;  // entry name, bytes
+  struct Entry {
+    std::string name, bytes;
+    bool store;  // kept uncompressed by the archive
+  };
+  std::vector<Entry> m_entries;
 };
 
 }  // namespace host

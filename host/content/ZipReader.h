@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct zip;
@@ -30,11 +31,25 @@ class ZipReader {
   // shorter than its directory says, or fails its checksum.
   bool Read(const std::string& entry, std::string& out, std::string& error,
             uint64_t maxBytes = kMaxEntryBytes) const;
+  // Reads an uncompressed entry's bytes in one read, as they lie and without the archive's
+  // checksum, for entries whose own format carries what checking they need. Fails for an entry
+  // the archive compressed or encrypted.
+  bool ReadStored(const std::string& entry, std::string& out, std::string& error,
+                  uint64_t maxBytes = kMaxEntryBytes) const;
 
  private:
-  ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory);
+  ZipReader(zip* archive, std::shared_ptr<std::vector<uint8_t>> memory, int fd);
+  // Where a stored entry's bytes start, from the archive's directory and the entry's local
+  // header; nothing when that cannot be told plainly (the caller then goes through libzip).
+  std::optional<uint64_t> StoredDataOffset(int fd, const std::string& entry, uint64_t size) const;
+  bool ReadAt(int fd, uint64_t offset, char* dst, uint64_t size) const;
+  uint64_t ArchiveSize() const;
+
   zip* m_zip;
   std::shared_ptr<std::vector<uint8_t>> m_memory;
+  int m_fd;  // the archive file, for stored reads; -1 for memory or when it could not be kept
+  // Local header offsets by entry name, read from the directory on the first stored read.
+  mutable std::optional<std::unordered_map<std::string, uint64_t>> m_localHeaders;
 };
 
 }  // namespace host

@@ -4,7 +4,9 @@
 #include <zlib.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <memory>
 
 namespace KVL::WorldMap {
 
@@ -19,8 +21,44 @@ std::array<int8_t, 256> MakeTable() {
   return t;
 }
 
+// One table per position in a group of four symbols, each holding the symbol's bits already
+// shifted into place; anything that is not a symbol sets bit 24, so one test per group finds
+// whitespace, padding and bad characters and leaves them to the careful path.
+using QuadTables = std::array<std::array<uint32_t, 256>, 4>;
+constexpr uint32_t kNotSymbol = 1u << 24;
+
+QuadTables MakeQuadTables() {
+  QuadTables t{};
+  for (auto& row : t) row.fill(kNotSymbol);
+  for (int i = 0; i < 64; ++i) {
+    auto c = static_cast<uint8_t>(kAlphabet[i]);
+    for (int pos = 0; pos < 4; ++pos) t[pos][c] = static_cast<uint32_t>(i) << (18 - 6 * pos);
+  }
+  return t;
+}
+
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Fills `cells` tiles from exactly cells * 4 little-endian int32 bytes. On little-endian hosts the
+// low halves are gathered eight at a time, which this loop spends most of its time on otherwise.
+void NarrowCells(const uint8_t* raw, int16_t* tiles, size_t cells) {
+  size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    using Halves = uint16_t __attribute__((vector_size(16)));
+    for (; i + 8 <= cells; i += 8) {
+      Halves lo, hi;
+      std::memcpy(&lo, raw + i * 4, 16);
+      std::memcpy(&hi, raw + i * 4 + 16, 16);
+      const Halves low = __builtin_shufflevector(lo, hi, 0, 2, 4, 6, 8, 10, 12, 14);
+      std::memcpy(tiles + i, &low, 16);
+    }
+  }
+  for (; i < cells; ++i) {
+    const uint8_t* p = raw + i * 4;
+    tiles[i] = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  }
 }
 
 }  // namespace
@@ -28,20 +66,42 @@ bool IsSpace(char c) {
 std::optional<std::vector<uint8_t>> TileLayerCodec::DecodeBase64(std::string_view text,
                                                                  std::string& error) {
   static const std::array<int8_t, 256> table = MakeTable();
-  std::vector<uint8_t> out;
-  out.reserve(text.size() / 4 * 3 + 3);
+  static const QuadTables quad = MakeQuadTables();
+  // Sized for the most the text can hold, plus one byte so whole groups can be stored as four.
+  std::vector<uint8_t> out(text.size() / 4 * 3 + 4);
+  uint8_t* w = out.data();
+  const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t n = text.size();
   uint32_t acc = 0;
   int bits = 0;
   int symbols = 0;
   bool padding = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (IsSpace(c)) continue;
-    if (c == '=') {
-      padding = true;
+  size_t i = 0;
+  while (i < n) {
+    // Whole groups of four symbols while nothing else is in the way.
+    if (symbols % 4 == 0 && !padding) {
+      while (i + 4 <= n) {
+        const uint32_t v =
+            quad[0][in[i]] | quad[1][in[i + 1]] | quad[2][in[i + 2]] | quad[3][in[i + 3]];
+        if (v & kNotSymbol) break;
+        const uint32_t be = __builtin_bswap32(v << 8);
+        std::memcpy(w, &be, 4);
+        w += 3;
+        i += 4;
+      }
+      if (i >= n) break;
+    }
+    const char c = static_cast<char>(in[i]);
+    if (IsSpace(c)) {
+      ++i;
       continue;
     }
-    int8_t v = table[static_cast<uint8_t>(c)];
+    if (c == '=') {
+      padding = true;
+      ++i;
+      continue;
+    }
+    const int8_t v = table[in[i]];
     if (v < 0 || padding) {
       error = "not Base64 at offset " + std::to_string(i);
       return std::nullopt;
@@ -49,46 +109,57 @@ std::optional<std::vector<uint8_t>> TileLayerCodec::DecodeBase64(std::string_vie
     acc = (acc << 6) | static_cast<uint32_t>(v);
     bits += 6;
     ++symbols;
+    ++i;
     if (bits >= 8) {
       bits -= 8;
-      out.push_back(static_cast<uint8_t>(acc >> bits));
+      *w++ = static_cast<uint8_t>(acc >> bits);
     }
   }
   if (symbols % 4 == 1) {
     error = "Base64 text ends inside a byte";
     return std::nullopt;
   }
+  out.resize(static_cast<size_t>(w - out.data()));
   return out;
 }
 
-std::optional<std::vector<uint8_t>> TileLayerCodec::InflatePrefix(const std::vector<uint8_t>& gz,
-                                                                  size_t wanted,
-                                                                  std::string& error) {
-  std::vector<uint8_t> out(wanted);
-  if (wanted == 0) return out;
+namespace {
+
+// Inflates one GZip stream into exactly `wanted` bytes at `out`; false with a reason otherwise.
+bool InflateInto(const uint8_t* gz, size_t gzSize, uint8_t* out, size_t wanted,
+                 std::string& error) {
+  if (wanted == 0) return true;
   z_stream zs{};
   if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) {
     error = "inflate could not start";
-    return std::nullopt;
+    return false;
   }
-  zs.next_in = const_cast<Bytef*>(gz.data());
-  zs.avail_in = static_cast<uInt>(gz.size());
-  zs.next_out = out.data();
+  zs.next_in = const_cast<Bytef*>(gz);
+  zs.avail_in = static_cast<uInt>(gzSize);
+  zs.next_out = out;
   zs.avail_out = static_cast<uInt>(wanted);
-  int rc = Z_OK;
-  while (zs.avail_out > 0) {
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc == Z_STREAM_END || rc != Z_OK) break;
-  }
-  size_t got = wanted - zs.avail_out;
+  // One finishing call: zlib runs until the output is full or the stream stops, and a stream that
+  // ends in this call needs no sliding window kept.
+  const int rc = inflate(&zs, Z_FINISH);
+  const size_t got = wanted - zs.avail_out;
   inflateEnd(&zs);
-  if (got == wanted) return out;
+  if (got == wanted) return true;
   if (rc == Z_STREAM_END || (rc == Z_BUF_ERROR && zs.avail_in == 0))
     error = "layer holds " + std::to_string(got / 4) + " cells, " + std::to_string(wanted / 4) +
             " wanted";
   else
     error = std::string("not a GZip stream: ") + (zs.msg ? zs.msg : "corrupt data");
-  return std::nullopt;
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> TileLayerCodec::InflatePrefix(const std::vector<uint8_t>& gz,
+                                                                  size_t wanted,
+                                                                  std::string& error) {
+  std::vector<uint8_t> out(wanted);
+  if (!InflateInto(gz.data(), gz.size(), out.data(), wanted, error)) return std::nullopt;
+  return out;
 }
 
 std::optional<std::vector<int16_t>> TileLayerCodec::Decode(std::string_view text, int64_t cells,
@@ -99,12 +170,12 @@ std::optional<std::vector<int16_t>> TileLayerCodec::Decode(std::string_view text
   }
   auto gz = DecodeBase64(text, error);
   if (!gz) return std::nullopt;
-  auto raw = InflatePrefix(*gz, static_cast<size_t>(cells) * 4, error);
-  if (!raw) return std::nullopt;
-  std::vector<int16_t> tiles(static_cast<size_t>(cells));
-  const uint8_t* p = raw->data();
-  for (size_t i = 0; i < tiles.size(); ++i, p += 4)
-    tiles[i] = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  const auto count = static_cast<size_t>(cells);
+  // Every byte is written by inflate before it is read, so the buffer is left uninitialised.
+  auto raw = std::make_unique_for_overwrite<uint8_t[]>(count * 4);
+  if (!InflateInto(gz->data(), gz->size(), raw.get(), count * 4, error)) return std::nullopt;
+  std::vector<int16_t> tiles(count);
+  NarrowCells(raw.get(), tiles.data(), count);
   return tiles;
 }
 

@@ -30,6 +30,35 @@ TEST(TileLayerCodec, IgnoresTrailingCellsAndWhitespace) {
   EXPECT_EQ(kTiles, *tiles);
 }
 
+TEST(TileLayerCodec, DecodesEveryLayerLength) {
+  // Lengths around the groups of eight cells the decoder gathers at once, signs mixed.
+  for (int64_t n : {1, 7, 8, 9, 16, 23, 1001}) {
+    std::vector<int32_t> ints;
+    std::vector<int16_t> want;
+    for (int64_t i = 0; i < n; ++i) {
+      const auto v = static_cast<int32_t>(static_cast<uint32_t>(i * 2654435761u));
+      ints.push_back(v);
+      want.push_back(static_cast<int16_t>(static_cast<uint16_t>(v)));
+    }
+    std::string error;
+    auto tiles = TileLayerCodec::Decode(TileLayerCodec::Encode(ints), n, error);
+    ASSERT_TRUE(tiles) << n << ": " << error;
+    EXPECT_EQ(want, *tiles) << n;
+  }
+}
+
+TEST(TileLayerCodec, Base64ReportsTheOffsetOfABadCharacterInLongText) {
+  std::vector<uint8_t> bytes(300, 0x5a);
+  std::string text = TileLayerCodec::EncodeBase64(bytes);
+  for (size_t at : {size_t{0}, size_t{1}, size_t{203}, text.size() - 1}) {
+    std::string bad = text;
+    bad[at] = '*';
+    std::string error;
+    EXPECT_FALSE(TileLayerCodec::DecodeBase64(bad, error));
+    EXPECT_EQ("not Base64 at offset " + std::to_string(at), error);
+  }
+}
+
 TEST(TileLayerCodec, Base64RoundTripsEveryTailLength) {
   for (size_t n = 0; n < 7; ++n) {
     std::vector<uint8_t> bytes;
