@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -251,10 +252,19 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
   if (m_memory || m_fd >= 0)
     if (auto offset = StoredDataOffset(m_fd, entry, st.size)) {
       out.resize(static_cast<size_t>(st.size));
-      if (ReadAt(m_fd, *offset, out.data(), st.size)) return true;
-      out.clear();
-      error = "entry '" + entry + "' cannot be read";
-      return false;
+      if (!ReadAt(m_fd, *offset, out.data(), st.size)) {
+        out.clear();
+        error = "entry '" + entry + "' cannot be read";
+        return false;
+      }
+      // A damaged download must fail here as it does through libzip.
+      if ((st.valid & ZIP_STAT_CRC) &&
+          crc32_z(0, reinterpret_cast<const Bytef*>(out.data()), out.size()) != st.crc) {
+        out.clear();
+        error = "entry '" + entry + "' is corrupt: CRC error";
+        return false;
+      }
+      return true;
     }
   return Read(entry, out, error, maxBytes);
 }

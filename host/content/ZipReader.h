@@ -31,9 +31,8 @@ class ZipReader {
   // shorter than its directory says, or fails its checksum.
   bool Read(const std::string& entry, std::string& out, std::string& error,
             uint64_t maxBytes = kMaxEntryBytes) const;
-  // Reads an uncompressed entry's bytes in one read, as they lie and without the archive's
-  // checksum, for entries whose own format carries what checking they need. Fails for an entry
-  // the archive compressed or encrypted.
+  // Reads an uncompressed entry's bytes in one read, as they lie, checked against the archive's
+  // checksum. Fails for an entry the archive compressed or encrypted.
   bool ReadStored(const std::string& entry, std::string& out, std::string& error,
                   uint64_t maxBytes = kMaxEntryBytes) const;
 

@@ -213,3 +213,29 @@ TEST(BundleCodec, AnOpenBundleKeepsReadingItsOwnFileWhenTheNameIsReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// A byte damaged on disk inside a large stored or LZ4 entry fails that entry's load, as the
+// archive's checksum catches it for deflated ones.
+TEST(BundleCodec, ADamagedByteInAnEntryReadInOnePieceFailsItsLoad) {
+  for (const auto& [label, bytes] :
+       {std::pair<std::string, std::string>{"stored", Letters(1u << 20, 4)},
+        std::pair<std::string, std::string>{"lz4", Script(1u << 20)}}) {
+    kvltest::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteOne(dir / "b", bytes, error)) << error;
+    std::string file = dir.Read("b");
+    // The asset's bytes are the bulk of the archive; its middle lies within them.
+    file[file.size() / 2] = static_cast<char>(~file[file.size() / 2]);
+    dir.Write("b", file);
+    auto bundle = AssetBundle::LoadFromFile(dir / "b", &error);
+    ASSERT_TRUE(bundle) << label << ": " << error;
+    ASSERT_EQ(bundle->FindAsset("a.txt")->codec, label);
+    host::LogCapture log(true);
+    EXPECT_FALSE(bundle->LoadAsset("a.txt")) << label;
+    EXPECT_TRUE(log.Contains(host::LogType::Error, "a.txt")) << label;
+  }
+}
+
+}  // namespace
