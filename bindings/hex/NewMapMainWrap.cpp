@@ -4,6 +4,7 @@
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "host/lua/Errors.h"
 #include "host/lua/Reference.h"
 #include "host/render/Material.h"
@@ -169,6 +170,7 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::step>()
       .Field<&M::point>()
       .Field<&M::terrain>()
+      .Field<&M::treeList>()
       .Field<&M::HexSceneSign>()
       .Property<&GetScene>("scene")
       .Field<&M::mWidgetRender>()
@@ -181,6 +183,9 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::treenoiseDown>()
       .Field<&M::treenoisescale>()
       .Field<&M::SaveTreeLong>()
+      .Field<&M::TreeVector3Show2>()
+      .Field<&M::TreeVector3Show3>()
+      .Field<&M::TreeVector3Show4>()
       .Field<&M::NumIndex>()
       .Field<&M::NumIndexMax>()
       .Field<&M::TreeType>()

@@ -169,6 +169,8 @@ void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
 void InputCallWrap::Register(host::lua::Registrar& r) {
   using I = InputCall;
   r.Class<I>("InputCall")
+      .Fn<&I::HitCall>()
+      .Fn<&I::HitCallS>()
       .Fn<&I::HitCallOneNew>()
       .Fn<&I::HitCallOne>()
       .Field<&I::MouseScrollCall>()
