@@ -1,6 +1,7 @@
 // Script surface of the small map components: item drag and click, the 2D map camera, route
 // lines, map sprites, outlines, terrain facing, point pictures and the card-package overlay.
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/ClassBuilder.h"

@@ -1,5 +1,6 @@
 // The small map components as scripts reach them: item callbacks, the 2D map camera, route
 // lines, outlines and point pictures.
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/input/Input.h"
 #include "host/lua/ArgObjects.h"
