@@ -4,6 +4,7 @@
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/input/Input.h"
 #include "host/lua/ArgObjects.h"
+#include "host/lua/Containers.h"
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
 #include "host/system/Screen.h"
@@ -116,11 +117,12 @@ TEST_F(MapHelperWrapsTest, RayHitsArriveAsTheComponentsOneLiveList) {
       {"held = call:HitCallS(cam, vec3.New(50, 50, 0)) held:RemoveAt(1) return held.Count", "1"},
   });
   lua_getglobal(L(), "held");
-  auto held = host::lua::Arg<std::shared_ptr<InputCall::HitList>>::Read(L(), -1);
+  auto* held = static_cast<InputCall::HitList*>(
+      host::lua::ReadObject(L(), -1, host::lua::TypeOf<InputCall::HitList>(), nullptr));
   lua_pop(L(), 1);
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(held->size(), 1u) << "the script's removal is in the component's own list";
-  EXPECT_EQ(call->HitCallS(cam, {50, 50, 0}), held);
+  EXPECT_EQ(call->HitCallS(cam, {50, 50, 0}).get(), held);
   host::Input::Reset();
 }
 
