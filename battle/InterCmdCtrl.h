@@ -12,6 +12,7 @@
 #include "battle/report/wirep.h"
 #include "battle/scene/BattleSceneSysShared.h"
 #include "host/lua/Any.h"
+#include "host/lua/Containers.h"
 #include "host/object/ScriptComponent.h"
 
 class InterCmdCtrl : public host::ScriptComponent {
@@ -145,5 +146,3 @@ class InterCmdCtrl : public host::ScriptComponent {
 
 HOST_LUA_CLASS(InterCmdCtrl::BattleChange, "InterCmdCtrl.BattleChange", void)
 HOST_LUA_CLASS(InterCmdCtrl::BattleAllReportData, "InterCmdCtrl.BattleAllReportData", void)
-HOST_LUA_CLASS(InterCmdCtrl::ChangeDic, "[map int32 to InterCmdCtrl.BattleChange]", void)
-HOST_LUA_CLASS(InterCmdCtrl::HeroHpMap, "[map int32 to float]", void)

@@ -18,7 +18,10 @@ int EventIdOf() {
   return id;
 }
 
-class QuarnFrameworkEventArgs : public IReference {
+// The platform's event-argument base: it carries nothing and makes every argument class one kind.
+struct EventArgsBase {};
+
+class QuarnFrameworkEventArgs : public IReference, public EventArgsBase {
  public:
   ~QuarnFrameworkEventArgs() override = default;
 };

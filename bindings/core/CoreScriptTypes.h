@@ -21,8 +21,9 @@ HOST_LUA_CLASS(IRE, "IRE", void)
 HOST_LUA_CLASS(IRL, "IRL", void)
 HOST_LUA_CLASS(IRL::AssetRequest, "IRL.AssetRequest", void)
 HOST_LUA_CLASS(IRL::BundleRequest, "IRL.BundleRequest", void)
+HOST_LUA_CLASS(QuarnFramework::EventArgsBase, "HostStd.EventArgs", void)
 HOST_LUA_CLASS(QuarnFramework::QuarnFrameworkEventArgs, "QuarnFramework.QuarnFrameworkEventArgs",
-               void)
+               QuarnFramework::EventArgsBase)
 HOST_LUA_CLASS(QuarnFramework::BaseEventArgs, "QuarnFramework.BaseEventArgs",
                QuarnFramework::QuarnFrameworkEventArgs)
 HOST_LUA_CLASS(QuarnFramework::Event::QuarnEventArgs, "QuarnFramework.Event.QuarnEventArgs",

@@ -3,6 +3,7 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "maps/hex/HexScriptTypes.h"
@@ -22,6 +23,21 @@ float CubeDistance(const WorldMap::CubeCoord& p1, const WorldMap::CubeCoord& p2)
 }
 void SetPosByCubeCoord(const TranPtr& tran, const WorldMap::CubeCoord& c) {
   PublicFunction::SetPosByCubeCoord(tran, Plain(c));
+}
+
+// The labels follow their objects, held in lists or in maps by id.
+using CamPtr = std::shared_ptr<host::Camera>;
+void ShowByList(const CamPtr& cam, const std::vector<GoPtr>& ui, const std::vector<GoPtr>& players,
+                host::Vector3 offset) {
+  PublicFunction::ShowSelfUpdate(cam, ui, players, offset);
+}
+void ShowByLongId(const CamPtr& cam, const std::map<int64_t, GoPtr>& ui,
+                  const std::map<int64_t, GoPtr>& players, host::Vector3 offset) {
+  PublicFunction::ShowSelfUpdate(cam, ui, players, offset);
+}
+void ShowByPoint(const CamPtr& cam, const std::map<int32_t, GoPtr>& ui,
+                 const std::map<int32_t, host::Vector3>& points, host::Vector3 offset) {
+  PublicFunction::ShowSelfUpdate(cam, ui, points, offset);
 }
 
 GoPtr CloneObject(const GoPtr& o) {
@@ -52,6 +68,7 @@ void PublicFunctionWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::UISetSortingOrder>()
       .Fn<&P::AddCameraCullingMask>()
       .Fn<&P::RemCameraCullingMask>()
+      .Fn("ShowSelfUpdate", Form<&ShowByList>, Form<&ShowByLongId>, Form<&ShowByPoint>)
       .Fn<&P::GetVector3WithShow>()
       .Fn<&P::GetUIRootSize>()
       .Fn<&P::GetLong>()

@@ -4,6 +4,7 @@
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "host/lua/State.h"
 
 HOST_LUA_CLASS(host::lua::State, "HostLua.LuaState", void)
@@ -140,6 +141,8 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&OnLogic<&U::GetTextType>::Call>("GetTextType")
       .Fn<&U::GetComponentByLocalPath>()
       .Fn<&UnloadUnusedAssets>("UnloadUnusedAssets")
+      .Field<&U::sortorderobj>()
+      .Field<&U::sortinggrouplist>()
       .Property<&U::rframe>()
       .End();
 }

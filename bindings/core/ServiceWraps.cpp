@@ -5,6 +5,7 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ void AppUpdaterWrap::Register(host::lua::Registrar& r) {
       .Fn<&InitData>()
       .Fn<&AppUpdater::OnClose>()
       .StaticProperty<&CurrentUpdater, &SetCurrentUpdater>("pAppUpdater")
+      .Field<&AppUpdater::allProvinceName>()
       .End();
 }
 

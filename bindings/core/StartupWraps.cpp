@@ -9,6 +9,7 @@
 #include "content/UIUtility.h"
 #include "content/WriteFile.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 HOST_LUA_CLASS(KVL::Startup::UpdateManager, "KVL.Startup.UpdateManager", void)
 HOST_LUA_ENUM(KVL::Startup::UpdateManager::AppType, "KVL.Startup.UpdateManager.AppType")
@@ -80,6 +81,7 @@ void KVL_Startup_UpdateManagerWrap::Register(host::lua::Registrar& r) {
       .Field<&U::PayCreateOrderURL>()
       .Field<&U::PayVerifyOrderURL>()
       .Field<&U::UpdateDesc>()
+      .Field<&U::UpdateImages>()
       .Field<&U::appType>()
       .Field<&U::updateState>()
       .Property<&Texts, &SetTexts>("localization")

@@ -1,6 +1,7 @@
 // The delegate-factory table and the runtime hooks it installs per delegate type.
 #include "bindings/delegates/DelegateFactory.h"
 
+#include "bindings/delegates/StdDelegateTypes.h"
 #include "host/lua/Errors.h"
 
 using host::lua::DelegateList;
@@ -34,6 +35,7 @@ void DelegateFactory::Register() {
   Dict().clear();
 #define KVL_DELEGATE_ADD_(D, NAME) Add<D>();
   KVL_FACTORY_DELEGATES(KVL_DELEGATE_ADD_)
+  KVL_STD_FACTORY_DELEGATES(KVL_DELEGATE_ADD_)
 #undef KVL_DELEGATE_ADD_
 }
 

@@ -10,6 +10,7 @@
 
 #include "host/lua/Bridge.h"
 #include "host/lua/Values.h"
+#include "host/object/RectTransform.h"
 #include "host/render/Camera.h"
 
 namespace EngineDelegates {
@@ -34,6 +35,17 @@ using SamplePositionCallback =
     host::lua::Delegate<SamplePositionCallbackTag, void(int32_t position)>;
 struct BeforeRenderCallbackTag;
 using BeforeRenderCallback = host::lua::Delegate<BeforeRenderCallbackTag, void()>;
+// A UI transform whose driven properties must be applied again.
+struct DrivenPropertiesCallbackTag;
+using DrivenPropertiesCallback =
+    host::lua::Delegate<DrivenPropertiesCallbackTag,
+                        void(std::shared_ptr<host::RectTransform> driven)>;
+// The character an input field takes for addedChar typed at charIndex of text; 0 refuses it.
+// Characters are UTF-16 code units, as the engine's are.
+struct InputValidationTag;
+using InputValidation =
+    host::lua::Delegate<InputValidationTag,
+                        uint16_t(std::string text, int32_t charIndex, uint16_t addedChar)>;
 }  // namespace EngineDelegates
 
 HOST_LUA_DELEGATE(EngineDelegates::CameraCallback, "HostEngine.Camera.CameraCallback")
@@ -46,3 +58,6 @@ HOST_LUA_DELEGATE(EngineDelegates::SampleReaderCallback,
 HOST_LUA_DELEGATE(EngineDelegates::SamplePositionCallback,
                   "HostEngine.AudioClip.SamplePositionCallback")
 HOST_LUA_DELEGATE(EngineDelegates::BeforeRenderCallback, "HostEngine.Canvas.BeforeRenderCallback")
+HOST_LUA_DELEGATE(EngineDelegates::DrivenPropertiesCallback,
+                  "HostEngine.RectTransform.ReapplyDrivenProperties")
+HOST_LUA_DELEGATE(EngineDelegates::InputValidation, "HostEngine.UI.InputField.OnValidateInput")

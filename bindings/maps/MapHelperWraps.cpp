@@ -1,6 +1,7 @@
 // Script surface of the small map components: item drag and click, the 2D map camera, route
 // lines, map sprites, outlines, terrain facing, point pictures and the card-package overlay.
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/ClassBuilder.h"
@@ -169,6 +170,8 @@ void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
 void InputCallWrap::Register(host::lua::Registrar& r) {
   using I = InputCall;
   r.Class<I>("InputCall")
+      .Fn<&I::HitCall>()
+      .Fn<&I::HitCallS>()
       .Fn<&I::HitCallOneNew>()
       .Fn<&I::HitCallOne>()
       .Field<&I::MouseScrollCall>()

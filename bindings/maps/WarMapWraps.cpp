@@ -4,6 +4,7 @@
 #include "bindings/maps/MapWrapSupport.h"
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -232,6 +233,9 @@ void KVL_WorldMap_WarMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::CloseAndSaveMapObj>()
       .StaticField<&M::loadSuccess>()
       .Field<&M::mapCellData>()
+      .Field<&M::pSaveTargetPointData>()
+      .Field<&M::pSaveObjectData>()
+      .Field<&M::pSavePointData>()
       .Property<&MapWidth<M>>("GetmapWidth")
       .End();
 }
@@ -257,6 +261,10 @@ void KVL_WorldMap_PracticeMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::CloseAndSaveMapObj>()
       .StaticField<&M::loadSuccess>()
       .Field<&M::mapCellData>()
+      .Field<&M::pSaveMapData>()
+      .Field<&M::pSaveTargetPointData>()
+      .Field<&M::pSaveObjectData>()
+      .Field<&M::pSavePointData>()
       .Property<&MapWidth<M>>("GetmapWidth")
       .End();
 }

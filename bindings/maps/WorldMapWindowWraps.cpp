@@ -133,6 +133,9 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&WRM::AddpSaveMapData>()
       .Fn<&WRM::CloseAndSaveMapObj>()
       .Field<&WRM::loadSuccess>()
+      .Field<&WRM::pSaveMapData>()
+      .Field<&WRM::pSaveTargetPointData>()
+      .Field<&WRM::pSaveObjectData>()
       .End();
 }
 

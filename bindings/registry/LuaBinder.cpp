@@ -113,11 +113,9 @@ void LuaBinder::TweenModule(Registrar& r) {
 #define KVL_TWEEN_DELEGATE_SLOT_(V, GET, SET) \
   {GET, &DelegateCtorHandler<Getter<V>>}, {SET, &DelegateCtorHandler<Setter<V>>},
   // NOLINTEND(bugprone-macro-parentheses)
-  // The host has no script rect values yet: their getter and setter stay empty slots.
+  // The host has no rect-offset values yet: their getter and setter stay empty slots.
   Delegates(r, {
                    KVL_TWEEN_VALUE_DELEGATES(KVL_TWEEN_DELEGATE_SLOT_)  //
-                   {"[getter of rect]", nullptr},
-                   {"[setter of rect]", nullptr},
                    {"[getter of rect offset]", nullptr},
                    {"[setter of rect offset]", nullptr},
                });
@@ -151,9 +149,9 @@ void LuaBinder::StdModule(Registrar& r) {
           {"Predicate_battle_report_change", StdWraps::Ctor<Predicate<T::ChangePtr>>()},
           {"Action_battle_report_change", StdWraps::Ctor<Action<T::ChangePtr>>()},
           {"Comparison_battle_report_change", StdWraps::Ctor<Comparison<T::ChangePtr>>()},
-          {"[predicate of int vec2]", nullptr},
-          {"[callback of int vec2]", nullptr},
-          {"[comparison of int vec2]", nullptr},
+          {"Predicate_HostEngine_Vector2Int", StdWraps::Ctor<Predicate<host::Vector2Int>>()},
+          {"Action_HostEngine_Vector2Int", StdWraps::Ctor<Action<host::Vector2Int>>()},
+          {"Comparison_HostEngine_Vector2Int", StdWraps::Ctor<Comparison<host::Vector2Int>>()},
           {"[callback of list view and item]", nullptr},
           {"[function of list view and int32 to item]", nullptr},
           {"[callback of item and any value]", nullptr},
@@ -171,14 +169,14 @@ void LuaBinder::StdModule(Registrar& r) {
           {"Comparison_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Comparison<T::GridInfo>>()},
           {"Predicate_HostEngine_GameObject", StdWraps::Ctor<Predicate<T::ObjectPtr>>()},
           {"Comparison_HostEngine_GameObject", StdWraps::Ctor<Comparison<T::ObjectPtr>>()},
-          {"[predicate of material]", nullptr},
-          {"[callback of material]", nullptr},
-          {"[comparison of material]", nullptr},
+          {"Predicate_HostEngine_Material", StdWraps::Ctor<Predicate<T::MaterialPtr>>()},
+          {"Action_HostEngine_Material", StdWraps::Ctor<Action<T::MaterialPtr>>()},
+          {"Comparison_HostEngine_Material", StdWraps::Ctor<Comparison<T::MaterialPtr>>()},
           {"Predicate_string", StdWraps::Ctor<Predicate<std::string>>()},
           {"Comparison_string", StdWraps::Ctor<Comparison<std::string>>()},
-          {"[predicate of ray-cast hit]", nullptr},
-          {"[callback of ray-cast hit]", nullptr},
-          {"[comparison of ray-cast hit]", nullptr},
+          {"Predicate_HostEngine_RaycastHit", StdWraps::Ctor<Predicate<host::RaycastHit>>()},
+          {"Action_HostEngine_RaycastHit", StdWraps::Ctor<Action<host::RaycastHit>>()},
+          {"Comparison_HostEngine_RaycastHit", StdWraps::Ctor<Comparison<host::RaycastHit>>()},
           {"Predicate_HostStd_Collections_Hashtable", StdWraps::Ctor<Predicate<T::TablePtr>>()},
           {"Action_HostStd_Collections_Hashtable", StdWraps::Ctor<Action<T::TablePtr>>()},
           {"Comparison_HostStd_Collections_Hashtable", StdWraps::Ctor<Comparison<T::TablePtr>>()},
@@ -190,23 +188,23 @@ void LuaBinder::StdModule(Registrar& r) {
   Classes(r,
           {
               {"[list of battle.report.change]", &StdWraps::List<T::ChangeList>},
-              {"[map int32 to InterCmdCtrl.BattleChange]", nullptr},
+              {"[map int32 to InterCmdCtrl.BattleChange]", &StdWraps::Map<T::ChangeDic>},
               {"[map int64 to InterCmdCtrl.BattleAllReportData]", &StdWraps::Map<T::ReportDic>},
               {"[pair of int32 and list of battle.report.change]", &StdWraps::Pair<T::ChangePair>},
               {"[map int32 to list of battle.report.change]", &StdWraps::Map<T::ChangeListMap>},
               {"[map int32 to bool]", &StdWraps::Map<T::BoolMap>},
-              {"[map int32 to float32]", nullptr},
-              {"[list of int vec2]", nullptr},
+              {"[map int32 to float32]", &StdWraps::Map<T::FloatMap>},
+              {"[list of int vec2]", &StdWraps::List<T::IntVec2List>},
               {"[list of int32]", &StdWraps::List<T::IntList>},
               {"[map text to scene object]", &StdWraps::Map<T::ObjectMap>},
               {"[list of sprite]", &StdWraps::List<T::SpriteList>},
               {"[list of recycling-list item]", nullptr},
               {"[list of WorldMap.HexCell.GridInfo]", &StdWraps::List<T::GridList>},
               {"[list of scene object]", &StdWraps::List<T::ObjectList>},
-              {"[list of material]", nullptr},
+              {"[list of material]", &StdWraps::List<T::MaterialList>},
               {"[list of text]", &StdWraps::List<T::TextList>},
               {"[map int32 to text]", &StdWraps::Map<T::TextMap>},
-              {"[list of ray-cast hit]", nullptr},
+              {"[list of ray-cast hit]", &StdWraps::List<T::RayHitList>},
               {"[list of hash table]", &StdWraps::List<T::TableList>},
           });
   r.EndModule();
@@ -292,7 +290,8 @@ void LuaBinder::EngineModule(Registrar& r) {
              });
   r.BeginModule("InputField");
   Classes(r, {{"[input-field change event]", &EngineUi::InputFieldOnChangeEventWrap::Register}});
-  Delegates(r, {{"[input validation]", nullptr}});
+  Delegates(
+      r, {{"OnValidateInput", &host::lua::DelegateCtorHandler<EngineDelegates::InputValidation>}});
   r.EndModule();
   r.BeginModule("Slider");
   Classes(r, {{"[slider event]", &EngineUi::SliderEventWrap::Register}});
@@ -312,7 +311,8 @@ void LuaBinder::EngineModule(Registrar& r) {
   r.EndModule();
   r.BeginModule("RectTransform");  // the UI-transform class table, reopened
   Classes(r, {{"[UI-transform axis]", &EngineWraps::RectTransformAxis}});
-  Delegates(r, {{"[driven-properties callback]", nullptr}});
+  Delegates(r, {{"ReapplyDrivenProperties",
+                 &host::lua::DelegateCtorHandler<EngineDelegates::DrivenPropertiesCallback>}});
   r.EndModule();
   r.BeginModule("Web");
   Classes(r, {
@@ -356,6 +356,7 @@ void LuaBinder::EngineModule(Registrar& r) {
   r.BeginModule("Canvas");
   Delegates(r, {{"BeforeRenderCallback", &DelegateCtorHandler<BeforeRenderCallback>}});
   r.EndModule();
+  TweenTargetMethods::Register(r);
   r.EndModule();
 }
 

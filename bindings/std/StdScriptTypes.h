@@ -12,6 +12,7 @@
 #include "battle/InterCmdCtrl.h"
 #include "battle/scene/BattleSceneSysShared.h"
 #include "bindings/core/CoreScriptTypes.h"
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/std/Hashtable.h"
 #include "host/lua/Bridge.h"
 #include "host/lua/Containers.h"
@@ -24,8 +25,8 @@ namespace HostStd {
 // The script's view of memory collection; the collected heap is the script state's.
 struct GCControl {};
 enum class GCCollectionMode : int32_t { Default = 0, Forced = 1, Optimized = 2 };
-// The base of event arguments; it carries nothing.
-struct EventArgs {};
+// The base of event arguments; the framework's own arguments derive from it.
+using EventArgs = QuarnFramework::EventArgsBase;
 
 struct ActionTag;
 using Action = host::lua::Delegate<ActionTag, void()>;
@@ -55,12 +56,16 @@ using TextMap = std::map<int32_t, std::string>;
 using TablePtr = std::shared_ptr<Collections::Hashtable>;
 using TableList = std::vector<TablePtr>;
 using AsyncPtr = std::shared_ptr<host::AsyncOperation>;
+using IntVec2List = std::vector<host::Vector2Int>;
+using MaterialPtr = std::shared_ptr<host::Material>;
+using MaterialList = std::vector<MaterialPtr>;
+using RayHitList = std::vector<host::RaycastHit>;
+using IntFunc = host::lua::Func<int32_t, int32_t>;
 }  // namespace Types
 
 }  // namespace HostStd
 
 HOST_LUA_CLASS(HostStd::GCControl, "HostStd.GC", void)
 HOST_LUA_ENUM(HostStd::GCCollectionMode, "HostStd.GCCollectionMode")
-HOST_LUA_CLASS(HostStd::EventArgs, "HostStd.EventArgs", void)
 HOST_LUA_DELEGATE(HostStd::Action, "HostStd.Action")
 HOST_LUA_DELEGATE(HostStd::StringMapFunc, "HostStd.Func_Map_string_string")

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bindings/engine/EngineWraps.h"
 #include "host/lua/Bridge.h"
 #include "host/lua/Values.h"
 #include "host/tween/Ease.h"
@@ -38,19 +39,20 @@ HOST_LUA_ENUM(host::PathType, "HostTween.Tweening.PathType")
 HOST_LUA_ENUM(host::RotateMode, "HostTween.Tweening.RotateMode")
 
 // X(value type, script name of its getter, of its setter), in the registry's order.
-#define KVL_TWEEN_VALUE_DELEGATES(X)                 \
-  X(host::Color, "ColorGetter", "ColorSetter")       \
-  X(float, "FloatGetter", "FloatSetter")             \
-  X(double, "DoubleGetter", "DoubleSetter")          \
-  X(int32_t, "IntGetter", "IntSetter")               \
-  X(uint32_t, "UIntGetter", "UIntSetter")            \
-  X(int64_t, "LongGetter", "LongSetter")             \
-  X(uint64_t, "ULongGetter", "ULongSetter")          \
-  X(std::string, "StringGetter", "StringSetter")     \
-  X(host::Vector2, "Vector2Getter", "Vector2Setter") \
-  X(host::Vector3, "Vector3Getter", "Vector3Setter") \
-  X(host::Vector4, "Vector4Getter", "Vector4Setter") \
-  X(host::Quaternion, "QuaternionGetter", "QuaternionSetter")
+#define KVL_TWEEN_VALUE_DELEGATES(X)                          \
+  X(host::Color, "ColorGetter", "ColorSetter")                \
+  X(float, "FloatGetter", "FloatSetter")                      \
+  X(double, "DoubleGetter", "DoubleSetter")                   \
+  X(int32_t, "IntGetter", "IntSetter")                        \
+  X(uint32_t, "UIntGetter", "UIntSetter")                     \
+  X(int64_t, "LongGetter", "LongSetter")                      \
+  X(uint64_t, "ULongGetter", "ULongSetter")                   \
+  X(std::string, "StringGetter", "StringSetter")              \
+  X(host::Vector2, "Vector2Getter", "Vector2Setter")          \
+  X(host::Vector3, "Vector3Getter", "Vector3Setter")          \
+  X(host::Vector4, "Vector4Getter", "Vector4Setter")          \
+  X(host::Quaternion, "QuaternionGetter", "QuaternionSetter") \
+  X(host::Rect, "RectGetter", "RectSetter")
 
 #define KVL_TWEEN_DELEGATE_DECL_(V, GET, SET)                               \
   HOST_LUA_DELEGATE(TweenScript::Getter<V>, "HostTween.Tweening.Core." GET) \

@@ -230,6 +230,22 @@ void TweenShortcutsWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
+void TweenTargetMethods::Register(host::lua::Registrar& r) {
+  r.Class<Transform>("Transform")
+      .Fn<&DOMove>()
+      .Fn<&DOLocalMove>()
+      .Fn<&DOLocalMoveX>()
+      .Fn<&DOLocalMoveY>()
+      .Fn("DOScale", Form<&DOScaleVector>, Form<&DOScaleUniform>)
+      .Fn("DORotate", Form<&DORotate3>, Form<&DORotate4>)
+      .Fn("DOLocalRotate", Form<&DOLocalRotate3>, Form<&DOLocalRotate4>)
+      .Extend();
+  r.Class<host::Graphic>("Graphic").Fn<&DOFadeGraphic>("DOFade").Fn<&DOColor>().Extend();
+  r.Class<host::CanvasGroup>("CanvasGroup").Fn<&DOFadeGroup>("DOFade").Extend();
+  // Every component kills the tweens it drives, the transform's included.
+  r.Class<host::Component>("Component").Fn("DOKill", Form<&DOKill1>, Form<&DOKill2>).Extend();
+}
+
 void TweenWrap::Register(host::lua::Registrar& r) {
   using W = Tween;
   r.Class<W>("Tween")

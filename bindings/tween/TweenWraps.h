@@ -25,3 +25,9 @@ KVL_TWEEN_WRAP_(Vector3Tweener)
 KVL_TWEEN_WRAP_(RotationTweener)
 
 #undef KVL_TWEEN_WRAP_
+
+// The shortcuts again as methods of their targets (`transform:DOMove(to, 1)`), once the engine
+// classes they extend are declared.
+struct TweenTargetMethods {
+  static void Register(host::lua::Registrar& r);
+};

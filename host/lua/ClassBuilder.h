@@ -166,18 +166,7 @@ class ClassBuilder {
   // Declares the class and emits its entries in the fixed order.
   ClassRecord& End() {
     ClassRecord& rec = m_r.DeclareClass(TypeOf<T>(), m_name);
-    for (FnEntry& f : m_fns) {
-      Note(SurfaceEntry::Kind::Function, f.name, f.forms);
-      if (f.forms.size() == 1 && f.single) {
-        m_r.SetFunction(rec, f.name, f.single, m_r.Desc(m_path, f.name));
-        continue;
-      }
-      auto d = std::make_unique<OverloadDesc>();
-      Name(*d, f.name);
-      d->forms = std::move(f.forms);
-      d->Build();
-      m_r.SetFunction(rec, f.name, &OverloadHandler, Keep(std::move(d)));
-    }
+    EmitFunctions(rec);
     if (!m_ctors.empty() || detail::ValueClass<T>) {
       auto d = std::make_unique<CtorDesc>();
       Name(*d, "New");
@@ -226,7 +215,32 @@ class ClassBuilder {
     return rec;
   }
 
+  // Adds the functions to a class an earlier registration declared, wherever it lives; nothing
+  // else of the builder is used. Functions that extend a class from another package go here.
+  ClassRecord& Extend() {
+    ClassRecord* rec = StateData::Of(m_r.Lua()).Bound(TypeOf<T>());
+    if (!rec) throw RegistrationError("class " + TypeOf<T>().Name() + " is not declared yet");
+    m_path = rec->path;
+    EmitFunctions(*rec);
+    return *rec;
+  }
+
  private:
+  void EmitFunctions(ClassRecord& rec) {
+    for (FnEntry& f : m_fns) {
+      Note(SurfaceEntry::Kind::Function, f.name, f.forms);
+      if (f.forms.size() == 1 && f.single) {
+        m_r.SetFunction(rec, f.name, f.single, m_r.Desc(m_path, f.name));
+        continue;
+      }
+      auto d = std::make_unique<OverloadDesc>();
+      Name(*d, f.name);
+      d->forms = std::move(f.forms);
+      d->Build();
+      m_r.SetFunction(rec, f.name, &OverloadHandler, Keep(std::move(d)));
+    }
+  }
+
   struct FnEntry {
     std::string name;
     std::vector<FormEntry> forms;

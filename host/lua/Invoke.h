@@ -3,6 +3,7 @@
 
 #include <lua.hpp>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -14,6 +15,20 @@
 #include "host/lua/StateData.h"
 
 namespace host::lua {
+
+std::shared_ptr<void> OwnerAt(lua_State* L, int idx);
+
+// An object returned by reference: its own shared owner when it has one, else the receiver's
+// (receiver: its stack index, 0 for none), so a list handed out by reference keeps the object
+// that holds it alive as a field's handle does.
+template <class B>
+void PushReferenceInto(lua_State* L, B& r, int receiver) {
+  using U = std::remove_const_t<B>;
+  U* p = const_cast<U*>(&r);
+  std::shared_ptr<void> owner = OwnerOf(p);
+  if (!owner && receiver != 0) owner = OwnerAt(L, receiver);
+  PushObjectPtr(L, p, std::move(owner));
+}
 
 // What a handler closure points at (upvalue 1): the names its error texts use.
 struct MemberDesc : Descriptor {
@@ -220,7 +235,7 @@ struct FormImpl {
       using RR = decltype(r);
       using B = detail::Bare<RR>;
       if constexpr (std::is_lvalue_reference_v<R> && detail::ObjectClass<B>) {
-        Arg<B*>::Push(L, &r);
+        PushReferenceInto(L, r, kInstance && !kValueSelf ? 1 : 0);
       } else if constexpr (detail::kHasPolicy<BytesAsString, Pol...> && std::is_same_v<B, Bytes>) {
         if (!r) throw ScriptError("the member returned no bytes");
         lua_pushlstring(L, reinterpret_cast<const char*>(r->data()), r->size());

@@ -57,11 +57,12 @@ int VarHandle(lua_State* L, Body&& body) {
   });
 }
 
+// receiver: the stack index of the object whose member gave r, 0 for a static one.
 template <class R>
-void PushReturned(lua_State* L, R&& r) {
+void PushReturned(lua_State* L, R&& r, int receiver) {
   using B = std::remove_cvref_t<R>;
   if constexpr (std::is_lvalue_reference_v<R> && detail::ObjectClass<B>) {
-    Arg<B*>::Push(L, &r);
+    PushReferenceInto(L, r, receiver);
   } else {
     Push(L, r);
   }
@@ -97,9 +98,9 @@ int PropGet(lua_State* L) {
   return VarHandle(L, [L] {
     T* self = VarSelf<T>(L);
     if constexpr (std::is_member_function_pointer_v<decltype(G)>) {
-      PushReturned<decltype((self->*G)())>(L, (self->*G)());
+      PushReturned<decltype((self->*G)())>(L, (self->*G)(), 1);
     } else {
-      PushReturned<decltype(G(*self))>(L, G(*self));
+      PushReturned<decltype(G(*self))>(L, G(*self), 1);
     }
     return 1;
   });
@@ -159,7 +160,7 @@ int StaticFieldSet(lua_State* L) {
 template <auto G>
 int StaticPropGet(lua_State* L) {
   return Handle(L, [L] {
-    PushReturned<decltype(G())>(L, G());
+    PushReturned<decltype(G())>(L, G(), 0);
     return 1;
   });
 }

@@ -85,7 +85,8 @@ local function make(info)
     while c ~= nil do
       g = rawget(c.sget, k)
       if g ~= nil then sgc[k] = g; dirty[sgc] = true; return g() end
-      if c ~= info then
+      -- A class's constructor is its own: a class that has none never builds its base.
+      if c ~= info and k ~= "New" then
         v = rawget(c.cls, k)
         if v ~= nil then sinh[k] = v; dirty[sinh] = true; return v end
       end

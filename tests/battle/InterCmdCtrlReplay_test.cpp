@@ -126,12 +126,12 @@ TEST_F(ReplayTest, TextAccountWalksRoundsAndReportsTroopChanges) {
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "UIReportWnd.BattleTextClear()", "UIReportWnd.BattleTextStart(1, 2)",
                        "UIReportWnd.BattleTextAddUp(1)",
-                       "MainBattle.ReadSaveClass(BattleSceneSys.BattleClass, 1, [map int32 to "
-                       "InterCmdCtrl.BattleChange], "
-                       "[map int32 to float])",
-                       "MainBattle.ReadSaveClass(BattleSceneSys.BattleClass, 1, [map int32 to "
-                       "InterCmdCtrl.BattleChange], "
-                       "[map int32 to float])",
+                       "MainBattle.ReadSaveClass(BattleSceneSys.BattleClass, 1, "
+                       "HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange, "
+                       "HostStd.Collections.Generic.Map_int32_float32)",
+                       "MainBattle.ReadSaveClass(BattleSceneSys.BattleClass, 1, "
+                       "HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange, "
+                       "HostStd.Collections.Generic.Map_int32_float32)",
                        "UIReportWnd.BattleTextShow()", "UIReportWnd.DoText()"}));
   auto* troops = argsSeen[3][3].AsObject<InterCmdCtrl::HeroHpMap>();
   ASSERT_TRUE(troops);

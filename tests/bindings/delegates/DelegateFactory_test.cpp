@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+#include "bindings/delegates/EngineDelegateTypes.h"
+#include "bindings/delegates/StdDelegateTypes.h"
 #include "bindings/registry/LuaBinder.h"
 #include "host/lua/ArgObjects.h"
 #include "host/lua/Errors.h"
@@ -118,6 +120,7 @@ std::map<std::string, const host::lua::TypeInfo*> FactoryTypes() {
   std::map<std::string, const host::lua::TypeInfo*> types;
 #define KVL_TEST_TYPE_(D, NAME) types[NAME] = &host::lua::TypeOf<D>();
   KVL_FACTORY_DELEGATES(KVL_TEST_TYPE_)
+  KVL_STD_FACTORY_DELEGATES(KVL_TEST_TYPE_)
 #undef KVL_TEST_TYPE_
   return types;
 }
@@ -147,6 +150,52 @@ TEST_F(DelegateFactoryTest, EveryOwnTypeIsMadeFromItsScriptNameByConstructorAndF
         << "one function, one bridge";
     lua_pop(L(), 1);
   }
+}
+
+// The standard module's constructors, each under its type's own script name.
+TEST_F(DelegateFactoryTest, EveryStandardTypeIsMadeFromItsScriptNameByConstructorAndFactory) {
+  Run("f = function() end");
+  lua_getglobal(L(), "f");
+  host::lua::Function f = host::lua::Function::FromStack(L(), -1);
+  lua_pop(L(), 1);
+  size_t n = 0;
+  for (const auto& [name, type] : FactoryTypes()) {
+    if (name.rfind("HostStd.", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++n;
+    const host::lua::TypeInfo& t = *type;
+    EXPECT_EQ(t.Name(), name);
+    host::lua::DelegateList made = DelegateFactory::CreateDelegate(L(), t, f);
+    ASSERT_TRUE(made);
+    std::string code = "return " + name + "(f)";
+    ASSERT_EQ(luaL_loadstring(L(), code.c_str()), 0);
+    ASSERT_EQ(lua_pcall(L(), 0, 1, 0), 0) << lua_tostring(L(), -1);
+    EXPECT_TRUE(t.Hooks().test(L(), -1, t));
+    EXPECT_TRUE(host::lua::SameDelegate(host::lua::ReadDelegate(L(), -1, t), made));
+    lua_pop(L(), 1);
+  }
+  EXPECT_EQ(n, 34u);
+}
+
+TEST_F(DelegateFactoryTest, EngineCallbacksOfTheUiTransformAndInputField) {
+  Run(R"(
+    seen = nil
+    driven = HostEngine.RectTransform.ReapplyDrivenProperties(function(rt) seen = rt.name end)
+    upper = HostEngine.UI.InputField.OnValidateInput(function(text, at, c)
+      if c >= 97 and c <= 122 then return c - 32 end
+      return #text < at and 0 or c
+    end))");
+  auto go = host::GameObject::Create("Panel");
+  auto rt = go->AddComponent<host::RectTransform>();
+  Global<EngineDelegates::DrivenPropertiesCallback>("driven")(rt);
+  EXPECT_EQ(Text("seen"), "Panel");
+  auto v = Global<EngineDelegates::InputValidation>("upper");
+  EXPECT_EQ(v("ab", 2, 'c'), 'C');
+  EXPECT_EQ(v("ab", 5, '1'), 0);
+  EXPECT_EQ(v("ab", 1, '1'), '1');
+  EXPECT_EQ(Global<EngineDelegates::InputValidation>("nothing")("x", 0, 'y'), 0)
+      << "nil is the shared empty delegate, which takes nothing";
+  host::Object::DestroyImmediate(go);
 }
 
 TEST_F(DelegateFactoryTest, EveryStateRefillsTheSameTable) {

@@ -1,7 +1,13 @@
 // The small map components as scripts reach them: item callbacks, the 2D map camera, route
 // lines, outlines and point pictures.
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
+#include "host/input/Input.h"
 #include "host/lua/ArgObjects.h"
+#include "host/lua/Containers.h"
+#include "host/physics/Physics.h"
+#include "host/render/Camera.h"
+#include "host/system/Screen.h"
 #include "tests/support/BoundLua.h"
 
 namespace {
@@ -80,6 +86,44 @@ TEST_F(MapHelperWrapsTest, CameraLinesAndOutlines) {
   EXPECT_EQ(outline->color, 2);
   Errors({{"line:Setfade('x')",
            "bad argument #2 to 'MyLineDrawer3DScene.Setfade' (number expected, got string)"}});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapHelperWrapsTest, RayHitsArriveAsTheComponentsOneLiveList) {
+  host::Input::Reset();
+  host::Screen::SetResolution(100, 100);
+  auto call = Put<InputCall>("call");
+  auto cam = Put<host::Camera>("cam");
+  cam->orthographic = true;
+  cam->orthographicSize = 50;
+  for (float z : {5.0f, 9.0f}) {
+    auto box = host::GameObject::Create("box");
+    m_keep.push_back(box);
+    box->GetTransform()->SetPosition({0, 0, z});
+    box->AddComponent<host::BoxCollider>();
+  }
+  host::Input::SetMousePosition({50, 50, 0});
+  Results({
+      {"return call:HitCall(cam)", "nil"},  // no script function named yet
+      {"call.RaycastHitCall = 'M' call.RaycastHitVoid = 'F' "
+       "local hits = call:HitCall(cam) "
+       "local near = hits:Find(HostStd.Predicate_HostEngine_RaycastHit(function(h) "
+       "return h.distance < 100 end)) "
+       "return hits.Count, near ~= nil, rawequal(hits, call:HitCallS(cam, vec3.New(50, 50, 0)))",
+       "2,true,true"},
+      {"held = call:HitCallS(cam, vec3.New(50, 50, 0)) held:RemoveAt(1) return held.Count", "1"},
+  });
+  lua_getglobal(L(), "held");
+  auto* held = static_cast<InputCall::HitList*>(
+      host::lua::ReadObject(L(), -1, host::lua::TypeOf<InputCall::HitList>(), nullptr));
+  lua_pop(L(), 1);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->size(), 1u) << "the script's removal is in the component's own list";
+  EXPECT_EQ(call->HitCallS(cam, {50, 50, 0}).get(), held);
+  host::Input::Reset();
 }
 
 }  // namespace

@@ -347,7 +347,10 @@ function WorldMapMainScene:ClearScornersDataDic(a1) end
 ---@field m_cam HostEngine.Camera
 ---@field obj HostEngine.GameObject
 ---@field objLine HostEngine.GameObject
+---@field scorners HostStd.Collections.Generic.List_WorldMapNPC_ScornersData
 ---@field LoadModelId number
+---@field SpriteIdleDic HostStd.Collections.Generic.Map_string_HostEngine_Object
+---@field SpriteMoveDic HostStd.Collections.Generic.Map_string_HostEngine_Object
 ---@field isEndSign boolean
 ---@field islong boolean
 ---@field Oldlong vec3
@@ -527,7 +530,7 @@ function BattleCamera.Callback(fn, self) end
 ---@field NPCSelfList HostStd.Collections.Generic.List_BattleRole
 ---@field NPCOtherList HostStd.Collections.Generic.List_BattleRole
 ---@field mBattleMainList HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
----@field herohp [map int32 to float]
+---@field herohp HostStd.Collections.Generic.Map_int32_float32
 ---@field index number
 ---@field EffectChain number
 ---@field isRead boolean
@@ -807,7 +810,7 @@ function BattleSceneSys:SaveReport(a1) end
 ---@field pBattleAllReportDataDic HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData @static
 ---@field mBattleSaveGroundinfo battle.report.groundinfo @static
 ---@field mBattleSaveList HostStd.Collections.Generic.List_BattleSceneSys_BattleClass @static
----@field mBattleChangeDic [map int32 to InterCmdCtrl.BattleChange] @static
+---@field mBattleChangeDic HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange @static
 ---@field mBattleOverDate battle.report.over @static
 ---@field mBattleExtraDate HostStd.Collections.Generic.Map_int32_int32 @static
 ---@field pBattleBytes bytes @static
@@ -853,7 +856,7 @@ function InterCmdCtrl.GetChangeById(a1) end
 
 ---@param a1 battle.report.groundinfo
 ---@param a2 HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
----@param a3 [map int32 to InterCmdCtrl.BattleChange]
+---@param a3 HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange
 function InterCmdCtrl.GetInterCmdText(a1, a2, a3) end
 
 ---@param a1 BattleSceneSys.BattleClass
@@ -862,11 +865,11 @@ function InterCmdCtrl.DoTextChangeError(a1, a2) end
 
 ---@param a1 BattleSceneSys.BattleClass
 ---@param a2 HostStd.Collections.Generic.List_battle_report_change
----@param a3 [map int32 to InterCmdCtrl.BattleChange]
----@param a4 [map int32 to float]
+---@param a3 HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange
+---@param a4 HostStd.Collections.Generic.Map_int32_float32
 ---@param a5 string
 ---@param a6 boolean
----@overload fun(a1: BattleSceneSys.BattleClass, a2: HostStd.Collections.Generic.List_battle_report_change, a3: [map int32 to InterCmdCtrl.BattleChange], a4: [map int32 to float], a5: string)
+---@overload fun(a1: BattleSceneSys.BattleClass, a2: HostStd.Collections.Generic.List_battle_report_change, a3: HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange, a4: HostStd.Collections.Generic.Map_int32_float32, a5: string)
 function InterCmdCtrl.DoTextChange(a1, a2, a3, a4, a5, a6) end
 
 ---@param a1 number
@@ -2360,6 +2363,14 @@ function PublicFunction.AddCameraCullingMask(a1, a2) end
 function PublicFunction.RemCameraCullingMask(a1, a2) end
 
 ---@param a1 HostEngine.Camera
+---@param a2 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@param a3 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@param a4 vec3
+---@overload fun(a1: HostEngine.Camera, a2: HostStd.Collections.Generic.Map_long_HostEngine_GameObject, a3: HostStd.Collections.Generic.Map_long_HostEngine_GameObject, a4: vec3)
+---@overload fun(a1: HostEngine.Camera, a2: HostStd.Collections.Generic.Map_int32_HostEngine_GameObject, a3: HostStd.Collections.Generic.Map_int32_vec3, a4: vec3)
+function PublicFunction.ShowSelfUpdate(a1, a2, a3, a4) end
+
+---@param a1 HostEngine.Camera
 ---@param a2 vec3
 ---@return vec3
 function PublicFunction.GetVector3WithShow(a1, a2) end
@@ -2696,6 +2707,7 @@ function InputEventLook:SetPosition(a1, a2) end
 
 ---@class AppUpdater : HostEngine.ScriptComponent
 ---@field pAppUpdater AppUpdater @static
+---@field allProvinceName HostStd.Collections.Generic.Map_string_string
 AppUpdater = {}
 
 ---@param a1 string
@@ -3335,6 +3347,15 @@ function ABM.New() end
 InputCall = {}
 
 ---@param a1 HostEngine.Camera
+---@return HostStd.Collections.Generic.List_HostEngine_RaycastHit
+function InputCall:HitCall(a1) end
+
+---@param a1 HostEngine.Camera
+---@param a2 vec3
+---@return HostStd.Collections.Generic.List_HostEngine_RaycastHit
+function InputCall:HitCallS(a1, a2) end
+
+---@param a1 HostEngine.Camera
 ---@param a2 table
 function InputCall:HitCallOneNew(a1, a2) end
 
@@ -3823,8 +3844,16 @@ function HostTween.Tweening.Core.QuaternionGetter(fn, self) end
 ---@param self table?
 ---@return HostTween.Tweening.Core.QuaternionSetter
 function HostTween.Tweening.Core.QuaternionSetter(fn, self) end
--- slot HostTween.Tweening.Core.[getter of rect] (empty)
--- slot HostTween.Tweening.Core.[setter of rect] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostTween.Tweening.Core.RectGetter
+function HostTween.Tweening.Core.RectGetter(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostTween.Tweening.Core.RectSetter
+function HostTween.Tweening.Core.RectSetter(fn, self) end
 -- slot HostTween.Tweening.Core.[getter of rect offset] (empty)
 -- slot HostTween.Tweening.Core.[setter of rect offset] (empty)
 
@@ -4611,7 +4640,11 @@ function HostEngine.UI.ScrollRect:StopMovement() end
 
 ---@class HostEngine.UI.InputField.OnChangeEvent : HostEngine.Events.UiTextEvent
 HostEngine.UI.InputField.OnChangeEvent = {}
--- slot HostEngine.UI.InputField.[input validation] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostEngine.UI.InputField.OnValidateInput
+function HostEngine.UI.InputField.OnValidateInput(fn, self) end
 
 -- reopened HostEngine.UI.Slider
 
@@ -4672,7 +4705,11 @@ HostEngine.RectTransform.Axis = {
   Horizontal = 0,
   Vertical = 1,
 }
--- slot HostEngine.RectTransform.[driven-properties callback] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostEngine.RectTransform.ReapplyDrivenProperties
+function HostEngine.RectTransform.ReapplyDrivenProperties(fn, self) end
 
 HostEngine.Web = {}
 
@@ -4821,6 +4858,74 @@ function HostEngine.AudioClip.SamplePositionCallback(fn, self) end
 ---@return HostEngine.Canvas.BeforeRenderCallback
 function HostEngine.Canvas.BeforeRenderCallback(fn, self) end
 
+---@param a1 HostEngine.Transform
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.Transform.DOMove(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.Transform.DOLocalMove(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.Transform.DOLocalMoveX(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.Transform.DOLocalMoveY(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+---@overload fun(a1: HostEngine.Transform, a2: number, a3: number): HostTween.Tweening.Tween
+function HostEngine.Transform.DOScale(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+---@overload fun(a1: HostEngine.Transform, a2: vec3, a3: number, a4: HostTween.Tweening.RotateMode): HostTween.Tweening.Tween
+function HostEngine.Transform.DORotate(a1, a2, a3) end
+
+---@param a1 HostEngine.Transform
+---@param a2 vec3
+---@param a3 number
+---@return HostTween.Tweening.Tween
+---@overload fun(a1: HostEngine.Transform, a2: vec3, a3: number, a4: HostTween.Tweening.RotateMode): HostTween.Tweening.Tween
+function HostEngine.Transform.DOLocalRotate(a1, a2, a3) end
+
+---@param a1 HostEngine.UI.Graphic
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.UI.Graphic.DOFade(a1, a2, a3) end
+
+---@param a1 HostEngine.UI.Graphic
+---@param a2 colour
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.UI.Graphic.DOColor(a1, a2, a3) end
+
+---@param a1 HostEngine.CanvasGroup
+---@param a2 number
+---@param a3 number
+---@return HostTween.Tweening.Tween
+function HostEngine.CanvasGroup.DOFade(a1, a2, a3) end
+
+---@param a1 HostEngine.Object
+---@return number
+---@overload fun(a1: HostEngine.Object, a2: boolean): number
+function HostEngine.Component.DOKill(a1) end
+
 KVL = {}
 
 ---@class KVL.GameMain : HostEngine.ScriptComponent
@@ -4957,6 +5062,8 @@ function KVL.GameMain.SetReStartGame(a1) end
 function KVL.GameMain.ShowTree(a1) end
 
 ---@class KVL.UIFormLuaLogic : HostQuarnFramework.Runtime.UIFormLogic
+---@field sortorderobj HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field sortinggrouplist HostStd.Collections.Generic.List_HostEngine_Rendering_SortingGroup
 ---@field rframe RFrame @read-only
 KVL.UIFormLuaLogic = {}
 
@@ -5520,6 +5627,9 @@ KVL.WorldMap = {}
 
 ---@class KVL.WorldMap.WorldMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean
+---@field pSaveMapData HostStd.Collections.Generic.Map_HostEngine_Transform_List_HostEngine_GameObject
+---@field pSaveTargetPointData HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field pSaveObjectData HostStd.Collections.Generic.List_HostEngine_GameObject
 KVL.WorldMap.WorldMapResManager = {}
 
 function KVL.WorldMap.WorldMapResManager:Load() end
@@ -5583,6 +5693,9 @@ function KVL.WorldMap.WorldMapResManager:CloseAndSaveMapObj(a1) end
 ---@class KVL.WorldMap.WarMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean @static
 ---@field mapCellData IMapCellData
+---@field pSaveTargetPointData HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field pSaveObjectData HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field pSavePointData HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field GetmapWidth number @read-only
 KVL.WorldMap.WarMapResManager = {}
 
@@ -5628,6 +5741,10 @@ function KVL.WorldMap.WarMapResManager:CloseAndSaveMapObj(a1) end
 ---@class KVL.WorldMap.PracticeMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean @static
 ---@field mapCellData IMapCellData
+---@field pSaveMapData HostStd.Collections.Generic.Map_HostEngine_Transform_List_HostEngine_GameObject
+---@field pSaveTargetPointData HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field pSaveObjectData HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field pSavePointData HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field GetmapWidth number @read-only
 KVL.WorldMap.PracticeMapResManager = {}
 
@@ -5714,6 +5831,7 @@ KVL.Startup = {}
 ---@field PayCreateOrderURL string
 ---@field PayVerifyOrderURL string
 ---@field UpdateDesc string
+---@field UpdateImages HostStd.Collections.Generic.List_string
 ---@field appType KVL.Startup.UpdateManager.AppType
 ---@field updateState KVL.Startup.UpdateManager.UpdateState
 ---@field localization KVL.Startup.Localization
@@ -6083,7 +6201,7 @@ QuarnFramework.BaseEventArgs = {}
 
 function QuarnFramework.BaseEventArgs:Clear() end
 
----@class QuarnFramework.QuarnFrameworkEventArgs : HostLua.Object
+---@class QuarnFramework.QuarnFrameworkEventArgs : HostStd.EventArgs
 QuarnFramework.QuarnFrameworkEventArgs = {}
 
 QuarnFramework.Network = {}
@@ -6200,9 +6318,21 @@ function HostStd.Action_battle_report_change(fn, self) end
 ---@param self table?
 ---@return HostStd.Comparison_battle_report_change
 function HostStd.Comparison_battle_report_change(fn, self) end
--- slot HostStd.[predicate of int vec2] (empty)
--- slot HostStd.[callback of int vec2] (empty)
--- slot HostStd.[comparison of int vec2] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_HostEngine_Vector2Int
+function HostStd.Predicate_HostEngine_Vector2Int(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostEngine_Vector2Int
+function HostStd.Action_HostEngine_Vector2Int(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_HostEngine_Vector2Int
+function HostStd.Comparison_HostEngine_Vector2Int(fn, self) end
 -- slot HostStd.[callback of list view and item] (empty)
 -- slot HostStd.[function of list view and int32 to item] (empty)
 -- slot HostStd.[callback of item and any value] (empty)
@@ -6264,9 +6394,21 @@ function HostStd.Predicate_HostEngine_GameObject(fn, self) end
 ---@param self table?
 ---@return HostStd.Comparison_HostEngine_GameObject
 function HostStd.Comparison_HostEngine_GameObject(fn, self) end
--- slot HostStd.[predicate of material] (empty)
--- slot HostStd.[callback of material] (empty)
--- slot HostStd.[comparison of material] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_HostEngine_Material
+function HostStd.Predicate_HostEngine_Material(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostEngine_Material
+function HostStd.Action_HostEngine_Material(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_HostEngine_Material
+function HostStd.Comparison_HostEngine_Material(fn, self) end
 
 ---@param fn function?
 ---@param self table?
@@ -6277,9 +6419,21 @@ function HostStd.Predicate_string(fn, self) end
 ---@param self table?
 ---@return HostStd.Comparison_string
 function HostStd.Comparison_string(fn, self) end
--- slot HostStd.[predicate of ray-cast hit] (empty)
--- slot HostStd.[callback of ray-cast hit] (empty)
--- slot HostStd.[comparison of ray-cast hit] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_HostEngine_RaycastHit
+function HostStd.Predicate_HostEngine_RaycastHit(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_HostEngine_RaycastHit
+function HostStd.Action_HostEngine_RaycastHit(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_HostEngine_RaycastHit
+function HostStd.Comparison_HostEngine_RaycastHit(fn, self) end
 
 ---@param fn function?
 ---@param self table?
@@ -6311,7 +6465,12 @@ HostStd.Collections.Generic.List_battle_report_change = {}
 
 ---@return HostStd.Collections.Generic.List_battle_report_change
 function HostStd.Collections.Generic.List_battle_report_change.New() end
--- slot HostStd.Collections.Generic.[map int32 to InterCmdCtrl.BattleChange] (empty)
+
+---@class HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange : HostLua.Object
+HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange = {}
+
+---@return HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange
+function HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange.New() end
 
 ---@class HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData : HostLua.Object
 HostStd.Collections.Generic.Map_long_InterCmdCtrl_BattleAllReportData = {}
@@ -6340,8 +6499,18 @@ HostStd.Collections.Generic.Map_int32_boolean = {}
 
 ---@return HostStd.Collections.Generic.Map_int32_boolean
 function HostStd.Collections.Generic.Map_int32_boolean.New() end
--- slot HostStd.Collections.Generic.[map int32 to float32] (empty)
--- slot HostStd.Collections.Generic.[list of int vec2] (empty)
+
+---@class HostStd.Collections.Generic.Map_int32_float32 : HostLua.Object
+HostStd.Collections.Generic.Map_int32_float32 = {}
+
+---@return HostStd.Collections.Generic.Map_int32_float32
+function HostStd.Collections.Generic.Map_int32_float32.New() end
+
+---@class HostStd.Collections.Generic.List_HostEngine_Vector2Int : HostLua.Object
+HostStd.Collections.Generic.List_HostEngine_Vector2Int = {}
+
+---@return HostStd.Collections.Generic.List_HostEngine_Vector2Int
+function HostStd.Collections.Generic.List_HostEngine_Vector2Int.New() end
 
 ---@class HostStd.Collections.Generic.List_int32 : HostLua.Object
 HostStd.Collections.Generic.List_int32 = {}
@@ -6373,7 +6542,12 @@ HostStd.Collections.Generic.List_HostEngine_GameObject = {}
 
 ---@return HostStd.Collections.Generic.List_HostEngine_GameObject
 function HostStd.Collections.Generic.List_HostEngine_GameObject.New() end
--- slot HostStd.Collections.Generic.[list of material] (empty)
+
+---@class HostStd.Collections.Generic.List_HostEngine_Material : HostLua.Object
+HostStd.Collections.Generic.List_HostEngine_Material = {}
+
+---@return HostStd.Collections.Generic.List_HostEngine_Material
+function HostStd.Collections.Generic.List_HostEngine_Material.New() end
 
 ---@class HostStd.Collections.Generic.List_string : HostLua.Object
 HostStd.Collections.Generic.List_string = {}
@@ -6386,7 +6560,12 @@ HostStd.Collections.Generic.Map_int32_string = {}
 
 ---@return HostStd.Collections.Generic.Map_int32_string
 function HostStd.Collections.Generic.Map_int32_string.New() end
--- slot HostStd.Collections.Generic.[list of ray-cast hit] (empty)
+
+---@class HostStd.Collections.Generic.List_HostEngine_RaycastHit : HostLua.Object
+HostStd.Collections.Generic.List_HostEngine_RaycastHit = {}
+
+---@return HostStd.Collections.Generic.List_HostEngine_RaycastHit
+function HostStd.Collections.Generic.List_HostEngine_RaycastHit.New() end
 
 ---@class HostStd.Collections.Generic.List_HostStd_Collections_Hashtable : HostLua.Object
 HostStd.Collections.Generic.List_HostStd_Collections_Hashtable = {}
@@ -6485,7 +6664,7 @@ function BattleSceneSys.BattleClass.New() end
 ---@field Reportid int64
 ---@field mReportGroundinfo battle.report.groundinfo
 ---@field mReportSaveList HostStd.Collections.Generic.List_BattleSceneSys_BattleClass
----@field mReportChangeDic [map int32 to InterCmdCtrl.BattleChange]
+---@field mReportChangeDic HostStd.Collections.Generic.Map_int32_InterCmdCtrl_BattleChange
 ---@field mReportOverDate battle.report.over
 ---@field mReportExtraDate HostStd.Collections.Generic.Map_int32_int32
 InterCmdCtrl.BattleAllReportData = {}
@@ -6525,6 +6704,7 @@ WorldMap = {}
 ---@field step number
 ---@field point HostEngine.GameObject
 ---@field terrain HostEngine.GameObject
+---@field treeList HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field HexSceneSign number
 ---@field scene WorldMap.HexScene @read-only
 ---@field mWidgetRender WorldMap.WidgetRender
@@ -6537,6 +6717,9 @@ WorldMap = {}
 ---@field treenoiseDown number
 ---@field treenoisescale number
 ---@field SaveTreeLong number
+---@field TreeVector3Show2 HostStd.Collections.Generic.List_vec3
+---@field TreeVector3Show3 HostStd.Collections.Generic.List_vec3
+---@field TreeVector3Show4 HostStd.Collections.Generic.List_vec3
 ---@field NumIndex number
 ---@field NumIndexMax number
 ---@field TreeType number

@@ -9,6 +9,7 @@
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
+#include "host/ui/Graphic.h"
 #include "tests/support/BoundLua.h"
 
 namespace {
@@ -164,6 +165,61 @@ TEST_F(TweenWrapsTest, BadArgumentsRaiseScriptErrors) {
       {"S.DOMove(t, vec3.New(), 1):SetLoops()",
        "invalid arguments to method: HostTween.Tweening.Tween.SetLoops"},
   });
+}
+
+}  // namespace
+
+namespace {
+
+class TweenMethodsTest : public TweenWrapsTest {};
+
+TEST_F(TweenMethodsTest, ShortcutsAreMethodsOfTheirTargets) {
+  auto image = m_go->AddComponent<host::Image>();
+  host::lua::Arg<std::shared_ptr<host::Image>>::Push(L(), image);
+  lua_setglobal(L(), "img");
+  Run(R"(
+    done = 0
+    t:DOMove(vec3.New(10, 0, 0), 1):SetEase(T.Ease.Linear):OnComplete(function() done = done + 1 end)
+    img:DOFade(0, 1):SetEase(T.Ease.Linear)
+    t:DOScale(3, 1):SetEase(T.Ease.Linear)
+  )");
+  Frames(6);
+  EXPECT_NEAR(Position().x, 5, 1e-3);
+  EXPECT_NEAR(image->color.a, 0.5, 1e-3);
+  Frames(6);
+  EXPECT_NEAR(Position().x, 10, 1e-4);
+  EXPECT_NEAR(image->color.a, 0, 1e-4);
+  EXPECT_NEAR(m_go->GetTransform()->GetLocalScale().x, 3, 1e-4);
+  Results({
+      {"return done", "1"},
+      {"t:DOLocalMoveX(2, 1) return t:DOKill(), C.IsTweening(t)", "1,false"},
+      {"return t.DOMove == HostEngine.Transform.DOMove, img.DOColor ~= nil", "true,true"},
+  });
+  Errors({
+      {"t.DOMove(nil, vec3.New(1, 0, 0), 1)", "the transform is nil or destroyed"},
+      {"t:DOMove(vec3.New(1, 0, 0))", "no overload for method takes '2' arguments"},
+  });
+}
+
+TEST_F(TweenMethodsTest, RectGetterAndSetterCarryRectValues) {
+  Run(R"(
+    r = HostEngine.Rect.New(1, 2, 3, 4)
+    get = T.Core.RectGetter(function() return r end)
+    set = T.Core.RectSetter(function(v) r = v end)
+  )");
+  auto get = [this] {
+    lua_getglobal(L(), "get");
+    auto d = host::lua::Arg<TweenScript::Getter<host::Rect>>::Read(L(), -1);
+    lua_pop(L(), 1);
+    return d;
+  }();
+  lua_getglobal(L(), "set");
+  auto set = host::lua::Arg<TweenScript::Setter<host::Rect>>::Read(L(), -1);
+  lua_pop(L(), 1);
+  host::Rect got = get();
+  EXPECT_EQ(got, host::Rect(1, 2, 3, 4));
+  set(host::Rect(5, 6, 7, 8));
+  EXPECT_EQ(Eval("return r.x, r.height"), "5,8");
 }
 
 }  // namespace

@@ -72,6 +72,21 @@ class Containers : public LuaTest {
   std::shared_ptr<ct::Holder> holder = std::make_shared<ct::Holder>();
 };
 
+TEST_F(Containers, AListReturnedByReferenceKeepsItsHolderAlive) {
+  std::weak_ptr<ct::Holder> weak = holder;
+  Run(C{"take the list and drop the holder", "kept = h:Numbers() h = nil", {}});
+  holder.reset();
+  lua_gc(L(), LUA_GCCOLLECT, 0);
+  lua_gc(L(), LUA_GCCOLLECT, 0);
+  ASSERT_FALSE(weak.expired());
+  Run(C{"the list is still the holder's", "kept:Add(4) return kept.Count, kept[4]", {"4", "4"}});
+  EXPECT_EQ(weak.lock()->numbers.size(), 4u);
+  Run(C{"let the list go", "kept = nil", {}});
+  lua_gc(L(), LUA_GCCOLLECT, 0);
+  lua_gc(L(), LUA_GCCOLLECT, 0);
+  EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(Containers, ListIsLiveBothWays) {
   Run({
       C{"read",
