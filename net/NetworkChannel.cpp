@@ -337,9 +337,13 @@ bool Channel::Enqueue(const std::shared_ptr<Connection>& c,
   if (packets.empty()) return false;
   std::lock_guard lock(m_queueLock);
   // From a socket that has since been replaced.
-  if (c->generation != m_queueGeneration) return false;
+  if (c->generation != m_queueGeneration) {
+    packets.clear();
+    return false;
+  }
   if (m_queue.empty()) {
     m_queue.swap(packets);
+    packets.swap(m_spareQueue);  // the room of a drained batch, for the next completion
   } else {
     m_queue.insert(m_queue.end(), std::make_move_iterator(packets.begin()),
                    std::make_move_iterator(packets.end()));
@@ -395,6 +399,9 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
       }
       handler->Handle(this, packet);
     }
+    batch.clear();
+    std::lock_guard lock(m_queueLock);
+    if (m_spareQueue.capacity() < batch.capacity()) m_spareQueue.swap(batch);
   }
 
   float interval = m_HeartBeatInterval.load();
