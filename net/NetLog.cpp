@@ -99,11 +99,22 @@ void NetLogStore::Append(std::vector<NetTraceLine>& lines) {
   if (lines.empty()) return;
   auto now = Clock::now();
   std::lock_guard lock(m_mutex);
-  for (auto& l : lines)
+  auto add = [&](NetTraceLine& l) {
     Append(
         m_logs, TextEntry{now, std::move(l)}, m_textByteCap,
         [](const TextEntry& t) { return t.line.Bytes(); }, [](TextEntry&&) {});
+  };
+  size_t from = 0;
+  if (!m_logs.first) add(lines[from++]);
+  // Older lines of the batch would be pushed out of the ring by its newer ones before it ends.
+  if (lines.size() - from > kKeptLines) from = lines.size() - kKeptLines;
+  for (size_t i = from; i < lines.size(); ++i) add(lines[i]);
   lines.clear();
+}
+
+void NetLogStore::DropMiddle(std::vector<NetTraceLine>& lines) {
+  const auto keepFrom = lines.end() - static_cast<std::ptrdiff_t>(kKeptLines);
+  lines.erase(lines.begin() + 1, keepFrom);
 }
 
 void NetLogStore::Bin(std::span<const uint8_t> dat, size_t size, size_t off) {

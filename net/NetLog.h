@@ -51,9 +51,17 @@ class NetLogStore {
     std::string ToString() const;
   };
 
+  // Text entries kept after the first one, at most.
+  static constexpr size_t kKeptLines = kMaxEntries - 1;
+
   void Log(std::string s);
   // Appends the lines of one step of work under one lock, with one time; empties `lines`.
   void Append(std::vector<NetTraceLine>& lines);
+  // Drops from a batch still being written the lines that no append of it could keep: all but
+  // its first line and the newest kKeptLines. Cheap to call per line.
+  static void TrimBatch(std::vector<NetTraceLine>& lines) {
+    if (lines.size() >= 1 + 2 * kKeptLines) DropMiddle(lines);
+  }
   // Copies `size` bytes of `dat` from `off`; a range outside `dat` throws std::out_of_range.
   void Bin(std::span<const uint8_t> dat, size_t size, size_t off);
   // Byte blocks oldest first as info lines, then text entries as warning lines. Unless bytes
@@ -72,6 +80,8 @@ class NetLogStore {
   static std::string FormatTime(Clock::time_point t);
 
  private:
+  static void DropMiddle(std::vector<NetTraceLine>& lines);
+
   struct TextEntry {
     Clock::time_point time;
     NetTraceLine line;
@@ -80,7 +90,7 @@ class NetLogStore {
   template <class E>
   class Ring {
    public:
-    static constexpr size_t kSlots = kMaxEntries - 1;
+    static constexpr size_t kSlots = kKeptLines;
     size_t size() const { return m_count; }
     const E& operator[](size_t i) const { return m_slots[(m_head + i) % kSlots]; }
     const E& front() const { return (*this)[0]; }

@@ -210,6 +210,7 @@ void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userD
       c->generation = ++m_generation;
       m_queueGeneration = c->generation;
       m_queue.clear();
+      m_drained.clear();
       m_queued = 0;
       m_queuedBytes = 0;
       m_pausedReceive.reset();
@@ -256,6 +257,7 @@ bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
     closing = std::move(m_Socket);
     m_queueGeneration = ++m_generation;
     m_queue.clear();
+    m_drained.clear();
     m_queued = 0;
     m_queuedBytes = 0;
     m_pausedReceive.reset();
@@ -337,21 +339,35 @@ void Channel::SendPacket(const std::any& packet, std::any userData) {
 bool Channel::Enqueue(const std::shared_ptr<Connection>& c,
                       std::vector<std::shared_ptr<Packet>>& packets, size_t bytes) {
   if (packets.empty()) return false;
-  std::lock_guard lock(m_queueLock);
-  // From a socket that has since been replaced.
-  if (c->generation != m_queueGeneration) return false;
-  if (m_queue.empty()) {
-    m_queue.swap(packets);
-  } else {
-    m_queue.insert(m_queue.end(), std::make_move_iterator(packets.begin()),
-                   std::make_move_iterator(packets.end()));
+  // Packets the main thread has delivered since: released here, after the lock, so the memory
+  // goes back to the thread that allocated it. The vector's room serves the next completion.
+  std::vector<std::shared_ptr<Packet>> drained;
+  bool pause = false;
+  {
+    std::lock_guard lock(m_queueLock);
+    drained.swap(m_drained);
+    if (c->generation != m_queueGeneration) {
+      // From a socket that has since been replaced.
+      packets.clear();
+    } else {
+      if (m_queue.empty()) {
+        m_queue.swap(packets);
+      } else {
+        m_queue.insert(m_queue.end(), std::make_move_iterator(packets.begin()),
+                       std::make_move_iterator(packets.end()));
+      }
+      m_queued = m_queue.size();
+      packets.clear();
+      m_queuedBytes += bytes;
+      if (m_queuedBytes >= m_maxQueuedBytes) {
+        m_pausedReceive = c;
+        pause = true;
+      }
+    }
   }
-  m_queued = m_queue.size();
-  packets.clear();
-  m_queuedBytes += bytes;
-  if (m_queuedBytes < m_maxQueuedBytes) return false;
-  m_pausedReceive = c;
-  return true;
+  drained.clear();
+  if (packets.capacity() < drained.capacity()) packets.swap(drained);
+  return pause;
 }
 
 size_t Channel::QueuedPacketCount() const {
@@ -398,6 +414,9 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
       }
       handler->Handle(this, packet);
     }
+    // The socket thread releases the batch at its next completion; one batch is held at most.
+    std::lock_guard lock(m_queueLock);
+    if (m_drained.empty()) m_drained.swap(batch);
   }
   std::shared_ptr<Connection> closed;
   {
@@ -434,6 +453,7 @@ void Channel::Shutdown() {
   {
     std::lock_guard lock(m_queueLock);
     m_queue.clear();
+    m_drained.clear();
     m_queued = 0;
     m_queuedBytes = 0;
     m_pausedReceive.reset();

@@ -161,6 +161,7 @@ class NetworkManager::NetworkChannel final
   // a new connect moves the generation on, so late packets of an old socket are dropped.
   mutable std::mutex m_queueLock;
   std::vector<std::shared_ptr<Packet>> m_queue;
+  std::vector<std::shared_ptr<Packet>> m_drained;  // delivered, for the socket thread to release
   // Written under m_queueLock; read without it by the main thread's delivery loop.
   std::atomic<uint64_t> m_queueGeneration{0};
   std::atomic<size_t> m_queued{0};

@@ -25,6 +25,8 @@ struct NetworkManager::NetworkChannel::Connection {
   uint64_t generation = 0;
   // Trace lines of the completion in progress, appended to the trace when it ends.
   std::vector<NetTraceLine> trace;
+  // Packets of the completion in progress, queued when it ends.
+  std::vector<std::shared_ptr<Packet>> pending;
 };
 
 }  // namespace QuarnFramework::Network

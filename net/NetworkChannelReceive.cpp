@@ -22,7 +22,9 @@ const char* HookText(bool set) {
 // Runs the header and body steps for the framer; a false return stops receiving.
 class Channel::ReceiveSink : public PacketFramer::Sink {
  public:
-  ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c) : m_ch(ch), m_c(c) {
+  ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c)
+      : pending(c->pending), m_ch(ch), m_c(c) {
+    pending.clear();
     auto [error, custom] = ch.HookPresence();
     m_errorHook = error;
     m_customHook = custom;
@@ -35,13 +37,10 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
       auto header = m_ch.m_NetworkChannelHelper->DeserializePacketHeader(bytes, custom);
       auto& l = Line(Kind::ProcessPacketHeader);
       l.decoded = header != nullptr;
-      if (auto* game = dynamic_cast<const KVL::Network::PacketHeader*>(header.get())) {
-        l.header = {game->MsgSize(),  game->MsgMagic(),   game->MsgType(),   game->MsgID(),
-                    game->MsgError(), game->MsgParams1(), game->MsgParams2()};
+      if (header && header->TraceFields(l.header))
         l.headerFields = true;
-      } else if (header) {
+      else if (header)
         l.text = header->ToString();
-      }
       l.length = static_cast<int64_t>(bytes.size());
       l.customErrorHook = m_customHook;
       l.customErrorData = custom.has_value();
@@ -99,17 +98,20 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
 
   NetTraceLine& Line(Kind kind) {
+    NetLogStore::TrimBatch(m_c->trace);
     auto& l = m_c->trace.emplace_back();
     l.kind = kind;
     l.name = m_ch.m_traceName;
     return l;
   }
   void Text(std::string text) {
+    NetLogStore::TrimBatch(m_c->trace);
     m_c->trace.push_back(NetTraceLine::Of(m_ch.m_traceName, std::move(text)));
   }
 
   // Whole packets of this completion, queued together when it ends, and how many had a body.
-  std::vector<std::shared_ptr<Packet>> pending;
+  // The connection's own vector, so its room is kept from one completion to the next.
+  std::vector<std::shared_ptr<Packet>>& pending;
   int bodies = 0;
   bool m_errorHook = false, m_customHook = false;
 

@@ -3,6 +3,8 @@
 
 #include "core/EventArgs.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,9 @@ class IPacketHeader {
   // The body length the header announces; 0 or less means a header-only message.
   virtual int PacketLength() const = 0;
   virtual std::string ToString() const { return "PacketHeader"; }
+  // The game header's seven fields for the trace (size, magic, type, id, error, two params),
+  // or false when the header has no such fields and the trace shows its text.
+  virtual bool TraceFields(std::array<uint32_t, 7>& /*fields*/) const { return false; }
 };
 
 class IPacketBody {

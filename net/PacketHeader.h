@@ -37,6 +37,10 @@ class PacketHeader : public QuarnFramework::Network::IPacketHeader {
   void SetPacketLength(int v) { m_PacketLength = v; }
 
   std::string ToString() const override;
+  bool TraceFields(std::array<uint32_t, 7>& fields) const override {
+    fields = {m_MsgSize, m_MsgMagic, m_MsgType, m_MsgID, m_MsgError, m_MsgParams1, m_MsgParams2};
+    return true;
+  }
   // The text form from the fields it shows.
   static std::string Describe(uint32_t msgSize, uint32_t msgID, uint32_t msgType,
                               uint32_t msgError);

@@ -43,9 +43,10 @@ class LuaFunctionRef {
   R Call(const A&... args) const {
     lua_State* L = m_fn.MainThread();  // throws for a dead or empty reference
     const int top = lua_gettop(L);
-    host::lua::PushRef(L, host::lua::StateData::Of(L).traceback);
+    // L is the reference's own main thread and was just found alive: push its slot directly.
+    host::lua::PushRef(L, m_fn.OwnerData().traceback);
+    host::lua::PushRef(L, m_fn.Slot());
     try {
-      m_fn.Push(L);
       (host::lua::Push(L, args), ...);
     } catch (...) {
       lua_settop(L, top);

@@ -10,24 +10,38 @@ namespace zprotobuf {
 namespace {
 
 int32_t EncodeCallback(zdll::args* a) {
-  auto it = wire::uds.find(a->ud);
-  if (it == wire::uds.end() || !it->second) return zdll::ERROR;
-  return it->second->_encode_field(*a);
+  wire* w = wire::UnderWayAt(a->ud);
+  return w ? w->_encode_field(*a) : zdll::ERROR;
 }
 
 int32_t DecodeCallback(zdll::args* a) {
-  auto it = wire::uds.find(a->ud);
-  if (it == wire::uds.end() || !it->second) return zdll::ERROR;
-  return it->second->_decode_field(*a);
+  wire* w = wire::UnderWayAt(a->ud);
+  return w ? w->_decode_field(*a) : zdll::ERROR;
 }
 
 // Registers the record under the next key for the length of one engine call; keys nest as a stack.
 class UnderWay {
  public:
-  explicit UnderWay(wire* w) : m_key(++wire::oid) { wire::uds[m_key] = w; }
+  explicit UnderWay(wire* w) : m_key(++wire::oid) {
+    auto& uds = wire::uds;
+    auto it = Find(m_key);
+    if (it != uds.end())
+      it->second = w;
+    else
+      uds.emplace_back(m_key, w);
+  }
   ~UnderWay() {
     --wire::oid;
-    wire::uds.erase(m_key);
+    auto it = Find(m_key);
+    if (it != wire::uds.end()) wire::uds.erase(it);
+  }
+  static std::vector<std::pair<intptr_t, wire*>>::iterator Find(intptr_t key) {
+    auto& uds = wire::uds;
+    for (auto it = uds.end(); it != uds.begin();) {
+      --it;
+      if (it->first == key) return it;
+    }
+    return uds.end();
   }
   intptr_t Key() const { return m_key; }
 
@@ -53,6 +67,11 @@ int32_t ReadRaw(zdll::args& a, T& v) {
 }
 
 }  // namespace
+
+wire* wire::UnderWayAt(intptr_t key) {
+  auto it = UnderWay::Find(key);
+  return it == uds.end() ? nullptr : it->second;
+}
 
 int32_t wire::_encode(uint8_t* buff, int32_t len, void* st) {
   UnderWay u(this);

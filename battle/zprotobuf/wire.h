@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/zprotobuf/zdll.h"
@@ -21,7 +22,11 @@ class wire {
   virtual ~wire() = default;
 
   static inline int32_t oid = 0;
-  static inline std::map<intptr_t, wire*> uds;
+  // Records under way by key, innermost last: keys nest, so a callback finds its record at or
+  // near the back without a node allocated per record.
+  static inline std::vector<std::pair<intptr_t, wire*>> uds;
+  // The record registered under key, or null.
+  static wire* UnderWayAt(intptr_t key);
 
   virtual int32_t _serialize(bytes& out);
   virtual int32_t _parse(const bytes& data, int32_t size);
@@ -92,18 +97,25 @@ template <class R>
 int32_t wire::read_array(zdll::args& a, host::lua::Array<std::shared_ptr<R>>& v) {
   if (a.idx == 0) {
     if (a.len < 0 || a.len > kMaxArrayLength) return zdll::ERROR;
-    std::vector<std::shared_ptr<R>> fresh(static_cast<size_t>(a.len));
-    for (auto& e : fresh) e = std::make_shared<R>();
+    // The elements live in one block that each element's pointer shares: one allocation for
+    // the whole array instead of one per element.
+    auto block = std::make_shared<std::vector<R>>(static_cast<size_t>(a.len));
+    std::vector<std::shared_ptr<R>> fresh;
+    fresh.reserve(block->size());
+    for (auto& e : *block) fresh.emplace_back(block, &e);
     v = host::lua::Array<std::shared_ptr<R>>::Of(std::move(fresh));
     if (a.len == 0) return 0;
   }
   if (!ArrayStart(a) || !v || static_cast<size_t>(a.idx) >= v->size() ||
       a.len != static_cast<int32_t>(v->size()))
     return zdll::ERROR;
-  auto element = std::make_shared<R>();
-  int32_t r = element->_decode(a.buff, a.buffsz, a.sttype);
-  if (r < 0) return zdll::ERROR;
-  (*v)[static_cast<size_t>(a.idx)] = std::move(element);
+  auto& slot = (*v)[static_cast<size_t>(a.idx)];
+  if (!slot) slot = std::make_shared<R>();
+  // Decoded in place; a failed element is left as a fresh one, as if it had not been read.
+  if (slot->_decode(a.buff, a.buffsz, a.sttype) < 0) {
+    *slot = R();
+    return zdll::ERROR;
+  }
   return a.buffsz;
 }
 

@@ -5,19 +5,16 @@
 
 namespace host::lua {
 
-struct Reference::Cell {
-  std::shared_ptr<StateToken> token;
-  int ref = LUA_NOREF;
-  const void* identity = nullptr;
-  int type = LUA_TNIL;
-
-  ~Cell() {
-    if (token->alive) {
-      luaL_unref(token->L, LUA_REGISTRYINDEX, ref);
-      --token->data->liveRefs;
-    }
+Reference::Cell::~Cell() {
+  if (token->alive) {
+    luaL_unref(token->L, LUA_REGISTRYINDEX, ref);
+    --token->data->liveRefs;
   }
-};
+}
+
+void Reference::ThrowDisposed() {
+  throw ScriptError(text::Disposed());
+}
 
 Reference Reference::FromStack(lua_State* L, int idx) {
   Reference r;
@@ -59,11 +56,6 @@ void Reference::Push(lua_State* L) const {
   if (!m_cell->token->alive || StateData::TryOf(L) != m_cell->token->data)
     throw ScriptError(text::Disposed());
   PushRef(L, m_cell->ref);
-}
-
-lua_State* Reference::MainThread() const {
-  if (!m_cell || !m_cell->token->alive) throw ScriptError(text::Disposed());
-  return m_cell->token->L;
 }
 
 Function Function::FromStack(lua_State* L, int idx) {

@@ -30,7 +30,16 @@ class Reference {
   void Push(lua_State* L) const;
 
   // The main thread of the owning state; throws ScriptError when the state is gone.
-  lua_State* MainThread() const;
+  lua_State* MainThread() const {
+    if (!m_cell || !m_cell->token->alive) [[unlikely]]
+      ThrowDisposed();
+    return m_cell->token->L;
+  }
+
+  // For callers that have just had MainThread() succeed: the owning state's data and the
+  // registry slot, with no second liveness check.
+  StateData& OwnerData() const { return *m_cell->token->data; }
+  int Slot() const { return m_cell->ref; }
 
   void Release() { m_cell.reset(); }
 
@@ -40,7 +49,17 @@ class Reference {
   }
 
  private:
-  struct Cell;
+  struct Cell {
+    std::shared_ptr<StateToken> token;
+    int ref = LUA_NOREF;
+    const void* identity = nullptr;
+    int type = LUA_TNIL;
+    Cell() = default;
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
+    ~Cell();
+  };
+  [[noreturn]] static void ThrowDisposed();
   std::shared_ptr<Cell> m_cell;
 };
 

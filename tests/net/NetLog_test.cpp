@@ -49,6 +49,44 @@ TEST(NetLog, BytesAreCappedAsWellAsCount) {
   EXPECT_LE(store.TextBytes(), 1000u);
 }
 
+// A batch trimmed while it is written, then appended at once, leaves the trace exactly as its
+// lines appended one by one would, whatever the batch's length, the store's past and its caps.
+TEST(NetLog, ABatchKeepsWhatLineByLineAppendsWouldKeep) {
+  struct Row {
+    size_t before;  // lines already in the store
+    size_t batch;
+    size_t textCap;
+  };
+  const auto name = std::make_shared<const std::string>("ch");
+  for (Row r :
+       {Row{0, 1, 1u << 20}, Row{0, 999, 1u << 20}, Row{0, 1000, 1u << 20}, Row{0, 2500, 1u << 20},
+        Row{3, 4100, 1u << 20}, Row{1200, 1999, 1u << 20}, Row{0, 2500, 20000}, Row{5, 3000, 50}}) {
+    NetLogStore lineByLine, batched;
+    lineByLine.SetByteCaps(r.textCap, 1u << 20);
+    batched.SetByteCaps(r.textCap, 1u << 20);
+    for (size_t i = 0; i < r.before; ++i) {
+      lineByLine.Log("old" + std::to_string(i));
+      batched.Log("old" + std::to_string(i));
+    }
+    std::vector<NetTraceLine> batch;
+    for (size_t i = 0; i < r.batch; ++i) {
+      auto line = NetTraceLine::Of(name, "#" + std::to_string(i) + std::string(i % 7, 'x'));
+      std::vector<NetTraceLine> one{line};
+      lineByLine.Append(one);
+      NetLogStore::TrimBatch(batch);
+      batch.push_back(std::move(line));
+    }
+    EXPECT_LE(batch.size(), 1 + 2 * NetLogStore::kKeptLines);
+    batched.Append(batch);
+    EXPECT_TRUE(batch.empty());
+    auto want = lineByLine.logs(), got = batched.logs();
+    ASSERT_EQ(got.size(), want.size()) << r.before << " " << r.batch;
+    for (size_t i = 0; i < want.size(); ++i)
+      ASSERT_EQ(AfterTime(got[i]), AfterTime(want[i])) << r.before << " " << r.batch << " " << i;
+    EXPECT_EQ(batched.TextBytes(), lineByLine.TextBytes());
+  }
+}
+
 TEST(NetLog, BinCopiesTheRangeAndRejectsOneOutside) {
   CapturedLog log;
   NetLogStore store;

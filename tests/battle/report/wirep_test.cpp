@@ -6,6 +6,7 @@
 
 #include "battle/report/serializer.h"
 #include "host/battlelib/RecordSchema.h"
+#include "host/battlelib/WireWriter.h"
 
 using namespace battle::report;
 using zprotobuf::bytes;
@@ -209,4 +210,58 @@ TEST(CorruptBytes, ArrayCountsAndIndicesFromOutsideAreChecked) {
   attack at;
   auto truncated = Hex({1, 0, 0, 4, 0, 0, 0, 1, 0});
   EXPECT_EQ(at._parse(truncated, 9), -3);
+}
+
+namespace {
+std::vector<uint8_t> AttackOn(int heroes, bool breakLast) {
+  using host::battlelib::WireWriter;
+  std::vector<std::vector<uint8_t>> changes;
+  for (int h = 0; h < heroes; ++h) {
+    auto c = WireWriter().Int(3, h).Float(6, 10.5f * h).Bytes();
+    if (breakLast && h == heroes - 1) c.resize(c.size() - 1);  // a field cut short
+    changes.push_back(std::move(c));
+  }
+  return WireWriter().Int(1, 2).Int(2, 3001).Array(3, changes).Bytes();
+}
+}  // namespace
+
+TEST(Arrays, ElementsAreDistinctRecordsAndAParseAgainGivesAFreshArray) {
+  auto bytes = AttackOn(3, false);
+  attack a;
+  ASSERT_EQ(a._parse(bytes.data(), static_cast<int32_t>(bytes.size())),
+            static_cast<int32_t>(bytes.size()));
+  ASSERT_TRUE(a.changes);
+  ASSERT_EQ(a.changes->size(), 3u);
+  for (int h = 0; h < 3; ++h) {
+    const auto& c = (*a.changes)[static_cast<size_t>(h)];
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->hero, h);
+    EXPECT_EQ(c->value, 10.5f * h);
+  }
+  EXPECT_NE((*a.changes)[0].get(), (*a.changes)[1].get());
+
+  // An element kept from the first parse outlives its array and is not touched by the next.
+  auto kept = (*a.changes)[2];
+  auto keptArray = a.changes;
+  auto other = AttackOn(1, false);
+  ASSERT_GT(a._parse(other.data(), static_cast<int32_t>(other.size())), 0);
+  EXPECT_EQ(a.changes->size(), 1u);
+  EXPECT_NE(a.changes.Data(), keptArray.Data());
+  a.changes = {};
+  keptArray = {};
+  EXPECT_EQ(kept->hero, 2);
+  EXPECT_EQ(kept->value, 21.0f);
+}
+
+TEST(CorruptBytes, AnElementThatFailsIsLeftFreshAndTheParseFails) {
+  auto bytes = AttackOn(3, true);
+  attack a;
+  EXPECT_LT(a._parse(bytes.data(), static_cast<int32_t>(bytes.size())), 0);
+  ASSERT_TRUE(a.changes);
+  ASSERT_EQ(a.changes->size(), 3u);
+  EXPECT_EQ((*a.changes)[1]->hero, 1);
+  const auto& last = (*a.changes)[2];
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->hero, 0);
+  EXPECT_EQ(last->value, 0.0f);
 }
