@@ -2,6 +2,7 @@
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -88,5 +89,7 @@ void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")
+      .Field<&R::ShowMountainList>()
+      .Field<&R::TreeTypelist>()
       .End();
 }

@@ -19,6 +19,11 @@
 #include "maps/hex/WidgetScene.h"
 #include "maps/util/BVH.h"
 
+namespace host {
+template <class T>
+class FieldBuilder;
+}
+
 namespace WorldMap {
 
 class NewMapMain;
@@ -106,6 +111,8 @@ class WidgetRender final : public WidgetRenderBase {
   std::unordered_map<uint32_t, std::shared_ptr<host::SpriteRenderer>> MountainDic;
   int32_t MinDepth = 0;
   int32_t MaxDepth = 1;
+
+  static void DeclareFields(host::FieldBuilder<WidgetRender>& f);
 
  protected:
   void Start() override;
