@@ -2,6 +2,7 @@
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 #include "host/lua/Errors.h"
 #include "host/render/Mesh.h"
 
@@ -101,5 +102,7 @@ void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")
+      .Field<&R::ShowMountainList>()
+      .Field<&R::TreeTypelist>()
       .End();
 }

@@ -8,6 +8,7 @@
 #include "content/RL.h"
 #include "host/content/Assets.h"
 #include "host/math/Mathf.h"
+#include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
 #include "maps/hex/NewMapMain.h"
 #include "util/PublicFunction.h"
@@ -108,6 +109,11 @@ bool WidgetRenderBase::RigPosition(host::Vector3& out) {
   }
   out = parent->GetPosition();
   return true;
+}
+
+void WidgetRender::DeclareFields(host::FieldBuilder<WidgetRender>& f) {
+  f.Field("ShowMountainList", &WidgetRender::ShowMountainList)
+      .Field("TreeTypelist", &WidgetRender::TreeTypelist);
 }
 
 void WidgetRender::Start() {

@@ -21,6 +21,11 @@
 #include "maps/hex/WidgetScene.h"
 #include "maps/util/BVH.h"
 
+namespace host {
+template <class T>
+class FieldBuilder;
+}
+
 namespace WorldMap {
 
 class NewMapMain;
@@ -111,6 +116,8 @@ class WidgetRender final : public WidgetRenderBase {
   // Held for scripts; no drawing here reads them.
   std::shared_ptr<host::Mesh> quad;
   std::vector<std::shared_ptr<host::Material>> materials;
+
+  static void DeclareFields(host::FieldBuilder<WidgetRender>& f);
 
  protected:
   void Start() override;

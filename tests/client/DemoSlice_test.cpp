@@ -24,7 +24,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"sdk", false},       {"lobby", false},    {"home-window", false},
-    {"world-map", false}, {"war-map", false},  {"hex-map", true},
+    {"world-map", false}, {"war-map", false},  {"hex-map", false},
     {"battle", false},    {"language", false}, {"restart", false},
 };
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "bindings/hex/HexBindTypes.h"
+#include "host/content/Assets.h"
 #include "host/lua/Arg.h"
 #include "host/lua/ArgObjects.h"
 #include "host/object/Clock.h"
@@ -63,6 +64,34 @@ TEST_F(WidgetRenderWrapTest, BoundsReadAsACopy) {
   EXPECT_FLOAT_EQ(render->cam_bounds.extents.y, 2.f);
   Errors({{"render:DoUpdate('x', 1)",
            "bad argument #2 to 'WorldMap.WidgetRender.DoUpdate' (number expected, got string)"}});
+}
+
+TEST_F(WidgetRenderWrapTest, MountainSpritesAndTreeTypesAreTheLiveLists) {
+  auto peak = std::make_shared<host::Sprite>("peak", nullptr);
+  host::lua::Push(L(), std::static_pointer_cast<host::Object>(peak));
+  lua_setglobal(L(), "peak");
+  render->TreeTypelist = {host::Vector3(3, 1, 9)};
+  Results({
+      {"local list = render.ShowMountainList list:Add(peak) list:Add(peak) list:RemoveAt(2) "
+       "return list.Count, render.ShowMountainList.Count, render.ShowMountainList[1] == peak",
+       "1,1,true"},
+      {"local t = render.TreeTypelist t:Add(vec3.New(4, 2, 0)) t[1] = vec3.New(5, 6, 7) "
+       "return t.Count, render.TreeTypelist[1].x, render.TreeTypelist[2].y",
+       "2,5,2"},
+  });
+  ASSERT_EQ(render->ShowMountainList.size(), 1u);
+  EXPECT_EQ(render->ShowMountainList[0], peak);
+  EXPECT_EQ(render->TreeTypelist,
+            (std::vector<host::Vector3>{host::Vector3(5, 6, 7), host::Vector3(4, 2, 0)}));
+  // A wrong element leaves the list as it was.
+  Errors({{"render.TreeTypelist:Add('tree')",
+           "bad argument #2 to 'HostStd.Collections.Generic.List_vec3.Add' (vec3 expected, got "
+           "string)"},
+          {"render.ShowMountainList[1] = 5",
+           "bad argument #3 to 'HostStd.Collections.Generic.List_HostEngine_Object.Item' "
+           "(HostEngine.Object expected, got number)"}});
+  EXPECT_EQ(render->TreeTypelist.size(), 2u);
+  EXPECT_EQ(render->ShowMountainList[0], peak);
 }
 
 }  // namespace

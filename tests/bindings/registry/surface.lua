@@ -6995,6 +6995,8 @@ function WorldMap.CubeCoord.process_t(fn, self) end
 ---@field cam HostEngine.GameObject
 ---@field cam_bounds bounds
 ---@field Cloneobj HostEngine.GameObject
+---@field ShowMountainList HostStd.Collections.Generic.List_HostEngine_Object
+---@field TreeTypelist HostStd.Collections.Generic.List_vec3
 WorldMap.WidgetRender = {}
 
 function WorldMap.WidgetRender:DoStart() end

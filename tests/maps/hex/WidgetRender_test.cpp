@@ -11,6 +11,9 @@
 #include "host/content/Assets.h"
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
+#include "host/object/Instantiate.h"
+#include "host/scene/SceneBuilder.h"
+#include "host/scene/SceneDescription.h"
 #include "host/system/LogCapture.h"
 #include "maps/hex/NewMapMain.h"
 
@@ -265,6 +268,72 @@ TEST_F(WidgetRenderTest, LakesArePooledDeactivatedAtThirty) {
   EXPECT_EQ(lakes->MountainDic.size(), 1u);  // (0,0,0) is 29 away, (4,0,4) is farther than 30
   ASSERT_EQ(lakes->SaveMountainList.size(), 1u);
   EXPECT_FALSE(lakes->SaveMountainList[0]->ActiveSelf());
+}
+
+// The widgets as a hex map's content carries them: the mountain sprites as references, the
+// tree types as vectors; a copy of the template keeps both.
+constexpr const char* kWidgetsTemplate = R"({
+  "name": "Widgets",
+  "components": [{"type": "WorldMap.WidgetRender", "fields": {
+      "ShowMountainList": [{"ref": "Widgets/Peak"}, {"ref": null}, {"ref": "Widgets/Hill"}],
+      "TreeTypelist": [[3, 1, 9], {"x": 4, "y": 2, "z": 0}, [3.9, 5.5, -1.5]]}}],
+  "children": [{"name": "Peak"}, {"name": "Hill"}]
+})";
+
+TEST_F(WidgetRenderTest, MountainSpritesAndTreeTypesComeFromContent) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kWidgetsTemplate, "widgets", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "widgets", error);
+  ASSERT_TRUE(original) << error;
+  auto copy = host::Instantiate(original);
+  auto made = copy->GetComponent<WidgetRender>();
+  ASSERT_TRUE(made);
+  ASSERT_EQ(made->ShowMountainList.size(), 3u);
+  // References into the template point at the copy's own objects.
+  EXPECT_EQ(made->ShowMountainList[0], copy->FindChild("Peak"));
+  EXPECT_EQ(made->ShowMountainList[1], nullptr);
+  EXPECT_EQ(made->ShowMountainList[2], copy->FindChild("Hill"));
+  EXPECT_EQ(made->TreeTypelist,
+            (std::vector<host::Vector3>{{3, 1, 9}, {4, 2, 0}, {3.9f, 5.5f, -1.5f}}));
+  engine.Frame(0.1);
+  // A later vector with the same key replaces the earlier one; fractions drop toward zero.
+  ASSERT_EQ(made->TreeTypeDic.size(), 2u);
+  EXPECT_EQ(made->TreeTypeDic[3].stype, 5);
+  EXPECT_EQ(made->TreeTypeDic[3].Bigtype, -1);
+  EXPECT_EQ(made->TreeTypeDic[4].stype, 2);
+
+  // The content's sprite is the one a widget of that type shows.
+  Setup(*made);
+  made->Cloneobj = mountain;
+  Load(*made, File({{2, {1, 0, 1}}}));
+  made->DoUpdate(0, 0);
+  ASSERT_EQ(made->MountainDic.size(), 1u);
+  EXPECT_EQ(made->MountainDic.begin()->second->sprite, copy->FindChild("Hill"));
+  host::Object::DestroyImmediate(copy);
+}
+
+TEST_F(WidgetRenderTest, ContentWithWrongWidgetValuesIsRefused) {
+  const struct {
+    const char* fields;
+    const char* problem;
+  } cases[] = {
+      {R"("TreeTypelist": [[1, 2]])", "TreeTypelist"},
+      {R"("TreeTypelist": 7)", "TreeTypelist"},
+      {R"("ShowMountainList": [{"ref": "W/Missing"}])", "Missing"},
+      {R"("ShowMountainList": {"ref": "W"})", "ShowMountainList"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const std::string text = std::string(R"({"name": "W", "components": [{"type": )"
+                                         R"("WorldMap.WidgetRender", "fields": {)") +
+                             c.fields + "}}]}";
+    std::string error;
+    auto desc = host::SceneDescription::ParseTemplate(text, "w", error);
+    auto built = desc ? host::SceneBuilder::BuildTemplate(*desc, "w", error) : nullptr;
+    EXPECT_FALSE(built);
+    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+  }
 }
 
 }  // namespace
