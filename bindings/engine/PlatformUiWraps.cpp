@@ -5,8 +5,6 @@
 #include "host/lua/ArgObjects.h"
 #include "host/lua/ClassBuilder.h"
 
-HOST_LUA_ENUM(host::GridLayoutGroup::Constraint, "HostEngine.UI.GridLayoutGroup.Constraint")
-
 namespace {
 
 namespace lua = host::lua;
@@ -85,21 +83,11 @@ void VerticalLayoutGroup(lua::Registrar& r) {
 
 void GridLayoutGroup(lua::Registrar& r) {
   using G = host::GridLayoutGroup;
-  using C = G::Constraint;
   r.Class<G>("GridLayoutGroup")
       .Field<&G::cellSize>()
       .Field<&G::spacing>()
-      .Field<&G::constraint>()
       .Property<&G::GetConstraintCount, &G::SetConstraintCount>("constraintCount")
       .End();
-  // The constraint's kinds sit in the grid's own table.
-  r.BeginModule("GridLayoutGroup");
-  r.Enum<C>("Constraint")
-      .Value("Flexible", C::Flexible)
-      .Value("FixedColumnCount", C::FixedColumnCount)
-      .Value("FixedRowCount", C::FixedRowCount)
-      .End();
-  r.EndModule();
 }
 
 void LayoutElement(lua::Registrar& r) {

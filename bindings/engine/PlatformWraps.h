@@ -4,6 +4,7 @@
 // registry has open.
 #pragma once
 
+#include "bindings/engine/EngineWraps.h"
 #include "host/content/AudioSource.h"
 #include "host/lua/Registrar.h"
 #include "host/lua/TypeInfo.h"

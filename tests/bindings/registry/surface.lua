@@ -4802,18 +4802,8 @@ HostEngine.UI.VerticalLayoutGroup = {}
 ---@class HostEngine.UI.GridLayoutGroup : HostEngine.UI.LayoutGroup
 ---@field cellSize vec2
 ---@field spacing vec2
----@field constraint HostEngine.UI.GridLayoutGroup.Constraint
 ---@field constraintCount number
 HostEngine.UI.GridLayoutGroup = {}
-
--- reopened HostEngine.UI.GridLayoutGroup
-
----@enum HostEngine.UI.GridLayoutGroup.Constraint
-HostEngine.UI.GridLayoutGroup.Constraint = {
-  Flexible = 0,
-  FixedColumnCount = 1,
-  FixedRowCount = 2,
-}
 
 ---@class HostEngine.UI.LayoutElement : HostEngine.EventSystems.UIBehaviour
 ---@field ignoreLayout boolean
