@@ -18,10 +18,11 @@ using lua::Form;
 
 // --- sounds --------------------------------------------------------------------------------
 
-void OneShot(host::AudioSource& a, std::shared_ptr<host::AudioClip> clip) {
+void OneShot(host::AudioSource& a, const std::shared_ptr<host::AudioClip>& clip) {
   a.PlayOneShot(clip);
 }
-void OneShotScaled(host::AudioSource& a, std::shared_ptr<host::AudioClip> clip, float scale) {
+void OneShotScaled(host::AudioSource& a, const std::shared_ptr<host::AudioClip>& clip,
+                   float scale) {
   a.PlayOneShot(clip, scale);
 }
 
@@ -30,7 +31,8 @@ void OneShotScaled(host::AudioSource& a, std::shared_ptr<host::AudioClip> clip, 
 std::shared_ptr<host::WebLoader> LoadUrl(std::string url) {
   return std::make_shared<host::WebLoader>(std::move(url));
 }
-std::shared_ptr<host::WebLoader> PostForm(std::string url, std::shared_ptr<host::WebForm> form) {
+std::shared_ptr<host::WebLoader> PostForm(std::string url,
+                                          const std::shared_ptr<host::WebForm>& form) {
   if (!form) throw lua::ArgError(2, "HostEngine.WWWForm", "nil");
   return std::make_shared<host::WebLoader>(std::move(url), *form);
 }
@@ -115,7 +117,7 @@ bool AnyPlaying(const host::Animation& a) {
 bool NamedPlaying(const host::Animation& a, const std::string& name) {
   return a.IsPlaying(name);
 }
-void AddNamedClip(host::Animation& a, std::shared_ptr<host::AnimationClip> clip,
+void AddNamedClip(host::Animation& a, const std::shared_ptr<host::AnimationClip>& clip,
                   const std::string& name) {
   if (!clip) throw lua::ArgError(2, "HostEngine.AnimationClip", "nil");
   a.AddClip(clip, name);

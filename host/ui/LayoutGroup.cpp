@@ -75,14 +75,15 @@ void LineLayoutGroup::Line(int axis) {
   const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
 
   std::vector<float> main(children.size());
-  float total = spacing * static_cast<float>(children.size() - 1);
+  float total = spacing * (static_cast<float>(children.size()) - 1);
   for (size_t i = 0; i < children.size(); ++i) {
     Vector2 sd = children[i]->GetSizeDelta();
     main[i] = control[axis] ? LayoutUtility::GetPreferredSize(children[i], axis)
                             : (axis == 0 ? sd.x : sd.y);
     total += main[i];
   }
-  float extra = expand[axis] ? std::max(0.f, inner[axis] - total) / children.size() : 0;
+  const float count = static_cast<float>(children.size());
+  float extra = expand[axis] ? std::max(0.f, inner[axis] - total) / count : 0;
   float cursor = start[axis];
   if (extra == 0) cursor += std::max(0.f, inner[axis] - total) * AlignAlong(childAlignment, axis);
   for (size_t i = 0; i < children.size(); ++i) {
@@ -137,10 +138,11 @@ void GridLayoutGroup::SetLayout() {
   }
   columns = std::clamp(columns, 1, n);
   for (int i = 0; i < n; ++i) {
-    float x = static_cast<float>(padding.left) +
-              static_cast<float>(i % columns) * (cellSize.x + spacing.x);
-    float y = static_cast<float>(padding.top) +
-              static_cast<float>(i / columns) * (cellSize.y + spacing.y);
+    const int column = i % columns;
+    const int row = i / columns;  // whole rows above
+    float x =
+        static_cast<float>(padding.left) + static_cast<float>(column) * (cellSize.x + spacing.x);
+    float y = static_cast<float>(padding.top) + static_cast<float>(row) * (cellSize.y + spacing.y);
     Place(*children[i], x, y, cellSize.x, cellSize.y);
   }
 }

@@ -18,7 +18,10 @@ void Selectable::DeclareFields(FieldBuilder<Selectable>& f) {
 
 float Scrollbar::Snap(float v) const {
   v = v < 0 ? 0 : v > 1 ? 1 : v;
-  if (m_steps > 1) v = std::round(v * static_cast<float>(m_steps - 1)) / (m_steps - 1);
+  if (m_steps > 1) {
+    const auto last = static_cast<float>(m_steps - 1);
+    v = std::round(v * last) / last;
+  }
   return v;
 }
 
