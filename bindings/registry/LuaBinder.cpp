@@ -11,6 +11,7 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "bindings/delegates/EngineDelegateTypes.h"
 #include "bindings/engine/EngineWraps.h"
+#include "bindings/engine/PlatformWraps.h"
 #include "bindings/engine/UiEngineWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/registry/PreloadWraps.h"
@@ -217,29 +218,29 @@ void LuaBinder::EngineModule(Registrar& r) {
   Classes(r, {
                  {"[component]", &EngineWraps::Component},
                  {"[transform]", &EngineWraps::Transform},
-                 {"[light]", nullptr},
+                 {"[light]", &PlatformWraps::Light},
                  {"[material]", &EngineWraps::Material},
                  {"[camera]", &EngineWraps::Camera},
-                 {"[audio source]", nullptr},
+                 {"[audio source]", &PlatformWraps::AudioSource},
                  {"[canvas group]", &EngineWraps::CanvasGroup},
                  {"[UI transform]", &EngineWraps::RectTransform},
                  {"[rect]", &EngineWraps::Rect},
                  {"[behaviour]", &EngineWraps::Behaviour},
                  {"[script-component base]", &EngineWraps::ScriptComponent},
                  {"[scene object]", &EngineWraps::GameObject},
-                 {"[tracked reference]", nullptr},
-                 {"[collider]", nullptr},
-                 {"[texture]", nullptr},
+                 {"[tracked reference]", &PlatformWraps::TrackedReference},
+                 {"[collider]", &PlatformWraps::Collider},
+                 {"[texture]", &PlatformWraps::Texture},
                  {"[2D texture]", &EngineWraps::Texture2D},
                  {"[shader]", &EngineWraps::Shader},
                  {"[renderer]", &EngineWraps::Renderer},
-                 {"[older web loader]", nullptr},
+                 {"[older web loader]", &PlatformWraps::WebLoader},
                  {"[audio clip]", &EngineWraps::AudioClip},
                  {"[asset bundle]", &EngineWraps::AssetBundle},
                  {"[particle system]", &EngineWraps::ParticleSystem},
                  {"[asynchronous operation]", &EngineWraps::AsyncOperation},
-                 {"[animator]", nullptr},
-                 {"[skinned mesh renderer]", nullptr},
+                 {"[animator]", &PlatformWraps::Animator},
+                 {"[skinned mesh renderer]", &PlatformWraps::SkinnedMeshRenderer},
                  {"[debug log]", &EngineWraps::DebugLog},
                  {"[sprite renderer]", &EngineWraps::SpriteRenderer},
                  {"[int vec2]", &EngineWraps::Vector2Int},
@@ -253,40 +254,40 @@ void LuaBinder::EngineModule(Registrar& r) {
                  {"[screen]", &EngineWraps::Screen},
                  {"[sleep time-out]", &EngineWraps::SleepTimeout},
                  {"[input]", &EngineWraps::Input},
-                 {"[quality settings]", nullptr},
+                 {"[quality settings]", &PlatformWraps::QualitySettings},
                  {"[render settings]", &EngineWraps::RenderSettings},
                  {"[built-in resources]", &EngineWraps::BuiltinResources},
                  {"[camera clear flags]", &EngineWraps::CameraClearFlags},
-                 {"[light type]", nullptr},
+                 {"[light type]", &PlatformWraps::LightType},
                  {"[key code]", &EngineWraps::KeyCode},
                  {"[space]", &EngineWraps::Space},
-                 {"[animation blend mode]", nullptr},
-                 {"[queue mode]", nullptr},
-                 {"[play mode]", nullptr},
-                 {"[wrap mode]", nullptr},
+                 {"[animation blend mode]", &PlatformWraps::AnimationBlendMode},
+                 {"[queue mode]", &PlatformWraps::QueueMode},
+                 {"[play mode]", &PlatformWraps::PlayMode},
+                 {"[wrap mode]", &PlatformWraps::WrapMode},
              });
   r.BeginModule("UI");
   Classes(r, {
                  {"[graphic]", &EngineUi::GraphicWrap::Register},
-                 {"[masked graphic]", nullptr},
+                 {"[masked graphic]", &PlatformWraps::MaskableGraphic},
                  {"[image]", &EngineUi::ImageWrap::Register},
                  {"[raw image]", &EngineUi::RawImageWrap::Register},
                  {"[text]", &EngineUi::TextWrap::Register},
-                 {"[selectable]", nullptr},
+                 {"[selectable]", &PlatformWraps::Selectable},
                  {"[button]", &EngineUi::ButtonWrap::Register},
                  {"[toggle]", &EngineUi::ToggleWrap::Register},
                  {"[toggle group]", &EngineUi::ToggleGroupWrap::Register},
                  {"[slider]", &EngineUi::SliderWrap::Register},
-                 {"[scrollbar]", nullptr},
+                 {"[scrollbar]", &PlatformWraps::Scrollbar},
                  {"[input field]", &EngineUi::InputFieldWrap::Register},
                  {"[dropdown]", &EngineUi::DropdownWrap::Register},
                  {"[scroll view]", &EngineUi::ScrollRectWrap::Register},
-                 {"[shadow effect]", nullptr},
-                 {"[layout group]", nullptr},
-                 {"[horizontal layout group]", nullptr},
-                 {"[vertical layout group]", nullptr},
-                 {"[grid layout group]", nullptr},
-                 {"[layout element]", nullptr},
+                 {"[shadow effect]", &PlatformWraps::Shadow},
+                 {"[layout group]", &PlatformWraps::LayoutGroup},
+                 {"[horizontal layout group]", &PlatformWraps::HorizontalLayoutGroup},
+                 {"[vertical layout group]", &PlatformWraps::VerticalLayoutGroup},
+                 {"[grid layout group]", &PlatformWraps::GridLayoutGroup},
+                 {"[layout element]", &PlatformWraps::LayoutElement},
              });
   r.BeginModule("InputField");
   Classes(r, {{"[input-field change event]", &EngineUi::InputFieldOnChangeEventWrap::Register}});
@@ -303,7 +304,7 @@ void LuaBinder::EngineModule(Registrar& r) {
   r.BeginModule("EventSystems");
   Classes(r, {
                  {"[pointer event]", &EngineUi::PointerEventDataWrap::Register},
-                 {"[UI behaviour]", nullptr},
+                 {"[UI behaviour]", &PlatformWraps::UIBehaviour},
                  {"[event trigger]", &EngineUi::EventTriggerWrap::Register},
                  {"[UI event]", &EngineUi::EventSystemWrap::Register},
                  {"[event data base]", &EngineUi::BaseEventDataWrap::Register},
@@ -367,22 +368,22 @@ void LuaBinder::Preloads(Registrar& r) {
     const host::lua::TypeInfo* type;
   };
   using host::lua::TypeOf;
-  // The host has no other kinds of collider, character controller, component animation
-  // player with its clips and states, skinning weights or render textures yet.
+  using namespace PlatformWraps;
   const Preload preloads[] = {
       {"HostEngine.MeshRenderer", &PreloadWraps::MeshRenderer, &TypeOf<host::MeshRenderer>()},
       {"HostEngine.BoxCollider", &PreloadWraps::BoxCollider, &TypeOf<host::BoxCollider>()},
       {"HostEngine.TextMesh", &PreloadWraps::TextMesh, &TypeOf<host::TextMesh>()},
-      {"HostEngine.[mesh collider]", nullptr, nullptr},
-      {"HostEngine.[sphere collider]", nullptr, nullptr},
-      {"HostEngine.[character controller]", nullptr, nullptr},
-      {"HostEngine.[capsule collider]", nullptr, nullptr},
-      {"HostEngine.[animation player]", nullptr, nullptr},
-      {"HostEngine.[animation clip]", nullptr, nullptr},
-      {"HostEngine.[animation state]", nullptr, nullptr},
-      {"HostEngine.[skinning bone weights]", nullptr, nullptr},
-      {"HostEngine.[render texture]", nullptr, nullptr},
-      {"HostEngine.[rigid body]", nullptr, nullptr},
+      {"HostEngine.MeshCollider", &MeshCollider, &TypeOf<host::MeshCollider>()},
+      {"HostEngine.SphereCollider", &SphereCollider, &TypeOf<host::SphereCollider>()},
+      {"HostEngine.CharacterController", &CharacterController,
+       &TypeOf<host::CharacterController>()},
+      {"HostEngine.CapsuleCollider", &CapsuleCollider, &TypeOf<host::CapsuleCollider>()},
+      {"HostEngine.Animation", &Animation, &TypeOf<host::Animation>()},
+      {"HostEngine.AnimationClip", &AnimationClip, &TypeOf<host::AnimationClip>()},
+      {"HostEngine.AnimationState", &AnimationState, &TypeOf<host::AnimationState>()},
+      {"HostEngine.SkinWeights", &SkinWeights, &TypeOf<host::SkinWeights>()},
+      {"HostEngine.RenderTexture", &RenderTexture, &TypeOf<host::RenderTexture>()},
+      {"HostEngine.Rigidbody", &Rigidbody, &TypeOf<host::Rigidbody>()},
   };
   for (const Preload& p : preloads) r.PreloadSlot(p.fullName, p.opener, p.type);
 }

@@ -8,6 +8,7 @@
 
 #include "host/math/Vector2.h"
 #include "host/object/Object.h"
+#include "host/object/Texture.h"
 
 namespace host {
 
@@ -49,13 +50,14 @@ class TextAsset : public Asset {
 };
 
 // Nothing is drawn here, so a texture keeps only what can be read cheaply from its header.
-class Texture2D : public Asset {
+class Texture2D : public Texture {
+  HOST_CLASS(Texture2D, Texture, "HostEngine.Texture2D")
+
  public:
   Texture2D(std::string name, int32_t width, int32_t height, uint64_t byteSize)
-      : Asset(std::move(name)), m_width(width), m_height(height), m_byteSize(byteSize) {}
-  std::string TypeName() const override { return "HostEngine.Texture2D"; }
-  int32_t GetWidth() const { return m_width; }
-  int32_t GetHeight() const { return m_height; }
+      : Texture(std::move(name)), m_width(width), m_height(height), m_byteSize(byteSize) {}
+  int32_t GetWidth() const override { return m_width; }
+  int32_t GetHeight() const override { return m_height; }
   uint64_t GetByteSize() const { return m_byteSize; }
   // Size from a PNG or JPEG header; 0x0 for bytes of another or a broken format.
   static std::shared_ptr<Texture2D> FromEncodedBytes(std::string name, std::string_view bytes);

@@ -3,6 +3,7 @@
 #include "host/object/GameObject.h"
 #include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
+#include "host/object/Texture.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 
@@ -12,3 +13,4 @@ HOST_CLASS_DEFINE(host::GameObject)
 HOST_CLASS_DEFINE(host::RectTransform)
 HOST_CLASS_DEFINE(host::ScriptComponent)
 HOST_CLASS_DEFINE(host::Transform)
+HOST_CLASS_DEFINE(host::Texture)

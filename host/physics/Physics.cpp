@@ -36,9 +36,12 @@ float Enter(const Ray& ray, Vector3 lo, Vector3 hi) {
 }  // namespace
 
 void BoxCollider::DeclareFields(FieldBuilder<BoxCollider>& f) {
-  f.Field("center", &BoxCollider::center)
-      .Field("size", &BoxCollider::size)
-      .Field("isTrigger", &BoxCollider::isTrigger);
+  f.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+}
+
+Bounds BoxCollider::GetBounds() const {
+  const Transform* t = TransformPtr();
+  return Bounds((t ? t->GetPosition() : Vector3()) + center, size);
 }
 
 void BoxCollider::OnEnable() {

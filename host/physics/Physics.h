@@ -6,6 +6,7 @@
 
 #include "host/math/Vector3.h"
 #include "host/object/Component.h"
+#include "host/physics/Collider.h"
 
 namespace host {
 
@@ -17,13 +18,13 @@ struct Ray {
 };
 
 // An axis-aligned box around its object's position (scale is ignored).
-class BoxCollider final : public Behaviour {
-  HOST_CLASS(BoxCollider, Behaviour, "HostEngine.BoxCollider")
+class BoxCollider final : public Collider {
+  HOST_CLASS(BoxCollider, Collider, "HostEngine.BoxCollider")
 
  public:
   Vector3 center;
   Vector3 size{1, 1, 1};
-  bool isTrigger = false;
+  Bounds GetBounds() const override;
   static void DeclareFields(FieldBuilder<BoxCollider>& f);
 
  protected:

@@ -12,6 +12,7 @@
 #include "host/math/Color.h"
 #include "host/math/Vector4.h"
 #include "host/object/Object.h"
+#include "host/object/Texture.h"
 
 namespace host {
 
@@ -66,17 +67,24 @@ class MaterialPropertyBlock {
   std::map<int, Vector4> m_vectors;
 };
 
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
-
 // A render target: what a camera draws into instead of the screen.
-class RenderTexture : public Object {
+class RenderTexture : public Texture {
+  HOST_CLASS(RenderTexture, Texture, "HostEngine.RenderTexture")
+
  public:
   RenderTexture(int32_t width, int32_t height, int32_t depth, std::string format = "ARGB32")
       : width(width), height(height), depth(depth), format(std::move(format)) {}
-  std::string TypeName() const override { return "HostEngine.RenderTexture"; }
+  int32_t GetWidth() const override { return width; }
+  int32_t GetHeight() const override { return height; }
   int32_t width, height, depth;
   std::string format;
-  FilterMode filterMode = FilterMode::Bilinear;
+  // Nothing is drawn, so only whether the target would exist on the device is kept.
+  bool Create() { return m_created = width > 0 && height > 0; }
+  void Release() { m_created = false; }
+  bool IsCreated() const { return m_created; }
+
+ private:
+  bool m_created = false;
 };
 
 }  // namespace host

@@ -14,11 +14,6 @@ ButtonClickedEvent::ListenerId ButtonClickedEvent::SetListener(std::function<voi
   return AddListener(std::move(fn));
 }
 
-bool Button::IsInteractable() const {
-  return interactable && !IsDestroyed() && IsActiveAndEnabled() &&
-         CanvasGroup::AllowsInteraction(GameObjectPtr());
-}
-
 bool Button::Press() {
   if (!IsInteractable()) return false;
   auto keep = SharedAs<Button>();  // a listener may destroy the button
@@ -41,10 +36,6 @@ void Button::OnPointerClick(const std::shared_ptr<PointerEventData>& e) {
 
 void Button::OnPointerExit(const std::shared_ptr<PointerEventData>&) {
   m_pressed = false;
-}
-
-void Button::DeclareFields(FieldBuilder<Button>& f) {
-  f.Field("interactable", &Button::interactable);
 }
 
 }  // namespace host

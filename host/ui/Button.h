@@ -7,6 +7,7 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
@@ -18,21 +19,19 @@ class ButtonClickedEvent : public UiAction {
 };
 
 // Pointer handlers are virtual so that buttons with their own press looks can extend them.
-class Button : public Behaviour,
+class Button : public Selectable,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler,
                public IPointerExitHandler {
-  HOST_CLASS(Button, Behaviour, "HostEngine.UI.Button")
+  HOST_CLASS(Button, Selectable, "HostEngine.UI.Button")
 
  public:
-  bool interactable = true;
   ButtonClickedEvent onClick;
 
   // A pointer click: runs the listeners when the button is active, enabled, interactable and
   // its canvas groups allow interaction. Returns whether it clicked.
   bool Press();
-  bool IsInteractable() const;
   // Held down by a pointer that has not left it yet: the pressed look.
   bool IsPressed() const { return m_pressed; }
 
@@ -41,7 +40,6 @@ class Button : public Behaviour,
   // Clicks with the left button.
   void OnPointerClick(const std::shared_ptr<PointerEventData>& e) override;
   void OnPointerExit(const std::shared_ptr<PointerEventData>& e) override;
-  static void DeclareFields(FieldBuilder<Button>& f);
 
  private:
   bool m_pressed = false;

@@ -8,11 +8,14 @@
 #include "host/ui/EventTrigger.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/InputField.h"
+#include "host/ui/LayoutGroup.h"
 #include "host/ui/RecyclingListView.h"
 #include "host/ui/ScrollRect.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "host/ui/UIBehaviour.h"
 
 HOST_CLASS_DEFINE(host::AxisEventData)
 HOST_CLASS_DEFINE(host::BaseEventData)
@@ -36,3 +39,13 @@ HOST_CLASS_DEFINE(host::Slider)
 HOST_CLASS_DEFINE(host::Text)
 HOST_CLASS_DEFINE(host::Toggle)
 HOST_CLASS_DEFINE(host::ToggleGroup)
+HOST_CLASS_DEFINE(host::GridLayoutGroup)
+HOST_CLASS_DEFINE(host::HorizontalLayoutGroup)
+HOST_CLASS_DEFINE(host::LayoutElement)
+HOST_CLASS_DEFINE(host::LayoutGroup)
+HOST_CLASS_DEFINE(host::MaskableGraphic)
+HOST_CLASS_DEFINE(host::Scrollbar)
+HOST_CLASS_DEFINE(host::Selectable)
+HOST_CLASS_DEFINE(host::Shadow)
+HOST_CLASS_DEFINE(host::UIBehaviour)
+HOST_CLASS_DEFINE(host::VerticalLayoutGroup)

@@ -9,13 +9,14 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
 
-class Dropdown : public Behaviour, public IPointerClickHandler {
-  HOST_CLASS(Dropdown, Behaviour, "HostEngine.UI.Dropdown")
+class Dropdown : public Selectable, public IPointerClickHandler {
+  HOST_CLASS(Dropdown, Selectable, "HostEngine.UI.Dropdown")
 
  public:
   struct OptionData {
@@ -26,7 +27,6 @@ class Dropdown : public Behaviour, public IPointerClickHandler {
 
   std::vector<OptionData> options;
   std::shared_ptr<Text> captionText;
-  bool interactable = true;
   DropdownEvent onValueChanged;
 
   int GetValue() const { return m_value; }

@@ -34,6 +34,10 @@ void Graphic::DeclareFields(FieldBuilder<Graphic>& f) {
   f.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
+void MaskableGraphic::DeclareFields(FieldBuilder<MaskableGraphic>& f) {
+  f.Field("maskable", &MaskableGraphic::maskable);
+}
+
 void Image::DeclareFields(FieldBuilder<Image>& f) {
   f.Field("sprite", &Image::sprite)
       .Field("fillAmount", &Image::fillAmount)

@@ -12,13 +12,14 @@
 #include "host/object/Component.h"
 #include "host/object/RectTransform.h"
 #include "host/render/Material.h"
+#include "host/ui/UIBehaviour.h"
 
 namespace host {
 
 class Canvas;
 
-class Graphic : public Behaviour {
-  HOST_CLASS(Graphic, Behaviour, "HostEngine.UI.Graphic")
+class Graphic : public UIBehaviour {
+  HOST_CLASS(Graphic, UIBehaviour, "HostEngine.UI.Graphic")
   // Abstract in meaning: content adds one of the concrete kinds.
   using NotCreatableByName = Graphic;
 
@@ -50,8 +51,18 @@ struct AlphaMask {
   std::vector<uint8_t> alpha;
 };
 
-class Image final : public Graphic {
-  HOST_CLASS(Image, Graphic, "HostEngine.UI.Image")
+// A graphic that a mask above it can clip.
+class MaskableGraphic : public Graphic {
+  HOST_CLASS(MaskableGraphic, Graphic, "HostEngine.UI.MaskableGraphic")
+  using NotCreatableByName = MaskableGraphic;
+
+ public:
+  bool maskable = true;
+  static void DeclareFields(FieldBuilder<MaskableGraphic>& f);
+};
+
+class Image final : public MaskableGraphic {
+  HOST_CLASS(Image, MaskableGraphic, "HostEngine.UI.Image")
 
  public:
   std::shared_ptr<Object> sprite;
@@ -64,8 +75,8 @@ class Image final : public Graphic {
   static void DeclareFields(FieldBuilder<Image>& f);
 };
 
-class RawImage final : public Graphic {
-  HOST_CLASS(RawImage, Graphic, "HostEngine.UI.RawImage")
+class RawImage final : public MaskableGraphic {
+  HOST_CLASS(RawImage, MaskableGraphic, "HostEngine.UI.RawImage")
 
  public:
   std::shared_ptr<Object> texture;

@@ -27,8 +27,7 @@ void InputField::OnPointerDown(const std::shared_ptr<PointerEventData>&) {
 }
 
 void InputField::DeclareFields(FieldBuilder<InputField>& f) {
-  f.Field("interactable", &InputField::interactable)
-      .Property("text", &InputField::GetText, &InputField::SetText);
+  f.Property("text", &InputField::GetText, &InputField::SetText);
 }
 
 }  // namespace host

@@ -8,17 +8,17 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
 
-class InputField : public Behaviour, public IPointerDownHandler {
-  HOST_CLASS(InputField, Behaviour, "HostEngine.UI.InputField")
+class InputField : public Selectable, public IPointerDownHandler {
+  HOST_CLASS(InputField, Selectable, "HostEngine.UI.InputField")
 
  public:
   class OnChangeEvent : public UiTextEvent {};
 
-  bool interactable = true;
   OnChangeEvent onValueChanged;
   // With the text, when a focused field loses its focus.
   UiTextEvent onEndEdit;

@@ -69,7 +69,6 @@ void Slider::DeclareFields(FieldBuilder<Slider>& f) {
   f.Field("minValue", &Slider::minValue);
   f.Field("maxValue", &Slider::maxValue);
   f.Field("wholeNumbers", &Slider::wholeNumbers);
-  f.Field("interactable", &Slider::interactable);
   f.Property("value", &Slider::GetValue, &Slider::SetValue);
 }
 

@@ -8,23 +8,23 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
 
 class SliderEvent : public UiFloatEvent {};
 
-class Slider : public Behaviour,
+class Slider : public Selectable,
                public IPointerDownHandler,
                public IInitializePotentialDragHandler,
                public IDragHandler {
-  HOST_CLASS(Slider, Behaviour, "HostEngine.UI.Slider")
+  HOST_CLASS(Slider, Selectable, "HostEngine.UI.Slider")
 
  public:
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
-  bool interactable = true;
   SliderEvent onValueChanged;
 
   float GetValue() const { return m_value; }

@@ -24,8 +24,8 @@ enum class TextAnchor {
   LowerRight,
 };
 
-class Text : public Graphic {
-  HOST_CLASS(Text, Graphic, "HostEngine.UI.Text")
+class Text : public MaskableGraphic {
+  HOST_CLASS(Text, MaskableGraphic, "HostEngine.UI.Text")
 
  public:
   std::string text;

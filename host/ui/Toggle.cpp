@@ -38,11 +38,6 @@ void Toggle::SetGroup(std::shared_ptr<ToggleGroup> group) {
   }
 }
 
-bool Toggle::IsInteractable() const {
-  return interactable && !IsDestroyed() && IsActiveAndEnabled() &&
-         CanvasGroup::AllowsInteraction(GameObjectPtr());
-}
-
 void Toggle::OnPointerClick(const std::shared_ptr<PointerEventData>& e) {
   if (e && e->button != PointerEventData::InputButton::Left) return;
   if (IsInteractable()) SetIsOn(!m_isOn);
@@ -53,8 +48,7 @@ void Toggle::OnDestroy() {
 }
 
 void Toggle::DeclareFields(FieldBuilder<Toggle>& f) {
-  f.Field("interactable", &Toggle::interactable)
-      .Property("isOn", &Toggle::GetIsOn, &Toggle::SetIsOnWithoutNotify);
+  f.Property("isOn", &Toggle::GetIsOn, &Toggle::SetIsOnWithoutNotify);
 }
 
 void ToggleGroup::RegisterToggle(const std::shared_ptr<Toggle>& t) {

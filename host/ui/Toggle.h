@@ -7,19 +7,19 @@
 
 #include "host/object/Component.h"
 #include "host/ui/EventHandlers.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
 
 class ToggleGroup;
 
-class Toggle : public Behaviour, public IPointerClickHandler {
-  HOST_CLASS(Toggle, Behaviour, "HostEngine.UI.Toggle")
+class Toggle : public Selectable, public IPointerClickHandler {
+  HOST_CLASS(Toggle, Selectable, "HostEngine.UI.Toggle")
 
  public:
   class ToggleEvent : public UiEvent<bool> {};
 
-  bool interactable = true;
   ToggleEvent onValueChanged;
 
   bool GetIsOn() const { return m_isOn; }
@@ -28,7 +28,6 @@ class Toggle : public Behaviour, public IPointerClickHandler {
   void SetIsOnWithoutNotify(bool on);
   const std::shared_ptr<ToggleGroup>& GetGroup() const { return m_group; }
   void SetGroup(std::shared_ptr<ToggleGroup> group);
-  bool IsInteractable() const;
   // Flips the state when active, enabled and interactable.
   void OnPointerClick(const std::shared_ptr<PointerEventData>& e) override;
   static void DeclareFields(FieldBuilder<Toggle>& f);

@@ -3977,7 +3977,16 @@ function HostEngine.Transform:LookAt(a1) end
 ---@param a1 vec3
 ---@param a2 rotation
 function HostEngine.Transform:SetPositionAndRotation(a1, a2) end
--- slot HostEngine.[light] (empty)
+
+---@class HostEngine.Light : HostEngine.Behaviour
+---@field type HostEngine.LightType
+---@field color colour
+---@field intensity number
+---@field range number
+---@field spotAngle number
+---@field shadowStrength number
+---@field cullingMask number
+HostEngine.Light = {}
 
 ---@class HostEngine.Material : HostEngine.Object
 ---@field color colour
@@ -4034,7 +4043,29 @@ function HostEngine.Camera:ScreenToWorldPoint(a1) end
 function HostEngine.Camera:ScreenPointToRay(a1) end
 
 function HostEngine.Camera:Render() end
--- slot HostEngine.[audio source] (empty)
+
+---@class HostEngine.AudioSource : HostEngine.Behaviour
+---@field clip HostEngine.AudioClip
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field pitch number
+---@field volume number
+---@field time number
+---@field isPlaying boolean @read-only
+HostEngine.AudioSource = {}
+
+function HostEngine.AudioSource:Play() end
+
+function HostEngine.AudioSource:Stop() end
+
+function HostEngine.AudioSource:Pause() end
+
+function HostEngine.AudioSource:UnPause() end
+
+---@param a1 HostEngine.AudioClip
+---@overload fun(self: HostEngine.AudioSource, a1: HostEngine.AudioClip, a2: number)
+function HostEngine.AudioSource:PlayOneShot(a1) end
 
 ---@class HostEngine.CanvasGroup : HostEngine.Behaviour
 ---@field alpha number
@@ -4171,11 +4202,23 @@ function HostEngine.GameObject.Find(a1) end
 ---@return HostEngine.GameObject
 ---@overload fun(a1: string): HostEngine.GameObject
 function HostEngine.GameObject.New() end
--- slot HostEngine.[tracked reference] (empty)
--- slot HostEngine.[collider] (empty)
--- slot HostEngine.[texture] (empty)
 
----@class HostEngine.Texture2D : HostEngine.Object
+---@class HostEngine.TrackedReference : HostEngine.Object
+HostEngine.TrackedReference = {}
+
+---@class HostEngine.Collider : HostEngine.Behaviour
+---@field isTrigger boolean
+---@field attachedRigidbody HostEngine.Rigidbody @read-only
+---@field bounds bounds @read-only
+HostEngine.Collider = {}
+
+---@class HostEngine.Texture : HostEngine.Object
+---@field width number @read-only
+---@field height number @read-only
+---@field anisoLevel number
+HostEngine.Texture = {}
+
+---@class HostEngine.Texture2D : HostEngine.Texture
 ---@field width number @read-only
 ---@field height number @read-only
 HostEngine.Texture2D = {}
@@ -4194,7 +4237,23 @@ function HostEngine.Shader.PropertyToID(a1) end
 ---@field material HostEngine.Material
 ---@field bounds bounds @read-only
 HostEngine.Renderer = {}
--- slot HostEngine.[older web loader] (empty)
+
+---@class HostEngine.WWW : HostLua.Object
+---@field url string @read-only
+---@field isDone boolean @read-only
+---@field progress number @read-only
+---@field error string @read-only
+---@field text string @read-only
+---@field bytes bytes @read-only
+---@field responseCode number @read-only
+HostEngine.WWW = {}
+
+function HostEngine.WWW:Dispose() end
+
+---@param a1 string
+---@return HostEngine.WWW
+---@overload fun(a1: string, a2: HostEngine.WWWForm): HostEngine.WWW
+function HostEngine.WWW.New(a1) end
 
 ---@class HostEngine.AudioClip : HostEngine.Object
 ---@field length number @read-only
@@ -4229,8 +4288,58 @@ HostEngine.ParticleSystem = {}
 ---@field isDone boolean @read-only
 ---@field progress number @read-only
 HostEngine.AsyncOperation = {}
--- slot HostEngine.[animator] (empty)
--- slot HostEngine.[skinned mesh renderer] (empty)
+
+---@class HostEngine.Animator : HostEngine.Behaviour
+---@field speed number
+---@field applyRootMotion boolean
+HostEngine.Animator = {}
+
+---@param a1 string
+---@param a2 number
+function HostEngine.Animator:SetFloat(a1, a2) end
+
+---@param a1 string
+---@return number
+function HostEngine.Animator:GetFloat(a1) end
+
+---@param a1 string
+---@param a2 number
+function HostEngine.Animator:SetInteger(a1, a2) end
+
+---@param a1 string
+---@return number
+function HostEngine.Animator:GetInteger(a1) end
+
+---@param a1 string
+---@param a2 boolean
+function HostEngine.Animator:SetBool(a1, a2) end
+
+---@param a1 string
+---@return boolean
+function HostEngine.Animator:GetBool(a1) end
+
+---@param a1 string
+function HostEngine.Animator:SetTrigger(a1) end
+
+---@param a1 string
+function HostEngine.Animator:ResetTrigger(a1) end
+
+---@param a1 string
+---@overload fun(self: HostEngine.Animator, a1: string, a2: number)
+---@overload fun(self: HostEngine.Animator, a1: string, a2: number, a3: number)
+function HostEngine.Animator:Play(a1) end
+
+---@param a1 string
+---@param a2 number
+function HostEngine.Animator:CrossFade(a1, a2) end
+
+function HostEngine.Animator:Rebind() end
+
+---@class HostEngine.SkinnedMeshRenderer : HostEngine.Renderer
+---@field quality HostEngine.SkinWeights
+---@field updateWhenOffscreen boolean
+---@field localBounds bounds
+HostEngine.SkinnedMeshRenderer = {}
 
 ---@class HostEngine.Debug : HostLua.Object
 HostEngine.Debug = {}
@@ -4410,7 +4519,20 @@ function HostEngine.Input.GetKeyDown(a1) end
 ---@param a1 string
 ---@return number
 function HostEngine.Input.GetAxis(a1) end
--- slot HostEngine.[quality settings] (empty)
+
+---@class HostEngine.QualitySettings : HostLua.Object
+---@field names string[] @read-only static
+---@field vSyncCount number @static
+---@field antiAliasing number @static
+---@field shadowDistance number @static
+HostEngine.QualitySettings = {}
+
+---@return number
+function HostEngine.QualitySettings.GetQualityLevel() end
+
+---@param a1 number
+---@overload fun(a1: number, a2: boolean)
+function HostEngine.QualitySettings.SetQualityLevel(a1) end
 
 ---@class HostEngine.RenderSettings : HostLua.Object
 ---@field ambientLight colour @static
@@ -4431,7 +4553,14 @@ HostEngine.CameraClearFlags = {
   Depth = 3,
   Nothing = 4,
 }
--- slot HostEngine.[light type] (empty)
+
+---@enum HostEngine.LightType
+HostEngine.LightType = {
+  Spot = 0,
+  Directional = 1,
+  Point = 2,
+  Area = 3,
+}
 
 ---@enum HostEngine.KeyCode
 HostEngine.KeyCode = {
@@ -4469,14 +4598,37 @@ HostEngine.Space = {
   World = 0,
   Self = 1,
 }
--- slot HostEngine.[animation blend mode] (empty)
--- slot HostEngine.[queue mode] (empty)
--- slot HostEngine.[play mode] (empty)
--- slot HostEngine.[wrap mode] (empty)
+
+---@enum HostEngine.AnimationBlendMode
+HostEngine.AnimationBlendMode = {
+  Blend = 0,
+  Additive = 1,
+}
+
+---@enum HostEngine.QueueMode
+HostEngine.QueueMode = {
+  CompleteOthers = 0,
+  PlayNow = 2,
+}
+
+---@enum HostEngine.PlayMode
+HostEngine.PlayMode = {
+  StopSameLayer = 0,
+  StopAll = 4,
+}
+
+---@enum HostEngine.WrapMode
+HostEngine.WrapMode = {
+  Default = 0,
+  Once = 1,
+  Loop = 2,
+  PingPong = 4,
+  ClampForever = 8,
+}
 
 HostEngine.UI = {}
 
----@class HostEngine.UI.Graphic : HostEngine.Behaviour
+---@class HostEngine.UI.Graphic : HostEngine.EventSystems.UIBehaviour
 ---@field color colour
 ---@field raycastTarget boolean
 ---@field alpha number
@@ -4494,20 +4646,23 @@ function HostEngine.UI.Graphic:CrossFadeAlpha(a1, a2, a3) end
 ---@param a3 boolean
 ---@param a4 boolean
 function HostEngine.UI.Graphic:CrossFadeColor(a1, a2, a3, a4) end
--- slot HostEngine.UI.[masked graphic] (empty)
 
----@class HostEngine.UI.Image : HostEngine.UI.Graphic
+---@class HostEngine.UI.MaskableGraphic : HostEngine.UI.Graphic
+---@field maskable boolean
+HostEngine.UI.MaskableGraphic = {}
+
+---@class HostEngine.UI.Image : HostEngine.UI.MaskableGraphic
 ---@field sprite HostEngine.Object
 ---@field fillAmount number
 ---@field preserveAspect boolean
 ---@field alphaHitTestMinimumThreshold number
 HostEngine.UI.Image = {}
 
----@class HostEngine.UI.RawImage : HostEngine.UI.Graphic
+---@class HostEngine.UI.RawImage : HostEngine.UI.MaskableGraphic
 ---@field texture HostEngine.Object
 HostEngine.UI.RawImage = {}
 
----@class HostEngine.UI.Text : HostEngine.UI.Graphic
+---@class HostEngine.UI.Text : HostEngine.UI.MaskableGraphic
 ---@field text string
 ---@field fontSize number
 ---@field lineSpacing number
@@ -4515,9 +4670,15 @@ HostEngine.UI.RawImage = {}
 ---@field preferredWidth number @read-only
 ---@field preferredHeight number @read-only
 HostEngine.UI.Text = {}
--- slot HostEngine.UI.[selectable] (empty)
 
----@class HostEngine.UI.Button : HostEngine.Behaviour
+---@class HostEngine.UI.Selectable : HostEngine.EventSystems.UIBehaviour
+---@field interactable boolean
+HostEngine.UI.Selectable = {}
+
+---@return boolean
+function HostEngine.UI.Selectable:IsInteractable() end
+
+---@class HostEngine.UI.Button : HostEngine.UI.Selectable
 ---@field interactable boolean
 ---@field onClick HostEngine.UI.Button.ButtonClickedEvent @read-only
 HostEngine.UI.Button = {}
@@ -4525,7 +4686,7 @@ HostEngine.UI.Button = {}
 ---@return boolean
 function HostEngine.UI.Button:IsInteractable() end
 
----@class HostEngine.UI.Toggle : HostEngine.Behaviour
+---@class HostEngine.UI.Toggle : HostEngine.UI.Selectable
 ---@field interactable boolean
 ---@field isOn boolean
 ---@field group HostEngine.UI.ToggleGroup
@@ -4561,7 +4722,7 @@ function HostEngine.UI.ToggleGroup:AnyTogglesOn() end
 
 function HostEngine.UI.ToggleGroup:SetAllTogglesOff() end
 
----@class HostEngine.UI.Slider : HostEngine.Behaviour
+---@class HostEngine.UI.Slider : HostEngine.UI.Selectable
 ---@field minValue number
 ---@field maxValue number
 ---@field wholeNumbers boolean
@@ -4573,9 +4734,18 @@ HostEngine.UI.Slider = {}
 
 ---@param a1 number
 function HostEngine.UI.Slider:SetValueWithoutNotify(a1) end
--- slot HostEngine.UI.[scrollbar] (empty)
 
----@class HostEngine.UI.InputField : HostEngine.Behaviour
+---@class HostEngine.UI.Scrollbar : HostEngine.UI.Selectable
+---@field onValueChanged HostEngine.Events.UiFloatEvent @read-only
+---@field value number
+---@field size number
+---@field numberOfSteps number
+HostEngine.UI.Scrollbar = {}
+
+---@param a1 number
+function HostEngine.UI.Scrollbar:SetValueWithoutNotify(a1) end
+
+---@class HostEngine.UI.InputField : HostEngine.UI.Selectable
 ---@field interactable boolean
 ---@field onValueChanged HostEngine.UI.InputField.OnChangeEvent @read-only
 ---@field onEndEdit HostEngine.Events.UiTextEvent @read-only
@@ -4587,7 +4757,7 @@ function HostEngine.UI.InputField:ActivateInputField() end
 
 function HostEngine.UI.InputField:DeactivateInputField() end
 
----@class HostEngine.UI.Dropdown : HostEngine.Behaviour
+---@class HostEngine.UI.Dropdown : HostEngine.UI.Selectable
 ---@field captionText HostEngine.UI.Text
 ---@field interactable boolean
 ---@field onValueChanged HostEngine.UI.DropdownEvent @read-only
@@ -4629,12 +4799,52 @@ function HostEngine.UI.DropdownEvent:Invoke(a1) end
 HostEngine.UI.ScrollRect = {}
 
 function HostEngine.UI.ScrollRect:StopMovement() end
--- slot HostEngine.UI.[shadow effect] (empty)
--- slot HostEngine.UI.[layout group] (empty)
--- slot HostEngine.UI.[horizontal layout group] (empty)
--- slot HostEngine.UI.[vertical layout group] (empty)
--- slot HostEngine.UI.[grid layout group] (empty)
--- slot HostEngine.UI.[layout element] (empty)
+
+---@class HostEngine.UI.Shadow : HostEngine.EventSystems.UIBehaviour
+---@field effectColor colour
+---@field useGraphicAlpha boolean
+---@field effectDistance vec2
+HostEngine.UI.Shadow = {}
+
+---@class HostEngine.UI.LayoutGroup : HostEngine.EventSystems.UIBehaviour
+HostEngine.UI.LayoutGroup = {}
+
+function HostEngine.UI.LayoutGroup:SetLayoutHorizontal() end
+
+function HostEngine.UI.LayoutGroup:SetLayoutVertical() end
+
+---@class HostEngine.UI.HorizontalLayoutGroup : HostEngine.UI.LayoutGroup
+---@field spacing number
+---@field childForceExpandWidth boolean
+---@field childForceExpandHeight boolean
+---@field childControlWidth boolean
+---@field childControlHeight boolean
+HostEngine.UI.HorizontalLayoutGroup = {}
+
+---@class HostEngine.UI.VerticalLayoutGroup : HostEngine.UI.LayoutGroup
+---@field spacing number
+---@field childForceExpandWidth boolean
+---@field childForceExpandHeight boolean
+---@field childControlWidth boolean
+---@field childControlHeight boolean
+HostEngine.UI.VerticalLayoutGroup = {}
+
+---@class HostEngine.UI.GridLayoutGroup : HostEngine.UI.LayoutGroup
+---@field cellSize vec2
+---@field spacing vec2
+---@field constraintCount number
+HostEngine.UI.GridLayoutGroup = {}
+
+---@class HostEngine.UI.LayoutElement : HostEngine.EventSystems.UIBehaviour
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field minHeight number
+---@field preferredWidth number
+---@field preferredHeight number
+---@field flexibleWidth number
+---@field flexibleHeight number
+---@field layoutPriority number
+HostEngine.UI.LayoutElement = {}
 
 -- reopened HostEngine.UI.InputField
 
@@ -4676,7 +4886,12 @@ HostEngine.EventSystems.PointerEventData = {}
 
 ---@return boolean
 function HostEngine.EventSystems.PointerEventData:IsPointerMoving() end
--- slot HostEngine.EventSystems.[UI behaviour] (empty)
+
+---@class HostEngine.EventSystems.UIBehaviour : HostEngine.Behaviour
+HostEngine.EventSystems.UIBehaviour = {}
+
+---@return boolean
+function HostEngine.EventSystems.UIBehaviour:IsActive() end
 
 ---@class HostEngine.EventSystems.EventTrigger : HostEngine.Behaviour
 HostEngine.EventSystems.EventTrigger = {}
@@ -7328,16 +7543,26 @@ CrashReporter = {}
 -- preload HostEngine.BoxCollider: opened by require("HostEngine.BoxCollider") or when a script first receives one
 
 -- preload HostEngine.TextMesh: opened by require("HostEngine.TextMesh") or when a script first receives one
--- slot HostEngine.[mesh collider] (empty)
--- slot HostEngine.[sphere collider] (empty)
--- slot HostEngine.[character controller] (empty)
--- slot HostEngine.[capsule collider] (empty)
--- slot HostEngine.[animation player] (empty)
--- slot HostEngine.[animation clip] (empty)
--- slot HostEngine.[animation state] (empty)
--- slot HostEngine.[skinning bone weights] (empty)
--- slot HostEngine.[render texture] (empty)
--- slot HostEngine.[rigid body] (empty)
+
+-- preload HostEngine.MeshCollider: opened by require("HostEngine.MeshCollider") or when a script first receives one
+
+-- preload HostEngine.SphereCollider: opened by require("HostEngine.SphereCollider") or when a script first receives one
+
+-- preload HostEngine.CharacterController: opened by require("HostEngine.CharacterController") or when a script first receives one
+
+-- preload HostEngine.CapsuleCollider: opened by require("HostEngine.CapsuleCollider") or when a script first receives one
+
+-- preload HostEngine.Animation: opened by require("HostEngine.Animation") or when a script first receives one
+
+-- preload HostEngine.AnimationClip: opened by require("HostEngine.AnimationClip") or when a script first receives one
+
+-- preload HostEngine.AnimationState: opened by require("HostEngine.AnimationState") or when a script first receives one
+
+-- preload HostEngine.SkinWeights: opened by require("HostEngine.SkinWeights") or when a script first receives one
+
+-- preload HostEngine.RenderTexture: opened by require("HostEngine.RenderTexture") or when a script first receives one
+
+-- preload HostEngine.Rigidbody: opened by require("HostEngine.Rigidbody") or when a script first receives one
 
 -- reopened HostEngine
 
@@ -7346,7 +7571,7 @@ HostEngine.MeshRenderer = {}
 
 -- reopened HostEngine
 
----@class HostEngine.BoxCollider : HostEngine.Behaviour
+---@class HostEngine.BoxCollider : HostEngine.Collider
 ---@field center vec3
 ---@field size vec3
 ---@field isTrigger boolean
@@ -7360,3 +7585,184 @@ HostEngine.BoxCollider = {}
 ---@field characterSize number
 ---@field color colour
 HostEngine.TextMesh = {}
+
+-- reopened HostEngine
+
+---@class HostEngine.MeshCollider : HostEngine.Collider
+---@field convex boolean
+---@field sharedMesh HostEngine.Object
+HostEngine.MeshCollider = {}
+
+-- reopened HostEngine
+
+---@class HostEngine.SphereCollider : HostEngine.Collider
+---@field center vec3
+---@field radius number
+HostEngine.SphereCollider = {}
+
+-- reopened HostEngine
+
+---@class HostEngine.CharacterController : HostEngine.Collider
+---@field center vec3
+---@field radius number
+---@field height number
+---@field slopeLimit number
+---@field stepOffset number
+---@field skinWidth number
+---@field minMoveDistance number
+---@field velocity vec3 @read-only
+---@field isGrounded boolean @read-only
+HostEngine.CharacterController = {}
+
+---@param a1 vec3
+---@return number
+function HostEngine.CharacterController:Move(a1) end
+
+---@param a1 vec3
+---@return boolean
+function HostEngine.CharacterController:SimpleMove(a1) end
+
+-- reopened HostEngine
+
+---@class HostEngine.CapsuleCollider : HostEngine.Collider
+---@field center vec3
+---@field radius number
+---@field height number
+---@field direction number
+HostEngine.CapsuleCollider = {}
+
+-- reopened HostEngine
+
+---@class HostEngine.Animation : HostEngine.Behaviour
+---@field clip HostEngine.AnimationClip
+---@field playAutomatically boolean
+---@field wrapMode HostEngine.WrapMode
+---@field isPlaying boolean @read-only
+HostEngine.Animation = {}
+
+---@return boolean
+---@overload fun(self: HostEngine.Animation, a1: string): boolean
+---@overload fun(self: HostEngine.Animation, a1: string, a2: HostEngine.PlayMode): boolean
+function HostEngine.Animation:Play() end
+
+---@param a1 string
+---@overload fun(self: HostEngine.Animation, a1: string, a2: number)
+---@overload fun(self: HostEngine.Animation, a1: string, a2: number, a3: HostEngine.PlayMode)
+function HostEngine.Animation:CrossFade(a1) end
+
+---@param a1 string
+---@overload fun(self: HostEngine.Animation, a1: string, a2: number)
+function HostEngine.Animation:Blend(a1) end
+
+---@param a1 string
+---@return HostEngine.AnimationState
+---@overload fun(self: HostEngine.Animation, a1: string, a2: HostEngine.QueueMode): HostEngine.AnimationState
+function HostEngine.Animation:PlayQueued(a1) end
+
+---@overload fun(self: HostEngine.Animation, a1: string)
+function HostEngine.Animation:Stop() end
+
+---@param a1 string
+---@return boolean
+function HostEngine.Animation:IsPlaying(a1) end
+
+---@param a1 string
+function HostEngine.Animation:Rewind(a1) end
+
+---@param a1 HostEngine.AnimationClip
+---@param a2 string
+function HostEngine.Animation:AddClip(a1, a2) end
+
+---@param a1 string
+function HostEngine.Animation:RemoveClip(a1) end
+
+---@return number
+function HostEngine.Animation:GetClipCount() end
+
+---@param a1 string
+---@return HostEngine.AnimationState
+function HostEngine.Animation:get_Item(a1) end
+
+-- reopened HostEngine
+
+---@class HostEngine.AnimationClip : HostEngine.Object
+---@field length number
+---@field frameRate number
+---@field wrapMode HostEngine.WrapMode
+---@field legacy boolean
+---@field localBounds bounds
+HostEngine.AnimationClip = {}
+
+---@return HostEngine.AnimationClip
+function HostEngine.AnimationClip.New() end
+
+-- reopened HostEngine
+
+---@class HostEngine.AnimationState : HostEngine.TrackedReference
+---@field enabled boolean
+---@field weight number
+---@field time number
+---@field speed number
+---@field layer number
+---@field wrapMode HostEngine.WrapMode
+---@field blendMode HostEngine.AnimationBlendMode
+---@field normalizedTime number
+---@field length number @read-only
+---@field clip HostEngine.AnimationClip @read-only
+HostEngine.AnimationState = {}
+
+-- reopened HostEngine
+
+---@enum HostEngine.SkinWeights
+HostEngine.SkinWeights = {
+  OneBone = 1,
+  TwoBones = 2,
+  FourBones = 4,
+  Unlimited = 255,
+}
+
+-- reopened HostEngine
+
+---@class HostEngine.RenderTexture : HostEngine.Texture
+---@field depth number
+---@field format string
+HostEngine.RenderTexture = {}
+
+---@return boolean
+function HostEngine.RenderTexture:Create() end
+
+function HostEngine.RenderTexture:Release() end
+
+---@return boolean
+function HostEngine.RenderTexture:IsCreated() end
+
+---@param a1 number
+---@param a2 number
+---@param a3 number
+---@return HostEngine.RenderTexture
+function HostEngine.RenderTexture.New(a1, a2, a3) end
+
+-- reopened HostEngine
+
+---@class HostEngine.Rigidbody : HostEngine.Component
+---@field velocity vec3
+---@field angularVelocity vec3
+---@field drag number
+---@field angularDrag number
+---@field useGravity boolean
+---@field isKinematic boolean
+---@field mass number
+HostEngine.Rigidbody = {}
+
+---@param a1 vec3
+function HostEngine.Rigidbody:AddForce(a1) end
+
+---@param a1 vec3
+function HostEngine.Rigidbody:MovePosition(a1) end
+
+function HostEngine.Rigidbody:Sleep() end
+
+function HostEngine.Rigidbody:WakeUp() end
+
+---@return boolean
+function HostEngine.Rigidbody:IsSleeping() end
