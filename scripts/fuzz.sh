@@ -17,7 +17,8 @@ if [ ! -x "${targets[0]}" ]; then
   echo "fuzz: no fuzz targets in $dir/fuzz" >&2
   exit 1
 fi
-if ! "${targets[0]}" -help=1 2>&1 | grep -q max_total_time; then
+help=$("${targets[0]}" -help=1 2>&1 || true)
+if [[ $help != *max_total_time* ]]; then
   echo "fuzz: $dir was not built with libFuzzer (configure with clang and -DKVL_SANITIZE=ON)" >&2
   exit 1
 fi
@@ -27,10 +28,12 @@ run_one() {
   local name=${exe##*/fuzz_}
   local work="$out/$name"
   mkdir -p "$work/corpus"
+  local seeds=()
+  if [ -d "$root/fuzz/corpus/$name" ]; then seeds=("$root/fuzz/corpus/$name"); fi
   # -timeout and the memory limits are generous: the machine is shared, and a finding must be a
   # fault of the code, not of the load.
   if "$exe" -max_total_time="$secs" -timeout=30 -rss_limit_mb=2560 -malloc_limit_mb=1024 \
-    -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "$root/fuzz/corpus/$name" \
+    -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "${seeds[@]}" \
     >"$work/log" 2>&1; then
     echo "fuzz $name: ok, $(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log") runs"
   else
