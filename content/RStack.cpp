@@ -9,7 +9,8 @@
 
 void RFrame::record(const IRL::ARPtr& ar) {
   host::ObjectPtr obj = ar ? ar->asset() : nullptr;
-  if (obj && typeid(*obj) == typeid(host::AudioClip)) return;
+  // Named first: typeid of a dereference through the smart pointer is a call in its operand.
+  if (const host::Object* o = obj.get(); o && typeid(*o) == typeid(host::AudioClip)) return;
   list.push_back(ar);
 }
 

@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   bsdiff
   clang-format clang-tidy python3
+  # The sanitizer build compiles with clang, whose fuzz targets need its runtime libraries.
+  clang libclang-rt-dev
 )
 
 missing=()

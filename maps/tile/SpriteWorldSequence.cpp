@@ -77,14 +77,14 @@ std::string SpriteWorldSequence::GetNowEnumFlyByTran() {
   return dir;
 }
 
-void SpriteWorldSequence::Start(const std::string& key) {
+void SpriteWorldSequence::PlaySequence(const std::string& key) {
   if (!mHostUISpriteAnimation) return;
   mHostUISpriteAnimation->SetFrames(MainSpriteDic[key]);
   mHostUISpriteAnimation->PlayFrames();
 }
 
 void SpriteWorldSequence::DoPlay() {
-  Start(std::to_string(isMove) + GetNowEnumFlyByTran());
+  PlaySequence(std::to_string(isMove) + GetNowEnumFlyByTran());
 }
 
 void SpriteWorldSequence::Update() {
@@ -106,5 +106,5 @@ void SpriteWorldSequence::Update() {
   std::string key = std::to_string(isMove) + GetNowEnumFlyByTran();
   if (key == nowact) return;
   nowact = key;
-  Start(key);
+  PlaySequence(key);
 }

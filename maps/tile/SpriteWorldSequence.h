@@ -50,6 +50,6 @@ class SpriteWorldSequence : public host::ScriptComponent {
   void Update() override;
 
  private:
-  void Start(const std::string& key);
+  void PlaySequence(const std::string& key);
   std::shared_ptr<SpriteSequencePlayer> m_player;  // the player reached through the finder
 };

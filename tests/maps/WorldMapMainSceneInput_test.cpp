@@ -4,6 +4,7 @@
 #include "host/physics/Physics.h"
 #include "host/system/Screen.h"
 #include "maps/WorldMapMainScene.h"
+#include "maps/tile/DynamicBuildMap.h"
 #include "maps/tile/MapOutline.h"
 #include "tests/maps/WorldSceneFixture.h"
 #include "util/Map2DCamera.h"
@@ -109,18 +110,44 @@ TEST_F(SceneInputTest, ReleaseAfterADragFlingsWithTheLowerBoundsWhenMovingLeft) 
   EXPECT_EQ(at + Vector3(4, 0, -10), scene->mFlyVector3);
 }
 
-TEST_F(SceneInputTest, ClickOnTheChosenArmyGoesToItsTapAndTheRegionQueryFollows) {
+TEST_F(SceneInputTest, AReleaseAsksScriptsForTheRegionAtTheStreamerUnlessTheChosenArmyRefuses) {
+  auto streamer = Child(root, "DynamicBuildMap");
+  auto build = streamer->AddComponent<KVL::WorldMap::DynamicBuildMap>();
+  streamer->GetTransform()->SetPosition({321, 0, -123});
+  const Vector3 onMap{100, 100, 0}, offScreen{2e7f, 0, 0};  // the chosen army refuses the latter
+  struct Case {
+    const char* what;
+    bool streaming, chooseArmy;
+    float drag;          // rig travel before the release; past 0.2 the press is no click
+    Vector3 pointer;     // at the release
+    const char* follow;  // the query's last argument, or null for no query
+  } cases[] = {
+      {"click, no army chosen", true, false, 0, onMap, "false"},
+      {"click the chosen army accepts", true, true, 0, onMap, "true"},
+      {"click the chosen army refuses", true, true, 0, offScreen, nullptr},
+      {"drag with an army chosen: following stops", true, true, 1, onMap, "false"},
+      {"click without a streamer", false, false, 0, onMap, nullptr},
+  };
   scene->BuildNPC(1, true, 1, 2, 500, 290, 0, 500, 290, 0, 100);
-  scene->OnClickRanks(1, 2);
-  scene->CamChoose = 0;
-  Press();
-  ClearCalls();
-  Release();
-  // Nothing under the pointer: the tap does nothing and hands on to the region query, which
-  // needs the streamer this scene has not got.
-  EXPECT_TRUE(CallsTo("WorldMapData.GetRegionIDZZ").empty());
-  EXPECT_FALSE(scene->IsPressed());
-  EXPECT_FALSE(scene->PressIsClick());
+  for (const auto& c : cases) {
+    scene->mDynamicBuildMap = c.streaming ? build : nullptr;
+    scene->NowChoose = scene->CamChoose = 0;
+    if (c.chooseArmy) {
+      scene->OnClickRanks(1, 2);
+      ASSERT_NE(0, scene->CamChoose) << c.what;
+    }
+    Press();
+    if (c.drag > 0) DragRig(c.drag);
+    Input::SetMousePosition(c.pointer);
+    ClearCalls();
+    Release();
+    std::vector<std::string> expected;
+    if (c.follow)
+      expected.push_back("WorldMapData.GetRegionIDZZ(321,-123,obj," + std::string(c.follow) + ")");
+    EXPECT_EQ(expected, CallsTo("WorldMapData.GetRegionIDZZ")) << c.what;
+    EXPECT_FALSE(scene->IsPressed()) << c.what;
+    EXPECT_FALSE(scene->PressIsClick()) << c.what;
+  }
 }
 
 class ArmyTapTest : public kvltest::WorldSceneFixture {

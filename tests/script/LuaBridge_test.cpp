@@ -1,6 +1,14 @@
 #include "script/LuaBridge.h"
 
+// g++ names AddressSanitizer with a macro, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define KVL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVL_TEST_ASAN 1
+#endif
+#endif
+#if defined(KVL_TEST_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -159,7 +167,7 @@ TEST_F(LuaBridgeTest, AScriptHostHeldByAStaticExitsCleanly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KVL_TEST_ASAN)
         // The state is still open at exit, and the leak check does not scan the script
         // runtime's own allocator, so what only the state holds would read as leaked.
         __lsan_disable();

@@ -86,11 +86,11 @@ class WidgetRenderTest : public ::testing::Test {
 
     auto holder = host::GameObject::Create("widgets");
     render = holder->AddComponent<WidgetRender>();
-    Setup(*render);
+    Prepare(*render);
     render->Cloneobj = mountain;
     render->ShowMountainList = sprites;
     lakes = holder->AddComponent<WidgetRender1>();
-    Setup(*lakes);
+    Prepare(*lakes);
     lakes->Cloneobj = host::GameObject::Create("lake");
     main->mWidgetRender = render;
     main->mLakeRender = lakes;
@@ -103,7 +103,7 @@ class WidgetRenderTest : public ::testing::Test {
     RL::SetFactory(nullptr);
   }
 
-  void Setup(WidgetRenderBase& r) {
+  void Prepare(WidgetRenderBase& r) {
     r.load_asset_async_Name = "widgets";
     r.mNewMapMain = main;
     r.cam = cam;
