@@ -149,6 +149,10 @@ function(kvl_test_folders)
     # Optimising test code costs a third of a release build and buys nothing: the code under test
     # comes optimised from its layer.
     target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O0>)
+    if(KVL_LIBFUZZER)
+      # Coverage feedback is for the fuzzers; the tests' own code needs none.
+      target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
     kvl_link(${name} PRIVATE ${lib} kvl_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "KVL_SOURCE_DIR=${PROJECT_SOURCE_DIR};KVL_BINARY_DIR=${PROJECT_BINARY_DIR}"
