@@ -304,7 +304,7 @@ TEST_F(WidgetRenderTest, MountainSpritesAndTreeTypesComeFromContent) {
   EXPECT_EQ(made->TreeTypeDic[4].stype, 2);
 
   // The content's sprite is the one a widget of that type shows.
-  Setup(*made);
+  Prepare(*made);
   made->Cloneobj = mountain;
   Load(*made, File({{2, {1, 0, 1}}}));
   made->DoUpdate(0, 0);
