@@ -111,8 +111,9 @@ TEST_F(GameMainServicesTest, FormPostRepliesReachTheLoginScript) {
 }
 
 TEST_F(GameMainServicesTest, TranslationNeverBlocksAndTimesOut) {
-  kvltest::LoopbackHttp http;
+  // Declared first so that it outlives the server thread still polling it.
   std::atomic<bool> release{false};
+  kvltest::LoopbackHttp http;
   http.Server().Get(
       "/translate_a/single", [&](const httplib::Request& req, httplib::Response& res) {
         if (req.get_param_value("q") == "slow") {

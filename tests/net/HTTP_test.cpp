@@ -114,16 +114,22 @@ TEST_F(HTTPTest, CallbacksMayAddAndClear) {
 }
 
 TEST_F(HTTPTest, PostsTextAndFormsEncoded) {
-  std::string text, form;
+  std::string text, form, errors;
   HTTP::POST(m_server->Url("/_echo"), std::string("a=1&b=2 3"), 8,
-             [&](const host::WebRequestPtr& r) { text = r->Text(); });
+             [&](const host::WebRequestPtr& r) {
+               text = r->Text();
+               errors += r->Error();
+             });
   host::WebForm f;
   f.AddField("uid", "7");
   f.AddField("sid", "s s");
   f.AddField("code", "x&y");
-  HTTP::POST(m_server->Url("/_echo"), f, 8,
-             [&](const host::WebRequestPtr& r) { form = r->Text(); });
+  HTTP::POST(m_server->Url("/_echo"), f, 8, [&](const host::WebRequestPtr& r) {
+    form = r->Text();
+    errors += r->Error();
+  });
   Frames([&] { return !text.empty() && !form.empty(); });
+  ASSERT_EQ(errors, "");
   auto t = nlohmann::json::parse(text), g = nlohmann::json::parse(form);
   EXPECT_EQ(t["content_type"], "application/x-www-form-urlencoded");
   EXPECT_EQ(t["body"], "a%3D1%26b%3D2%203");
