@@ -11,6 +11,7 @@
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
 #include "host/object/GameObject.h"
+#include "host/object/Instantiate.h"
 #include "host/object/Scene.h"
 #include "host/scene/SceneBuilder.h"
 #include "host/scene/SceneDescription.h"
@@ -58,6 +59,22 @@ class EngineScene : public ::testing::Test {
     EXPECT_EQ(error, "");
   }
   ~EngineScene() override { host::Input::Reset(); }
+
+  // A copy of a template, as the client instantiates one; the template itself is destroyed.
+  std::shared_ptr<host::GameObject> FromTemplate(const char* json) {
+    std::string error;
+    auto desc = host::SceneDescription::ParseTemplate(json, "template", error);
+    EXPECT_TRUE(desc) << error;
+    if (!desc) return nullptr;
+    auto original = host::SceneBuilder::BuildTemplate(*desc, "template", error);
+    EXPECT_TRUE(original) << error;
+    EXPECT_EQ(error, "");
+    if (!original) return nullptr;
+    auto made = host::Instantiate(original);
+    made->SetName(original->GetName());
+    host::Object::DestroyImmediate(original);
+    return made;
+  }
 
   host::Engine engine{std::make_shared<host::ManualClock>()};
   std::vector<std::shared_ptr<host::GameObject>> roots;

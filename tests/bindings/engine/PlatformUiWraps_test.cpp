@@ -4,8 +4,6 @@
 
 #include "bindings/engine/PlatformWraps.h"
 #include "host/lua/ArgObjects.h"
-#include "host/object/Instantiate.h"
-#include "host/scene/SceneBuilder.h"
 #include "tests/bindings/engine/EngineLua.h"
 
 namespace {
@@ -34,23 +32,7 @@ constexpr const char* kList = R"({
   ]
 })";
 
-class EngineUiKindsTest : public kvltest::EngineLua {
- protected:
-  std::shared_ptr<host::GameObject> FromTemplate(const char* json) {
-    std::string error;
-    auto desc = host::SceneDescription::ParseTemplate(json, "template", error);
-    EXPECT_TRUE(desc) << error;
-    if (!desc) return nullptr;
-    auto original = host::SceneBuilder::BuildTemplate(*desc, "template", error);
-    EXPECT_TRUE(original) << error;
-    EXPECT_EQ(error, "");
-    if (!original) return nullptr;
-    auto made = host::Instantiate(original);
-    made->SetName(original->GetName());
-    host::Object::DestroyImmediate(original);
-    return made;
-  }
-};
+using EngineUiKindsTest = kvltest::EngineLua;
 
 TEST_F(EngineUiKindsTest, ARowLayoutPlacesTheChildrenThatTakePart) {
   auto list = FromTemplate(kList);

@@ -4,8 +4,6 @@
 
 #include "bindings/engine/PlatformWraps.h"
 #include "host/lua/ArgObjects.h"
-#include "host/object/Instantiate.h"
-#include "host/scene/SceneBuilder.h"
 #include "host/web/WebClient.h"
 #include "tests/bindings/engine/EngineLua.h"
 #include "tests/support/LoopbackHttp.h"
@@ -29,21 +27,6 @@ constexpr const char* kLamp = R"({
 class EngineKindsTest : public kvltest::EngineLua {
  protected:
   ~EngineKindsTest() override { host::QualitySettings::Reset(); }
-
-  std::shared_ptr<host::GameObject> FromTemplate(const char* json) {
-    std::string error;
-    auto desc = host::SceneDescription::ParseTemplate(json, "template", error);
-    EXPECT_TRUE(desc) << error;
-    if (!desc) return nullptr;
-    auto original = host::SceneBuilder::BuildTemplate(*desc, "template", error);
-    EXPECT_TRUE(original) << error;
-    EXPECT_EQ(error, "");
-    if (!original) return nullptr;
-    auto made = host::Instantiate(original);
-    made->SetName(original->GetName());
-    host::Object::DestroyImmediate(original);
-    return made;
-  }
 };
 
 TEST_F(EngineKindsTest, ContentNamesTheComponentsAndScriptsReadThem) {
