@@ -7,6 +7,7 @@
 #include "battle/InterCmdCtrl.h"
 #include "battle/report/serializer.h"
 #include "battle/report/wirep.h"
+#include "bench/SixHeroes.h"
 #include "host/battlelib/BattleAbi.h"
 #include "host/battlelib/Simulator.h"
 #include "host/battlelib/WireWriter.h"
@@ -58,21 +59,7 @@ BENCHMARK(BM_AttackEncode);
 
 // A battle of six heroes replayed from its report into the driver's state.
 void BM_ReplayBattle(benchmark::State& state) {
-  auto hero = [](int pos, int skill) {
-    return WireWriter()
-        .Int(1, pos)
-        .Int(2, pos)
-        .Float(3, 1e7f)
-        .Float(7, 1.0f + pos)
-        .Int(11, skill)
-        .Bytes();
-  };
-  auto g = WireWriter()
-               .Int(2, 300)
-               .Array(3, {hero(0, 11), hero(1, 0), hero(2, 12)})
-               .Array(4, {hero(3, 13), hero(4, 0), hero(5, 0)})
-               .Bytes();
-  auto input = host::battlelib::MakeBattleInput(9, 0, g);
+  auto input = kvlbench::SixHeroesInput();
   intptr_t live = csbstart(input.data(), static_cast<int32_t>(input.size()), nullptr);
   revent ev{};
   size_t events = 0;

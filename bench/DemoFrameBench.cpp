@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SixHeroes.h"
 #include "host/battlelib/BattleAbi.h"
 #include "host/battlelib/Simulator.h"
 #include "host/battlelib/WireWriter.h"
@@ -55,24 +56,6 @@ struct BlockPool : KVL::WorldMap::MapBlockSource {
   void OnLoadTiled(const std::vector<host::Vector2Int>&) override {}
 };
 
-std::vector<uint8_t> SixHeroes() {
-  auto hero = [](int pos, int skill) {
-    return WireWriter()
-        .Int(1, pos)
-        .Int(2, pos)
-        .Float(3, 1e7f)
-        .Float(7, 1.0f + pos)
-        .Int(11, skill)
-        .Bytes();
-  };
-  auto g = WireWriter()
-               .Int(2, 300)
-               .Array(3, {hero(0, 11), hero(1, 0), hero(2, 12)})
-               .Array(4, {hero(3, 13), hero(4, 0), hero(5, 0)})
-               .Bytes();
-  return host::battlelib::MakeBattleInput(9, 0, g);
-}
-
 void Ours_DemoFrame(benchmark::State& state) {
   auto clock = std::make_shared<host::ManualClock>();
   host::Engine engine(clock);
@@ -111,7 +94,7 @@ void Ours_DemoFrame(benchmark::State& state) {
   rig->Coefficient = 5;
   rig->sourceOverride = &pool;
   rigGo->AttachComponent(rig);
-  const auto input = SixHeroes();
+  const auto input = kvlbench::SixHeroesInput();
 
   constexpr int kFrames = 300;
   constexpr float kStep = 1.0f / 30;
