@@ -75,6 +75,16 @@ using ListWnd = ::UIReportListWnd;
 void SetLoadingTipStatus(ListWnd& w, int32_t type) {
   w.SetLoadingTipStatus(static_cast<ListWnd::LoadingTipStatus>(type));
 }
+void UpdateLoadingTip(ListWnd& w, const RecycleList::ItemPtr& item) {
+  w.UpdateLoadingTip(item && !host::Object::IsNull(item) ? item->GetGameObject() : nullptr);
+}
+// The engine's list the window serves; setting it attaches the window as its provider.
+RecycleList::ViewPtr GetLoopListView(const ListWnd& w) {
+  return w.AttachedListView();
+}
+void SetLoopListView(ListWnd& w, const RecycleList::ViewPtr& view) {
+  w.AttachListView(view);
+}
 
 }  // namespace
 
@@ -83,12 +93,12 @@ namespace BattleWraps {
 void UIReportListWnd(host::lua::Registrar& r) {
   r.Class<ListWnd>("UIReportListWnd")
       .Fn<&SetLoadingTipStatus>()
-      .Fn<&ListWnd::UpdateLoadingTip>()
+      .Fn<&UpdateLoadingTip>()
       .Fn<&ListWnd::InitData>()
       .Fn<&ListWnd::Choose>()
       .Fn<&ListWnd::SetDropdown>()
       .Fn<&ListWnd::InitInputFieldData>()
-      .Field<&ListWnd::mLoopListView>()
+      .Property<&GetLoopListView, &SetLoopListView>("mLoopListView")
       .Field<&ListWnd::maxnum>()
       .Field<&ListWnd::ModuleName>()
       .Field<&ListWnd::IsOnDraging>()

@@ -23,6 +23,7 @@
 #include "battle/scene/UIBattleWnd.h"
 #include "bindings/battle/BattleScriptTypes.h"
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/ui/RecycleListTypes.h"
 #include "host/lua/Bridge.h"
 #include "host/render/Camera.h"
 
@@ -34,6 +35,5 @@ using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
 using SpriteList = HostUIImageAnimation::SpriteList;
 }  // namespace BattleScriptTypes
 
-// Stand-ins of the recycling list view and the UI input field until their platform bindings exist.
-HOST_LUA_CLASS(LoopListView, "[recycling list view]", void)
+// Stand-in of the UI input field until its platform binding exists.
 HOST_LUA_CLASS(ListInputField, "[UI input field]", void)

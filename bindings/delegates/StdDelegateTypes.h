@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bindings/std/StdScriptTypes.h"
+#include "bindings/ui/RecycleListTypes.h"
 #include "host/lua/Containers.h"
 
 // X(delegate type, script name). Types are named by their template arguments, which parentheses
@@ -25,12 +26,20 @@
   X(host::lua::Predicate<host::Vector2Int>, "HostStd.Predicate_HostEngine_Vector2Int")             \
   X(host::lua::Action<host::Vector2Int>, "HostStd.Action_HostEngine_Vector2Int")                   \
   X(host::lua::Comparison<host::Vector2Int>, "HostStd.Comparison_HostEngine_Vector2Int")           \
+  X(RecycleList::ViewItemCallback,                                                                 \
+    "HostStd.Action_KVL_RecycleList_RecyclingListView_KVL_RecycleList_RecyclingListItem")          \
+  X(RecycleList::ItemProvider,                                                                     \
+    "HostStd.Func_KVL_RecycleList_RecyclingListView_int32_KVL_RecycleList_RecyclingListItem")      \
+  X(RecycleList::ItemValueCallback, "HostStd.Action_KVL_RecycleList_RecyclingListItem_any")        \
   X(host::lua::Action<HostStd::Types::ObjectPtr>, "HostStd.Action_HostEngine_GameObject")          \
   X(host::lua::Action<std::string>, "HostStd.Action_string")                                       \
   X(HostStd::StringMapFunc, "HostStd.Func_Map_string_string")                                      \
   X(host::lua::Predicate<HostStd::Types::SpritePtr>, "HostStd.Predicate_HostEngine_Object")        \
   X(host::lua::Action<HostStd::Types::SpritePtr>, "HostStd.Action_HostEngine_Object")              \
   X(host::lua::Comparison<HostStd::Types::SpritePtr>, "HostStd.Comparison_HostEngine_Object")      \
+  X(RecycleList::ItemPredicate, "HostStd.Predicate_KVL_RecycleList_RecyclingListItem")             \
+  X(RecycleList::ItemAction, "HostStd.Action_KVL_RecycleList_RecyclingListItem")                   \
+  X(RecycleList::ItemComparison, "HostStd.Comparison_KVL_RecycleList_RecyclingListItem")           \
   X(host::lua::Predicate<HostStd::Types::GridInfo>, "HostStd.Predicate_WorldMap_HexCell_GridInfo") \
   X(host::lua::Action<HostStd::Types::GridInfo>, "HostStd.Action_WorldMap_HexCell_GridInfo")       \
   X(host::lua::Comparison<HostStd::Types::GridInfo>,                                               \

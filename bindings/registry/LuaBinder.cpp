@@ -18,6 +18,7 @@
 #include "bindings/std/StdWraps.h"
 #include "bindings/tween/TweenScriptTypes.h"
 #include "bindings/tween/TweenWraps.h"
+#include "bindings/ui/RecycleListTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "host/lua/Members.h"
 #include "host/lua/State.h"
@@ -153,18 +154,23 @@ void LuaBinder::StdModule(Registrar& r) {
           {"Predicate_HostEngine_Vector2Int", StdWraps::Ctor<Predicate<host::Vector2Int>>()},
           {"Action_HostEngine_Vector2Int", StdWraps::Ctor<Action<host::Vector2Int>>()},
           {"Comparison_HostEngine_Vector2Int", StdWraps::Ctor<Comparison<host::Vector2Int>>()},
-          {"[callback of list view and item]", nullptr},
-          {"[function of list view and int32 to item]", nullptr},
-          {"[callback of item and any value]", nullptr},
+          {"Action_KVL_RecycleList_RecyclingListView_KVL_RecycleList_RecyclingListItem",
+           StdWraps::Ctor<RecycleList::ViewItemCallback>()},
+          {"Func_KVL_RecycleList_RecyclingListView_int32_KVL_RecycleList_RecyclingListItem",
+           StdWraps::Ctor<RecycleList::ItemProvider>()},
+          {"Action_KVL_RecycleList_RecyclingListItem_any",
+           StdWraps::Ctor<RecycleList::ItemValueCallback>()},
           {"Action_HostEngine_GameObject", StdWraps::Ctor<Action<T::ObjectPtr>>()},
           {"Action_string", StdWraps::Ctor<Action<std::string>>()},
           {"Func_Map_string_string", StdWraps::Ctor<HostStd::StringMapFunc>()},
           {"Predicate_HostEngine_Object", StdWraps::Ctor<Predicate<T::SpritePtr>>()},
           {"Action_HostEngine_Object", StdWraps::Ctor<Action<T::SpritePtr>>()},
           {"Comparison_HostEngine_Object", StdWraps::Ctor<Comparison<T::SpritePtr>>()},
-          {"[predicate of recycling-list item]", nullptr},
-          {"[callback of recycling-list item]", nullptr},
-          {"[comparison of recycling-list item]", nullptr},
+          {"Predicate_KVL_RecycleList_RecyclingListItem",
+           StdWraps::Ctor<RecycleList::ItemPredicate>()},
+          {"Action_KVL_RecycleList_RecyclingListItem", StdWraps::Ctor<RecycleList::ItemAction>()},
+          {"Comparison_KVL_RecycleList_RecyclingListItem",
+           StdWraps::Ctor<RecycleList::ItemComparison>()},
           {"Predicate_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Predicate<T::GridInfo>>()},
           {"Action_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Action<T::GridInfo>>()},
           {"Comparison_WorldMap_HexCell_GridInfo", StdWraps::Ctor<Comparison<T::GridInfo>>()},
@@ -199,7 +205,7 @@ void LuaBinder::StdModule(Registrar& r) {
               {"[list of int32]", &StdWraps::List<T::IntList>},
               {"[map text to scene object]", &StdWraps::Map<T::ObjectMap>},
               {"[list of sprite]", &StdWraps::List<T::SpriteList>},
-              {"[list of recycling-list item]", nullptr},
+              {"[list of recycling-list item]", &StdWraps::List<RecycleList::ItemList>},
               {"[list of WorldMap.HexCell.GridInfo]", &StdWraps::List<T::GridList>},
               {"[list of scene object]", &StdWraps::List<T::ObjectList>},
               {"[list of material]", &StdWraps::List<T::MaterialList>},

@@ -8,6 +8,7 @@
 #include "bindings/hex/HexWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/registry/LuaBinder.h"
+#include "bindings/ui/RecycleListWraps.h"
 #include "bindings/ui/UiWraps.h"
 #include "host/lua/Members.h"
 
@@ -279,9 +280,9 @@ void LuaBinder::KvlModule(Registrar& r) {
   r.EndModule();
   r.BeginModule("RecycleList");
   Classes(r, {
-                 {"[list item]", nullptr},
-                 {"[list view]", nullptr},
-                 {"[click listener]", nullptr},
+                 {"[list item]", &RecycleListWraps::ListItem},
+                 {"[list view]", &RecycleListWraps::ListView},
+                 {"[click listener]", &RecycleListWraps::ClickListener},
              });
   r.EndModule();
   r.BeginModule("WorldMap");

@@ -9,6 +9,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
+#include "host/ui/RecyclingListItem.h"
 #include "host/ui/RecyclingListView.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Selectable.h"
@@ -33,6 +34,8 @@ HOST_CLASS_DEFINE(host::Image)
 HOST_CLASS_DEFINE(host::InputField)
 HOST_CLASS_DEFINE(host::PointerEventData)
 HOST_CLASS_DEFINE(host::RawImage)
+HOST_CLASS_DEFINE(host::RecyclingListClickListener)
+HOST_CLASS_DEFINE(host::RecyclingListItem)
 HOST_CLASS_DEFINE(host::RecyclingListView)
 HOST_CLASS_DEFINE(host::ScrollRect)
 HOST_CLASS_DEFINE(host::Slider)

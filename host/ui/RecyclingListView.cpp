@@ -41,6 +41,14 @@ float RecyclingListView::HeightOf(int index) const {
   return 0;
 }
 
+namespace {
+
+std::shared_ptr<RecyclingListItem> ItemOf(const GameObject& go) {
+  return go.GetComponent<RecyclingListItem>();
+}
+
+}  // namespace
+
 float RecyclingListView::TopOf(int index) const {
   float top = 0;
   for (int i = 0; i < index; ++i) top += HeightOf(i);
@@ -78,6 +86,7 @@ std::shared_ptr<GameObject> RecyclingListView::NewListViewItem(const std::string
     pool.pop_back();
     if (Object::IsNull(item)) continue;
     item->SetActive(true);
+    if (auto li = ItemOf(*item)) li->m_index = -1;
     return item;
   }
   auto tmpl = std::find_if(mItemPrefabList.begin(), mItemPrefabList.end(), [&](const auto& t) {
@@ -89,6 +98,11 @@ std::shared_ptr<GameObject> RecyclingListView::NewListViewItem(const std::string
   }
   auto item = Instantiate(*tmpl, content ? content.get() : TransformPtr());
   item->SetName(templateName);
+  auto li = ItemOf(*item);
+  if (!li) li = item->AddComponent<RecyclingListItem>();
+  li->m_template = templateName;
+  li->m_owner = std::static_pointer_cast<RecyclingListView>(shared_from_this());
+  li->m_index = -1;
   item->SetActive(true);
   m_templateOf[item.get()] = templateName;
   return item;
@@ -105,6 +119,7 @@ void RecyclingListView::Recycle(int index) {
   auto item = it->second;
   m_shown.erase(it);
   if (Object::IsNull(item)) return;
+  if (auto li = ItemOf(*item)) li->m_index = -1;
   item->SetActive(false);
   auto name = m_templateOf.find(item.get());
   if (name != m_templateOf.end()) m_pool[name->second].push_back(item);
@@ -120,8 +135,21 @@ void RecyclingListView::Place(int index, GameObject& item) {
   rect->SetAnchoredPosition({0, -TopOf(index)});
 }
 
+std::vector<std::shared_ptr<RecyclingListItem>> RecyclingListView::ShownItems() const {
+  std::vector<std::shared_ptr<RecyclingListItem>> out;
+  for (const auto& [index, item] : m_shown)
+    if (!Object::IsNull(item))
+      if (auto li = ItemOf(*item)) out.push_back(std::move(li));
+  return out;
+}
+
 void RecyclingListView::UpdateShown() {
   if (m_updating || !content || Object::IsNull(content)) return;
+  // A provider that throws (a script error) must not leave the list frozen.
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{m_updating};
   m_updating = true;
   const float offset = content->GetAnchoredPosition().y;
   const float view = ViewPortSize();
@@ -135,14 +163,38 @@ void RecyclingListView::UpdateShown() {
     } else if (!GetShownItemByItemIndex(i)) {
       m_shown.erase(i);
       auto item = onGetItemByIndex ? onGetItemByIndex(*this, i) : nullptr;
-      if (item && !Object::IsNull(item)) m_shown[i] = item;
+      if (item && !Object::IsNull(item)) {
+        // One object cannot stand at two places: a second index stays empty.
+        const bool taken = std::any_of(m_shown.begin(), m_shown.end(),
+                                       [&](const auto& s) { return s.second == item; });
+        if (taken) {
+          Log::Warning("RecyclingListView: the item for index " + std::to_string(i) +
+                       " is already shown at another index");
+        } else {
+          m_shown[i] = item;
+          if (auto li = ItemOf(*item)) li->m_index = i;
+        }
+      }
     }
     if (auto item = GetShownItemByItemIndex(i)) Place(i, *item);
     top += HeightOf(i);
   }
   Vector2 size = content->GetSizeDelta();
   content->SetSizeDelta({size.x, top});
-  m_updating = false;
+}
+
+void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
+  if (!content || Object::IsNull(content) || m_count == 0) return;
+  index = std::clamp(index, 0, m_count - 1);
+  const float furthest = std::max(0.0f, TopOf(m_count) - ViewPortSize());
+  const float y = std::clamp(TopOf(index) - offset, 0.0f, furthest);
+  StopMovement();
+  SetContentAnchoredPosition({content->GetAnchoredPosition().x, y});
+  UpdateShown();
+}
+
+void RecyclingListView::NotifyItemClicked(const std::shared_ptr<RecyclingListItem>& item) {
+  if (onItemClicked && item) onItemClicked(*this, item);
 }
 
 void RecyclingListView::OnItemSizeChanged(int) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/RecyclingListItem.h"
 #include "host/ui/ScrollRect.h"
 
 namespace host {
@@ -23,15 +24,23 @@ class RecyclingListView : public ScrollRect {
   // Drag notices, after the list has moved.
   std::function<void()> onDragging;
   std::function<void()> onEndDrag;
+  // A click listener inside one of this list's items was clicked.
+  std::function<void(RecyclingListView&, const std::shared_ptr<RecyclingListItem>&)> onItemClicked;
 
   // Sets the number of items and shows those in view afresh, from the top when resetPos is set.
   void SetListItemCount(int itemCount, bool resetPos = true);
   int ItemTotalCount() const { return m_count; }
   // An item from the template of that name: a pooled one when there is one. Null (and a
-  // warning) for a name no template has.
+  // warning) for a name no template has. The object carries a RecyclingListItem that names this
+  // list and the template.
   std::shared_ptr<GameObject> NewListViewItem(const std::string& templateName);
   // The item shown for index, null when that index is not in view.
   std::shared_ptr<GameObject> GetShownItemByItemIndex(int index) const;
+  // The shown items in index order.
+  std::vector<std::shared_ptr<RecyclingListItem>> ShownItems() const;
+  // Scrolls so that the item's top sits offset below the viewport's top, as far as the list
+  // reaches, and shows the items then in view.
+  void MovePanelToItemIndex(int index, float offset = 0);
   int ShownItemCount() const { return static_cast<int>(m_shown.size()); }
   // Height of the viewport.
   float ViewPortSize() const;
@@ -41,6 +50,9 @@ class RecyclingListView : public ScrollRect {
   void OnItemSizeChanged(int index);
   // Asks the provider again for every shown item.
   void RefreshAllShownItem();
+
+  // Called by the click listeners of this list's items.
+  void NotifyItemClicked(const std::shared_ptr<RecyclingListItem>& item);
 
   void OnDrag(const std::shared_ptr<PointerEventData>& e) override;
   void OnEndDrag(const std::shared_ptr<PointerEventData>& e) override;

@@ -174,7 +174,7 @@ TEST_F(DelegateFactoryTest, EveryStandardTypeIsMadeFromItsScriptNameByConstructo
     EXPECT_TRUE(host::lua::SameDelegate(host::lua::ReadDelegate(L(), -1, t), made));
     lua_pop(L(), 1);
   }
-  EXPECT_EQ(n, 34u);
+  EXPECT_EQ(n, 40u);
 }
 
 TEST_F(DelegateFactoryTest, EngineCallbacksOfTheUiTransformAndInputField) {

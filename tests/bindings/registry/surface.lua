@@ -1392,7 +1392,7 @@ function UIReportWnd:SetAddarmAndrace() end
 function UIReportWnd:ShowReportGroundinfo(a1, a2) end
 
 ---@class UIReportListWnd : HostEngine.ScriptComponent
----@field mLoopListView [recycling list view]
+---@field mLoopListView KVL.RecycleList.RecyclingListView
 ---@field maxnum number
 ---@field ModuleName string
 ---@field IsOnDraging boolean
@@ -1402,7 +1402,7 @@ UIReportListWnd = {}
 ---@param a1 number
 function UIReportListWnd:SetLoadingTipStatus(a1) end
 
----@param a1 HostEngine.GameObject
+---@param a1 KVL.RecycleList.RecyclingListItem
 function UIReportListWnd:UpdateLoadingTip(a1) end
 
 ---@param a1 int64
@@ -5834,9 +5834,52 @@ function KVL.Proxy.IStaticClear.ClearData() end
 function KVL.Proxy.LocalizationManCompProxy.GameRefreshDelegate(fn, self) end
 
 KVL.RecycleList = {}
--- slot KVL.RecycleList.[list item] (empty)
--- slot KVL.RecycleList.[list view] (empty)
--- slot KVL.RecycleList.[click listener] (empty)
+
+---@class KVL.RecycleList.RecyclingListItem : HostEngine.ScriptComponent
+---@field itemIndex number @read-only
+---@field templateName string @read-only
+---@field parentListView KVL.RecycleList.RecyclingListView @read-only
+---@field itemId number
+---@field userIntData1 number
+---@field userIntData2 number
+---@field userStringData string
+KVL.RecycleList.RecyclingListItem = {}
+
+---@class KVL.RecycleList.RecyclingListView : HostEngine.UI.ScrollRect
+---@field itemTotalCount number @read-only
+---@field shownItemCount number @read-only
+---@field onItemClicked HostStd.Action_KVL_RecycleList_RecyclingListView_KVL_RecycleList_RecyclingListItem
+KVL.RecycleList.RecyclingListView = {}
+
+---@param a1 number
+---@param a2 HostStd.Func_KVL_RecycleList_RecyclingListView_int32_KVL_RecycleList_RecyclingListItem
+function KVL.RecycleList.RecyclingListView:InitListView(a1, a2) end
+
+---@param a1 string
+---@return KVL.RecycleList.RecyclingListItem
+function KVL.RecycleList.RecyclingListView:NewListViewItem(a1) end
+
+---@param a1 number
+---@overload fun(self: KVL.RecycleList.RecyclingListView, a1: number, a2: boolean)
+function KVL.RecycleList.RecyclingListView:SetListItemCount(a1) end
+
+function KVL.RecycleList.RecyclingListView:RefreshAllShownItem() end
+
+---@param a1 number
+---@return KVL.RecycleList.RecyclingListItem
+function KVL.RecycleList.RecyclingListView:GetShownItemByItemIndex(a1) end
+
+---@param a1 number
+---@overload fun(self: KVL.RecycleList.RecyclingListView, a1: number, a2: number)
+function KVL.RecycleList.RecyclingListView:MovePanelToItemIndex(a1) end
+
+---@return HostStd.Collections.Generic.List_KVL_RecycleList_RecyclingListItem
+function KVL.RecycleList.RecyclingListView:GetShownItems() end
+
+---@class KVL.RecycleList.RecyclingListClickListener : HostEngine.ScriptComponent
+---@field onClick HostStd.Action_KVL_RecycleList_RecyclingListItem_any
+---@field ownerItem KVL.RecycleList.RecyclingListItem @read-only
+KVL.RecycleList.RecyclingListClickListener = {}
 
 KVL.WorldMap = {}
 
@@ -6548,9 +6591,21 @@ function HostStd.Action_HostEngine_Vector2Int(fn, self) end
 ---@param self table?
 ---@return HostStd.Comparison_HostEngine_Vector2Int
 function HostStd.Comparison_HostEngine_Vector2Int(fn, self) end
--- slot HostStd.[callback of list view and item] (empty)
--- slot HostStd.[function of list view and int32 to item] (empty)
--- slot HostStd.[callback of item and any value] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_KVL_RecycleList_RecyclingListView_KVL_RecycleList_RecyclingListItem
+function HostStd.Action_KVL_RecycleList_RecyclingListView_KVL_RecycleList_RecyclingListItem(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Func_KVL_RecycleList_RecyclingListView_int32_KVL_RecycleList_RecyclingListItem
+function HostStd.Func_KVL_RecycleList_RecyclingListView_int32_KVL_RecycleList_RecyclingListItem(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_KVL_RecycleList_RecyclingListItem_any
+function HostStd.Action_KVL_RecycleList_RecyclingListItem_any(fn, self) end
 
 ---@param fn function?
 ---@param self table?
@@ -6581,9 +6636,21 @@ function HostStd.Action_HostEngine_Object(fn, self) end
 ---@param self table?
 ---@return HostStd.Comparison_HostEngine_Object
 function HostStd.Comparison_HostEngine_Object(fn, self) end
--- slot HostStd.[predicate of recycling-list item] (empty)
--- slot HostStd.[callback of recycling-list item] (empty)
--- slot HostStd.[comparison of recycling-list item] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Predicate_KVL_RecycleList_RecyclingListItem
+function HostStd.Predicate_KVL_RecycleList_RecyclingListItem(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Action_KVL_RecycleList_RecyclingListItem
+function HostStd.Action_KVL_RecycleList_RecyclingListItem(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostStd.Comparison_KVL_RecycleList_RecyclingListItem
+function HostStd.Comparison_KVL_RecycleList_RecyclingListItem(fn, self) end
 
 ---@param fn function?
 ---@param self table?
@@ -6744,7 +6811,12 @@ HostStd.Collections.Generic.List_HostEngine_Object = {}
 
 ---@return HostStd.Collections.Generic.List_HostEngine_Object
 function HostStd.Collections.Generic.List_HostEngine_Object.New() end
--- slot HostStd.Collections.Generic.[list of recycling-list item] (empty)
+
+---@class HostStd.Collections.Generic.List_KVL_RecycleList_RecyclingListItem : HostLua.Object
+HostStd.Collections.Generic.List_KVL_RecycleList_RecyclingListItem = {}
+
+---@return HostStd.Collections.Generic.List_KVL_RecycleList_RecyclingListItem
+function HostStd.Collections.Generic.List_KVL_RecycleList_RecyclingListItem.New() end
 
 ---@class HostStd.Collections.Generic.List_WorldMap_HexCell_GridInfo : HostLua.Object
 HostStd.Collections.Generic.List_WorldMap_HexCell_GridInfo = {}
