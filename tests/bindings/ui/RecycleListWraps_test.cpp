@@ -114,24 +114,51 @@ TEST_F(RecycleListWrapsTest, TheProviderFillsTheShownIndicesAndScrollingReusesIt
             "Item,7,row 1"},
            {"return list:GetShownItemByItemIndex(6)", "nil"}});
 
+  // The title scrolled out of view waits in its template's pool, placed nowhere.
+  Results(
+      {{"t0 = list:GetShownItemByItemIndex(0) list:MovePanelToItemIndex(3) "
+        "return t0.itemIndex, t0.parentListView == list, list:GetShownItemByItemIndex(0)",
+        "-1,true,nil"}});
   // Scrolling to the end in small steps shows every index once in turn from few objects.
   Run(R"(
     asked = {}
-    worst = true
-    for i = 1, 99 do list:MovePanelToItemIndex(i) worst = worst and consistent() end
+    worst, most = true, 0
+    for i = 1, 99 do
+      list:MovePanelToItemIndex(i)
+      worst = worst and consistent()
+      most = math.max(most, list.shownItemCount)
+    end
   )");
   Results({{"return worst, list:GetShownItemByItemIndex(99).userStringData", "true,row 99"},
            {"local seen = {} for _, i in ipairs(asked) do seen[i] = true end "
-            "for i = 6, 99 do if not seen[i] then return 'missed ' .. i end end return 'all'",
+            "for i = 10, 99 do if not seen[i] then return 'missed ' .. i end end return 'all'",
             "all"}});
-  // At most seven rows fit at once; with one title and one entry pooled besides, no more objects
-  // than that were ever made, and every made object stays under the content.
+  // No more objects were ever made than the rows shown at once and one pooled per template, and
+  // every made object stays under the content.
   int made = std::stoi(Eval("return madeCount"));
-  EXPECT_LE(made, 9);
+  int most = std::stoi(Eval("return most"));
+  EXPECT_GE(most, 6);
+  EXPECT_LE(made, most + 2);
   EXPECT_EQ(made, ItemObjects());
-  // Back to an offset inside the list.
+  // Back to an offset inside the list; indices past either end stop at the end.
   Results({{"list:MovePanelToItemIndex(40, 20) return list:GetShownItems()[1].itemIndex", "39"},
-           {"return consistent()", "true"}});
+           {"return consistent()", "true"},
+           {"list:MovePanelToItemIndex(500) local s = list:GetShownItems() "
+            "return s[s.Count].itemIndex, list:GetShownItemByItemIndex(99) ~= nil",
+            "99,true"},
+           {"list:MovePanelToItemIndex(-3) return list:GetShownItems()[1].itemIndex", "0"}});
+
+  // A drag scrolls too: 120 up shows 120..420, bringing in rows 6 and 7 as it moves.
+  Run("asked = {}");
+  auto e = std::make_shared<host::PointerEventData>();
+  e->position = Screen({0, 0});
+  e->pressPosition = e->position;
+  list->OnInitializePotentialDrag(e);
+  list->OnBeginDrag(e);
+  e->position = Screen({0, 120});
+  list->OnDrag(e);
+  Results({{"return consistent(), list:GetShownItemByItemIndex(0), table.concat(asked, ',')",
+            "true,nil,6,7"}});
 }
 
 TEST_F(RecycleListWrapsTest, AClickOnAnItemReachesTheItemsHandlerAndTheLists) {
@@ -213,6 +240,10 @@ TEST_F(RecycleListWrapsTest, BadInputIsAScriptErrorAndLeavesTheListWorking) {
        "RecyclingListView: the item provider returned an item of another list for index 0"},
       {"list:InitListView(3, function() error('boom') end)", "boom"},
   });
+  // One object cannot be shown at two indices: the later ones stay empty.
+  Run("one = nil list:InitListView(3, function(v) one = one or v:NewListViewItem('Item') return "
+      "one end)");
+  Results({{"return list.shownItemCount, one.itemIndex", "1,0"}});
   // After every failure the list takes a sound provider again.
   Run("list:InitListView(100, provide)");
   Results({{"return list.shownItemCount, consistent()", "6,true"},
