@@ -33,7 +33,8 @@ constexpr const char* kWindow = R"({
       {"name": "Item", "rectTransform": {"sizeDelta": [400, 50]},
        "components": [{"type": "HostEngine.UI.RecyclingListItem", "fields": {"itemId": 7}}],
        "children": [{"name": "Button", "rectTransform": {"sizeDelta": [80, 40]},
-                     "components": [{"type": "HostEngine.UI.RecyclingListClickListener"}]}]},
+                     "components": [{"type": "HostEngine.UI.Image"},
+                                    {"type": "HostEngine.UI.RecyclingListClickListener"}]}]},
       {"name": "Title", "rectTransform": {"sizeDelta": [400, 80]}},
       {"name": "Down", "rectTransform": {"sizeDelta": [400, 100]},
        "components": [{"type": "UIReprotListItem", "fields": {
@@ -186,12 +187,17 @@ TEST_F(RecycleListWrapsTest, AClickOnAnItemReachesTheItemsHandlerAndTheLists) {
                       ->GetGameObject()
                       ->GetComponent<host::RecyclingListClickListener>();
   ASSERT_TRUE(listener);
-  listener->OnPointerClick(Event({0, 0}, listener->GetGameObject()));
+  // The window's top left sits at the canvas centre: row 2 spans 130..180 below it, and its
+  // button is centred on the row.
+  const host::Vector2 button = Screen({200, -155});
+  pointer.Press(button);
+  pointer.Release(button);
   Results({{"return table.concat(clicks, ',')", "item 2 true,list 2"},
            {"return list.onItemClicked ~= nil", "true"}});
   // Cleared, the list no longer hears clicks.
   Run("list.onItemClicked = nil clicks = {}");
-  listener->OnPointerClick(Event({0, 0}, listener->GetGameObject()));
+  pointer.Press(button);
+  pointer.Release(button);
   Results({{"return table.concat(clicks, ','), list.onItemClicked", "item 2 true,nil"}});
 }
 
