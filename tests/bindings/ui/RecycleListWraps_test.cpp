@@ -115,6 +115,14 @@ TEST_F(RecycleListWrapsTest, TheProviderFillsTheShownIndicesAndScrollingReusesIt
             "Item,7,row 1"},
            {"return list:GetShownItemByItemIndex(6)", "nil"}});
 
+  // Refreshing asks again for every shown row; a new count keeps the place unless told to reset
+  // (row 49 ends on the viewport's top edge, which counts as shown).
+  Results({{"asked = {} list:RefreshAllShownItem() return table.concat(asked, ','), consistent()",
+            "0,1,2,3,4,5,true"},
+           {"list:MovePanelToItemIndex(50) asked = {} list:SetListItemCount(60, false) "
+            "return list.itemTotalCount, list:GetShownItems()[1].itemIndex, asked[1]",
+            "60,49,49"},
+           {"list:SetListItemCount(100) return list:GetShownItems()[1].itemIndex", "0"}});
   // The title scrolled out of view waits in its template's pool, placed nowhere.
   Results(
       {{"t0 = list:GetShownItemByItemIndex(0) list:MovePanelToItemIndex(3) "
