@@ -59,9 +59,18 @@ struct Provider {
   }
 };
 
+// A script's count is checked before the list sizes anything by it.
+void CheckCount(int32_t itemCount) {
+  if (itemCount < 0 || itemCount > RecyclingListView::kMaxItemCount)
+    throw host::lua::ScriptError("RecyclingListView: item count " + std::to_string(itemCount) +
+                                 " is out of range (0.." +
+                                 std::to_string(RecyclingListView::kMaxItemCount) + ")");
+}
+
 void InitListView(RecyclingListView& v, int32_t itemTotalCount,
                   const RecycleList::ItemProvider& provider) {
   if (!provider) throw host::lua::ArgError(3, "function", "nil");
+  CheckCount(itemTotalCount);
   v.onGetItemByIndex = Provider{provider};
   v.SetListItemCount(itemTotalCount, true);
 }
@@ -70,9 +79,11 @@ ItemPtr NewListViewItem(RecyclingListView& v, const std::string& templateName) {
   return ItemOn(v.NewListViewItem(templateName));
 }
 void SetListItemCount(RecyclingListView& v, int32_t itemCount) {
+  CheckCount(itemCount);
   v.SetListItemCount(itemCount);
 }
 void SetListItemCountReset(RecyclingListView& v, int32_t itemCount, bool resetPos) {
+  CheckCount(itemCount);
   v.SetListItemCount(itemCount, resetPos);
 }
 ItemPtr GetShownItemByItemIndex(const RecyclingListView& v, int32_t index) {

@@ -68,6 +68,11 @@ float RecyclingListView::ItemBottomInViewPort(const GameObject& item) const {
 
 void RecyclingListView::SetListItemCount(int itemCount, bool resetPos) {
   itemCount = std::max(itemCount, 0);
+  if (itemCount > kMaxItemCount) {
+    Log::Error("RecyclingListView: item count " + std::to_string(itemCount) +
+               " is above the limit of " + std::to_string(kMaxItemCount));
+    itemCount = kMaxItemCount;
+  }
   // What an index shows may change with the count (the last item of a paged list), so every
   // shown item is asked for again.
   std::vector<int> shown;

@@ -27,7 +27,10 @@ class RecyclingListView : public ScrollRect {
   // A click listener inside one of this list's items was clicked.
   std::function<void(RecyclingListView&, const std::shared_ptr<RecyclingListItem>&)> onItemClicked;
 
+  // Above this the per-index bookkeeping would be an allocation a caller could not mean.
+  static constexpr int kMaxItemCount = 1 << 20;
   // Sets the number of items and shows those in view afresh, from the top when resetPos is set.
+  // A count above kMaxItemCount is logged and cut to it.
   void SetListItemCount(int itemCount, bool resetPos = true);
   int ItemTotalCount() const { return m_count; }
   // An item from the template of that name: a pooled one when there is one. Null (and a

@@ -1,6 +1,7 @@
 // The recycling list view driven by a window script: the list is built from a window template
 // with two item templates, the script gives it a count and an item provider, scrolls it, hears
 // clicks on its items and walks the list of shown items.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -253,6 +254,12 @@ TEST_F(RecycleListWrapsTest, BadInputIsAScriptErrorAndLeavesTheListWorking) {
       {"list:InitListView(3, function() return other:NewListViewItem('Item') end)",
        "RecyclingListView: the item provider returned an item of another list for index 0"},
       {"list:InitListView(3, function() error('boom') end)", "boom"},
+      {"list:InitListView(-1, provide)",
+       "RecyclingListView: item count -1 is out of range (0..1048576)"},
+      {"list:SetListItemCount(2147483647)",
+       "RecyclingListView: item count 2147483647 is out of range (0..1048576)"},
+      {"list:SetListItemCount(1048577, false)",
+       "RecyclingListView: item count 1048577 is out of range (0..1048576)"},
   });
   // One object cannot be shown at two indices: the later ones stay empty.
   Run("one = nil list:InitListView(3, function(v) one = one or v:NewListViewItem('Item') return "
@@ -262,6 +269,9 @@ TEST_F(RecycleListWrapsTest, BadInputIsAScriptErrorAndLeavesTheListWorking) {
   Run("list:InitListView(100, provide)");
   Results({{"return list.shownItemCount, consistent()", "6,true"},
            {"return list:NewListViewItem('Nothing')", "nil"}});
+  // The engine's own callers are cut to the limit rather than refused.
+  list->SetListItemCount(std::numeric_limits<int>::max());
+  EXPECT_EQ(list->ItemTotalCount(), host::RecyclingListView::kMaxItemCount);
   host::Object::DestroyImmediate(other);
 }
 
