@@ -7748,6 +7748,7 @@ function HostEngine.Animation:CrossFade(a1) end
 
 ---@param a1 string
 ---@overload fun(self: HostEngine.Animation, a1: string, a2: number)
+---@overload fun(self: HostEngine.Animation, a1: string, a2: number, a3: number)
 function HostEngine.Animation:Blend(a1) end
 
 ---@param a1 string
