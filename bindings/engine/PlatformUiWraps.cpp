@@ -1,6 +1,7 @@
 // Script surface of the UI's base behaviour, maskable graphics, selectables, the scrollbar, the
 // shadow effect and the layout groups with their layout element.
 #include "bindings/engine/PlatformWraps.h"
+#include "bindings/engine/SlotWraps.h"
 #include "bindings/engine/UiEngineTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "host/lua/ClassBuilder.h"
@@ -12,6 +13,13 @@ namespace lua = host::lua;
 // The engine lays out one axis at a time; the host places both at once.
 void LayOut(host::LayoutGroup& g) {
   g.SetLayout();
+}
+
+host::RectOffset Padding(const host::LayoutGroup& g) {
+  return g.padding;
+}
+void SetPadding(host::LayoutGroup& g, host::RectOffset p) {
+  g.padding = p;
 }
 
 }  // namespace
@@ -55,6 +63,8 @@ void LayoutGroup(lua::Registrar& r) {
   r.Class<host::LayoutGroup>("LayoutGroup")
       .Fn<&LayOut>("SetLayoutHorizontal")
       .Fn<&LayOut>("SetLayoutVertical")
+      .Property<&Padding, &SetPadding>("padding")
+      .Field<&host::LayoutGroup::childAlignment>()
       .End();
 }
 
@@ -86,6 +96,7 @@ void GridLayoutGroup(lua::Registrar& r) {
   r.Class<G>("GridLayoutGroup")
       .Field<&G::cellSize>()
       .Field<&G::spacing>()
+      .Field<&G::constraint>()
       .Property<&G::GetConstraintCount, &G::SetConstraintCount>("constraintCount")
       .End();
 }

@@ -84,19 +84,20 @@ void CrossFadeNamed(host::Animation& a, const std::string& name) {
   a.CrossFade(name);
 }
 void CrossFadeFor(host::Animation& a, const std::string& name, float fadeLength) {
-  (void)fadeLength;  // nothing is blended headless
-  a.CrossFade(name);
+  a.CrossFade(name, fadeLength, host::PlayMode::StopSameLayer);
 }
 void CrossFadeForMode(host::Animation& a, const std::string& name, float fadeLength,
                       host::PlayMode mode) {
-  (void)fadeLength;
-  a.CrossFade(name, mode);
+  a.CrossFade(name, fadeLength, mode);
 }
 void BlendFull(host::Animation& a, const std::string& name) {
   a.Blend(name, 1);
 }
 void BlendTo(host::Animation& a, const std::string& name, float weight) {
   a.Blend(name, weight);
+}
+void BlendOver(host::Animation& a, const std::string& name, float weight, float fadeLength) {
+  a.Blend(name, weight, fadeLength);
 }
 std::shared_ptr<host::AnimationState> Queue(host::Animation& a, const std::string& name) {
   return a.PlayQueued(name, host::QueueMode::CompleteOthers);
@@ -322,7 +323,7 @@ void Animation(lua::Registrar& r) {
   r.Class<A>("Animation")
       .Fn("Play", Form<&PlayDefault>, Form<&PlayNamed>, Form<&PlayNamedMode>)
       .Fn("CrossFade", Form<&CrossFadeNamed>, Form<&CrossFadeFor>, Form<&CrossFadeForMode>)
-      .Fn("Blend", Form<&BlendFull>, Form<&BlendTo>)
+      .Fn("Blend", Form<&BlendFull>, Form<&BlendTo>, Form<&BlendOver>)
       .Fn("PlayQueued", Form<&Queue>, Form<&QueueAs>)
       .Fn("Stop", Form<&StopAll>, Form<&StopNamed>)
       .Fn("IsPlaying", Form<&NamedPlaying>)

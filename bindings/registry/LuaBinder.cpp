@@ -12,6 +12,7 @@
 #include "bindings/delegates/EngineDelegateTypes.h"
 #include "bindings/engine/EngineWraps.h"
 #include "bindings/engine/PlatformWraps.h"
+#include "bindings/engine/SlotWraps.h"
 #include "bindings/engine/UiEngineWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/registry/PreloadWraps.h"
@@ -78,8 +79,8 @@ void LuaBinder::Bind(Registrar& r) {
 void LuaBinder::RuntimeModule(Registrar& r) {
   r.BeginModule("HostLua");
   Classes(r, {
-                 {"[injection station]", nullptr},
-                 {"[injection kind]", nullptr},
+                 {"[injection station]", &SlotWraps::InjectionStation},
+                 {"[injection kind]", &SlotWraps::InjectionKind},
              });
   r.EndModule();
 }
@@ -115,12 +116,7 @@ void LuaBinder::TweenModule(Registrar& r) {
 #define KVL_TWEEN_DELEGATE_SLOT_(V, GET, SET) \
   {GET, &DelegateCtorHandler<Getter<V>>}, {SET, &DelegateCtorHandler<Setter<V>>},
   // NOLINTEND(bugprone-macro-parentheses)
-  // The host has no rect-offset values yet: their getter and setter stay empty slots.
-  Delegates(r, {
-                   KVL_TWEEN_VALUE_DELEGATES(KVL_TWEEN_DELEGATE_SLOT_)  //
-                   {"[getter of rect offset]", nullptr},
-                   {"[setter of rect offset]", nullptr},
-               });
+  Delegates(r, {KVL_TWEEN_VALUE_DELEGATES(KVL_TWEEN_DELEGATE_SLOT_)});
 #undef KVL_TWEEN_DELEGATE_SLOT_
   r.EndModule();
   r.EndModule();

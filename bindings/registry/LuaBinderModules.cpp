@@ -4,6 +4,7 @@
 #include "bindings/core/StartupWraps.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
+#include "bindings/engine/SlotWraps.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "bindings/maps/MapWraps.h"
@@ -17,8 +18,8 @@ using host::lua::Registrar;
 void LuaBinder::GlobalClasses(Registrar& r) {
   // Most of these components name the engine's script-component base, declared later.
   Classes(r, {
-                 {"[runtime log functions]", nullptr},
-                 {"[runtime profiler markers]", nullptr},
+                 {"[runtime log functions]", &SlotWraps::RuntimeLogTable},
+                 {"[runtime profiler markers]", &SlotWraps::RuntimeProfiler},
                  {"UIMainWorldMapWnd", &UIMainWorldMapWndWrap::Register},
                  {"WorldMapMainScene", &WorldMapMainSceneWrap::Register},
                  {"WorldMapNPC", &WorldMapNPCWrap::Register},
@@ -107,8 +108,8 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"HTTP", &HTTPWrap::Register},
                  {"LocalizationText", &LocalizationTextWrap::Register},
                  {"ShowCard", &BattleWraps::ShowCard},
-                 {"[crash-report client]", nullptr},
-                 {"[crash-report log severity]", nullptr},
+                 {"[crash-report client]", &SlotWraps::CrashReporter},
+                 {"[crash-report log severity]", &SlotWraps::CrashLogSeverity},
                  {"ABM", &ABMWrap::Register},
                  {"InputCall", &InputCallWrap::Register},
                  {"Map2DCamera", &Map2DCameraWrap::Register},
@@ -239,7 +240,8 @@ void LuaBinder::GlobalDelegates(Registrar& r) {
                });
   r.EndModule();
   r.BeginModule("CrashReporter");
-  Delegates(r, {{"[log message callback]", nullptr}});
+  Delegates(
+      r, {{"LogMessageCallback", &host::lua::DelegateCtorHandler<SlotWraps::LogMessageCallback>}});
   r.EndModule();
 }
 
@@ -248,7 +250,7 @@ void LuaBinder::KvlModule(Registrar& r) {
   Classes(r, {
                  {"GameMain", &KVL_GameMainWrap::Register},
                  {"UIFormLuaLogic", &KVL_UIFormLuaLogicWrap::Register},
-                 {"[outline component]", nullptr},
+                 {"[outline component]", &SlotWraps::Outline},
                  {"Outline1", &KVL_Outline1Wrap::Register},
              });
   r.BeginModule("Network");
@@ -380,7 +382,7 @@ void LuaBinder::MapModules(Registrar& r) {
   Classes(r, {{"PointPicData", &MapCellData_PointPicDataWrap::Register}});
   r.EndModule();
   r.BeginModule("HostUIGradient");
-  Classes(r, {{"[gradient colour effect]", nullptr}});
+  Classes(r, {{"[gradient colour effect]", &SlotWraps::GradientEffect}});
   r.EndModule();
   r.BeginModule("WorldMap");
   Classes(r, {

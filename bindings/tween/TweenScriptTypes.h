@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bindings/engine/EngineWraps.h"
+#include "bindings/engine/SlotWraps.h"
 #include "host/lua/Bridge.h"
 #include "host/lua/Values.h"
 #include "host/tween/Ease.h"
@@ -52,7 +53,8 @@ HOST_LUA_ENUM(host::RotateMode, "HostTween.Tweening.RotateMode")
   X(host::Vector3, "Vector3Getter", "Vector3Setter")          \
   X(host::Vector4, "Vector4Getter", "Vector4Setter")          \
   X(host::Quaternion, "QuaternionGetter", "QuaternionSetter") \
-  X(host::Rect, "RectGetter", "RectSetter")
+  X(host::Rect, "RectGetter", "RectSetter")                   \
+  X(host::RectOffset, "RectOffsetGetter", "RectOffsetSetter")
 
 #define KVL_TWEEN_DELEGATE_DECL_(V, GET, SET)                               \
   HOST_LUA_DELEGATE(TweenScript::Getter<V>, "HostTween.Tweening.Core." GET) \

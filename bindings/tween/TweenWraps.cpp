@@ -3,6 +3,8 @@
 // where one is expected.
 #include "bindings/tween/TweenWraps.h"
 
+#include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -119,6 +121,25 @@ TweenPtr ToColor(const TweenScript::Getter<Color>& get, const TweenScript::Sette
                  Color end, float duration) {
   return To<Color>(get, set, end, duration, &host::TweenColor);
 }
+// Each side moves by whole pixels, rounded to the nearest.
+TweenPtr ToRectOffset(const TweenScript::Getter<host::RectOffset>& get,
+                      const TweenScript::Setter<host::RectOffset>& set, host::RectOffset end,
+                      float duration) {
+  auto side = [](int32_t a, int32_t b, float t) {
+    return static_cast<int32_t>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * t));
+  };
+  return To<host::RectOffset>(
+      get, set, end, duration,
+      [side](std::weak_ptr<Object> target, std::function<host::RectOffset()> g,
+             std::function<void(const host::RectOffset&)> s, host::RectOffset e, float d) {
+        return host::TweenValue<host::RectOffset>(
+            std::move(target), std::move(g), std::move(s), e, d,
+            [side](const host::RectOffset& a, const host::RectOffset& b, float t) {
+              return host::RectOffset{side(a.left, b.left, t), side(a.right, b.right, t),
+                                      side(a.top, b.top, t), side(a.bottom, b.bottom, t)};
+            });
+      });
+}
 
 // The shortcuts: a null target gives the argument error before any tween is made.
 using TransformPtr = std::shared_ptr<Transform>;
@@ -210,7 +231,7 @@ void TweenControllerWrap::Register(host::lua::Registrar& r) {
       .Fn<&IsTweening>()
       .Fn<&TotalActiveTweens>()
       .Fn<&NewSequence>("Sequence")
-      .Fn("To", Form<&ToFloat>, Form<&ToVector3>, Form<&ToColor>)
+      .Fn("To", Form<&ToFloat>, Form<&ToVector3>, Form<&ToColor>, Form<&ToRectOffset>)
       .End();
 }
 

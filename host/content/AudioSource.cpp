@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/object/Time.h"
+#include "host/object/Engine.h"
 #include "host/object/TypeRegistry.h"
 
 namespace host {
@@ -11,32 +11,25 @@ void AudioSource::SetVolume(float v) {
   if (std::isfinite(v)) m_volume = v < 0 ? 0 : v > 1 ? 1 : v;
 }
 
-double AudioSource::Elapsed() const {
-  double at = m_paused ? m_pausedAt : Time::ScaledTime();
-  return (at - m_startedAt) * (std::isfinite(pitch) ? std::fabs(pitch) : 1.0);
-}
-
 void AudioSource::Play() {
   if (Object::IsNull(clip)) return;
   m_playing = true;
   m_paused = false;
-  m_startedAt = Time::ScaledTime();
+  m_time = 0;
 }
 
 void AudioSource::Stop() {
   m_playing = false;
   m_paused = false;
+  m_time = 0;
 }
 
 void AudioSource::Pause() {
   if (m_paused || !IsPlaying()) return;
   m_paused = true;
-  m_pausedAt = Time::ScaledTime();
 }
 
 void AudioSource::UnPause() {
-  if (!m_paused) return;
-  m_startedAt += Time::ScaledTime() - m_pausedAt;
   m_paused = false;
 }
 
@@ -46,25 +39,36 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volu
 }
 
 bool AudioSource::IsPlaying() const {
-  if (!m_playing || Object::IsNull(clip) || !IsActiveAndEnabled()) return false;
-  if (m_paused) return false;
-  return loop || Elapsed() < clip->GetLength();
+  if (!m_playing || m_paused || Object::IsNull(clip) || !IsActiveAndEnabled()) return false;
+  return loop || clip->GetLength() > 0;
 }
 
 float AudioSource::GetTime() const {
   if (!m_playing || Object::IsNull(clip)) return 0;
-  double t = Elapsed();
-  double len = clip->GetLength();
-  if (len <= 0) return 0;
-  if (loop) t = std::fmod(t, len);
-  return static_cast<float>(t < len ? t : len);
+  return static_cast<float>(m_time);
 }
 
 void AudioSource::SetTime(float seconds) {
-  if (!std::isfinite(seconds) || seconds < 0) return;
-  double now = m_paused ? m_pausedAt : Time::ScaledTime();
-  double rate = std::isfinite(pitch) && pitch != 0 ? std::fabs(pitch) : 1.0;
-  m_startedAt = now - seconds / rate;
+  if (!std::isfinite(seconds) || seconds < 0 || Object::IsNull(clip)) return;
+  double len = clip->GetLength();
+  m_time = len > 0 && seconds > len ? len : seconds;
+}
+
+void AudioSource::Advance(float deltaTime) {
+  if (!IsPlaying() || !std::isfinite(deltaTime) || deltaTime <= 0) return;
+  double rate = std::isfinite(pitch) ? std::fabs(pitch) : 1.0;
+  double len = clip->GetLength();
+  m_time += static_cast<double>(deltaTime) * rate;
+  if (len <= 0) {
+    if (!loop) Stop();
+    return;
+  }
+  if (m_time < len) return;
+  if (loop) {
+    m_time = std::fmod(m_time, len);
+  } else {
+    Stop();
+  }
 }
 
 void AudioSource::OnEnable() {
@@ -72,10 +76,25 @@ void AudioSource::OnEnable() {
     m_awakePlayed = true;
     Play();
   }
+  Engine* e = Engine::Current();
+  if (!e) return;
+  m_engine = e;
+  m_hookLive = std::make_shared<bool>(true);
+  std::weak_ptr<Object> self = weak_from_this();
+  m_hook = e->AddHook(FramePhase::Tween, "audio", [self, live = m_hookLive, e] {
+    auto keep = self.lock();
+    if (!*live || !keep || keep->IsDestroyed()) return;
+    static_cast<AudioSource*>(keep.get())->Advance(e->GetDeltaTime());
+  });
 }
 
 void AudioSource::OnDisable() {
   Stop();
+  if (m_hookLive) *m_hookLive = false;
+  // An engine that is no longer current may be on its way out; its hook only sees the flag.
+  if (m_engine && m_engine == Engine::Current()) m_engine->RemoveHook(m_hook);
+  m_engine = nullptr;
+  m_hookLive.reset();
 }
 
 void AudioSource::DeclareFields(FieldBuilder<AudioSource>& f) {

@@ -1,13 +1,16 @@
 // A sound player on a scene object, kept as state: nothing is heard headless, so a clip plays
-// from Play until Stop or until its length has passed on the scaled clock.
+// from Play until Stop or until the frames have played its length at the source's pitch.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "host/content/Assets.h"
 #include "host/object/Component.h"
 
 namespace host {
+
+class Engine;
 
 class AudioSource final : public Behaviour {
   HOST_CLASS(AudioSource, Behaviour, "HostEngine.AudioSource")
@@ -32,6 +35,10 @@ class AudioSource final : public Behaviour {
   // Seconds into the clip.
   float GetTime() const;
   void SetTime(float seconds);
+  // One frame of playback: the time moves by deltaTime at the pitch of that frame, and a clip
+  // that does not loop stops at its end. The engine calls it every frame while the source is
+  // enabled.
+  void Advance(float deltaTime);
   static void DeclareFields(FieldBuilder<AudioSource>& f);
 
  protected:
@@ -39,14 +46,16 @@ class AudioSource final : public Behaviour {
   void OnDisable() override;
 
  private:
-  double Elapsed() const;
   float m_volume = 1;
   bool m_playing = false;
   bool m_paused = false;
   bool m_awakePlayed = false;
-  double m_startedAt = 0;  // scaled time at which the clip's start would have played
-  double m_pausedAt = 0;
+  double m_time = 0;  // seconds into the clip
   std::shared_ptr<AudioClip> m_oneShot;
+  // The frame hook while enabled; the flag outlives a hook its engine could not remove.
+  Engine* m_engine = nullptr;
+  uint64_t m_hook = 0;
+  std::shared_ptr<bool> m_hookLive;
 };
 
 }  // namespace host

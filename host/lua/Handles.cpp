@@ -4,6 +4,7 @@
 #include <new>
 
 #include "host/lua/Errors.h"
+#include "host/lua/LazyClass.h"
 #include "host/lua/StateData.h"
 
 namespace host::lua {
@@ -88,6 +89,10 @@ void* ValueAt(lua_State* L, int idx, const TypeInfo& type) {
 
 void PushEnum(lua_State* L, const TypeInfo& type, int64_t value) {
   StateData& sd = StateData::Of(L);
+  // An enumeration no registry slot declares gets its table when its first value reaches a
+  // script, so the script can name the other values.
+  if (!sd.Bound(type))
+    if (LazyClassFn declare = LazyClassOf(type)) declare(L);
   sd.PushEnumCache(L, type);
   lua_pushnumber(L, static_cast<lua_Number>(value));
   lua_rawget(L, -2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/object/Engine.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 
@@ -65,6 +66,7 @@ void Animation::StopOthers(const AnimationState& keep, PlayMode mode) {
       s->enabled = false;
       s->weight = 0;
       s->time = 0;
+      s->m_fading = false;
     }
   }
 }
@@ -76,22 +78,106 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
   s->enabled = true;
   s->weight = 1;
   s->time = 0;
+  s->m_fading = false;
   return true;
 }
 
-void Animation::CrossFade(std::string_view name, PlayMode mode) {
-  auto s = Find(name);
-  if (!s) return;
-  StopOthers(*s, mode);
-  s->enabled = true;
-  s->weight = 1;
+void Animation::FadeTo(AnimationState& s, float target, float fadeLength, bool stopAtZero) {
+  if (!std::isfinite(fadeLength) || fadeLength <= 0) {
+    s.m_fading = false;
+    s.weight = target;
+    if (stopAtZero && target <= 0) {
+      s.enabled = false;
+      s.time = 0;
+    }
+    return;
+  }
+  s.m_fading = true;
+  s.m_stopAtZero = stopAtZero;
+  s.m_fadeTo = target;
+  s.m_fadeRate = std::max(std::abs(target - s.weight), 1e-6f) / fadeLength;
 }
 
-void Animation::Blend(std::string_view name, float targetWeight) {
+void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode) {
+  auto s = Find(name);
+  if (!s) return;
+  for (const auto& other : m_states) {
+    if (other == s || !other->enabled) continue;
+    if (mode == PlayMode::StopAll || other->layer == s->layer) FadeTo(*other, 0, fadeLength, true);
+  }
+  if (!s->enabled) {
+    s->enabled = true;
+    s->time = 0;
+  }
+  FadeTo(*s, 1, fadeLength, false);
+}
+
+void Animation::Blend(std::string_view name, float targetWeight, float fadeLength) {
   auto s = Find(name);
   if (!s || !std::isfinite(targetWeight)) return;
   s->enabled = true;
-  s->weight = targetWeight;
+  FadeTo(*s, targetWeight, fadeLength, false);
+}
+
+void Animation::Advance(float deltaTime) {
+  if (!std::isfinite(deltaTime) || deltaTime < 0) return;
+  for (const auto& s : m_states) {
+    if (!s->enabled) continue;
+    if (s->m_fading) {
+      float step = s->m_fadeRate * deltaTime;
+      if (std::abs(s->m_fadeTo - s->weight) <= step) {
+        s->weight = s->m_fadeTo;
+        s->m_fading = false;
+        if (s->m_stopAtZero && s->weight <= 0) {
+          s->enabled = false;
+          s->time = 0;
+          continue;
+        }
+      } else {
+        s->weight += s->weight < s->m_fadeTo ? step : -step;
+      }
+    }
+    float speed = std::isfinite(s->speed) ? s->speed : 0;
+    s->time += deltaTime * speed;
+    float len = s->GetLength();
+    bool once = s->wrapMode == WrapMode::Default || s->wrapMode == WrapMode::Once;
+    if (len > 0 && s->time >= len) {
+      if (once) {
+        s->enabled = false;
+        s->weight = 0;
+        s->time = 0;
+        s->m_fading = false;
+      } else if (s->wrapMode == WrapMode::ClampForever) {
+        s->time = len;
+      }
+    }
+  }
+  if (!m_queued.empty() && !IsPlaying()) {
+    std::string next = m_queued.front();
+    m_queued.erase(m_queued.begin());
+    Play(next, PlayMode::StopSameLayer);
+  }
+}
+
+void Animation::OnEnable() {
+  Engine* e = Engine::Current();
+  if (!e) return;
+  m_engine = e;
+  m_hookLive = std::make_shared<bool>(true);
+  std::weak_ptr<Object> self = weak_from_this();
+  m_hook = e->AddHook(FramePhase::Tween, "animation", [self, live = m_hookLive, e] {
+    auto keep = self.lock();
+    if (!*live || !keep || keep->IsDestroyed()) return;
+    static_cast<Animation*>(keep.get())->Advance(e->GetDeltaTime());
+  });
+}
+
+void Animation::OnDisable() {
+  if (m_hookLive) *m_hookLive = false;
+  // An engine that is no longer current may be on its way out; its hook only sees the flag.
+  if (m_engine && m_engine == Engine::Current()) m_engine->RemoveHook(m_hook);
+  m_engine = nullptr;
+  m_hookLive.reset();
 }
 
 std::shared_ptr<AnimationState> Animation::PlayQueued(std::string_view name, QueueMode queue) {
@@ -110,6 +196,7 @@ void Animation::Stop() {
     s->enabled = false;
     s->weight = 0;
     s->time = 0;
+    s->m_fading = false;
   }
   m_queued.clear();
 }
@@ -119,6 +206,7 @@ void Animation::Stop(std::string_view name) {
     s->enabled = false;
     s->weight = 0;
     s->time = 0;
+    s->m_fading = false;
   }
 }
 

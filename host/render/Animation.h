@@ -1,6 +1,7 @@
 // Animation as state: the component player with its clips and per-clip states, the state-machine
 // animator with its parameters. Nothing is sampled headless; what plays, where and how is kept
-// for scripts to read and steer.
+// for scripts to read and steer, and the player moves its states' times and weights on with the
+// frames.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "host/render/Renderer.h"
 
 namespace host {
+
+class Engine;
 
 enum class AnimationBlendMode { Blend = 0, Additive = 1 };
 enum class QueueMode { CompleteOthers = 0, PlayNow = 2 };
@@ -65,7 +68,14 @@ class AnimationState final : public TrackedReference {
   void SetNormalizedTime(float t);
 
  private:
+  friend class Animation;
   std::shared_ptr<AnimationClip> m_clip;
+  // A weight on its way to m_fadeTo, by m_fadeRate per second; a state fading to 0 stops
+  // there when m_stopAtZero.
+  bool m_fading = false;
+  bool m_stopAtZero = false;
+  float m_fadeTo = 0;
+  float m_fadeRate = 0;
 };
 
 // The component animation player: named states over its clips, played, blended and queued.
@@ -86,9 +96,20 @@ class Animation final : public Behaviour {
   // Plays the named state from the start, stopping the others as mode says; false when there
   // is no such state. The empty name plays the default clip.
   bool Play(std::string_view name = {}, PlayMode mode = PlayMode::StopSameLayer);
-  // Fades the state in (weight 1 at once, nothing being sampled) and the others out.
-  void CrossFade(std::string_view name, PlayMode mode = PlayMode::StopSameLayer);
-  void Blend(std::string_view name, float targetWeight);
+  // Fades the state in to weight 1 over fadeLength seconds and the others (as mode says) out,
+  // each stopping when it reaches 0. A fade length <= 0 or not finite switches at once.
+  void CrossFade(std::string_view name, PlayMode mode = PlayMode::StopSameLayer) {
+    CrossFade(name, kDefaultFade, mode);
+  }
+  void CrossFade(std::string_view name, float fadeLength, PlayMode mode);
+  // Moves the state's weight to targetWeight over fadeLength seconds, leaving the others.
+  void Blend(std::string_view name, float targetWeight, float fadeLength = kDefaultFade);
+  // One frame of playback: times move by deltaTime times each state's speed, a state that
+  // plays once stops at its end (clamping ones hold there), fading weights move on, and the
+  // next queued state starts once nothing plays. The engine calls it every frame while the
+  // player is enabled.
+  void Advance(float deltaTime);
+  static constexpr float kDefaultFade = 0.3f;
   // Plays after the others finish (kept in order), or now; the state that will play.
   std::shared_ptr<AnimationState> PlayQueued(std::string_view name, QueueMode queue);
   void Stop();
@@ -103,13 +124,20 @@ class Animation final : public Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  static void FadeTo(AnimationState& s, float target, float fadeLength, bool stopAtZero);
   std::shared_ptr<AnimationState> Find(std::string_view name) const;
   std::shared_ptr<AnimationState> DefaultState() const;
   void StopOthers(const AnimationState& keep, PlayMode mode);
   std::vector<std::shared_ptr<AnimationState>> m_states;
   std::vector<std::string> m_queued;
+  // The frame hook while enabled; the flag outlives a hook its engine could not remove.
+  Engine* m_engine = nullptr;
+  uint64_t m_hook = 0;
+  std::shared_ptr<bool> m_hookLive;
 };
 
 // The state-machine animator: named parameters and the state scripts asked for last.

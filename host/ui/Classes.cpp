@@ -9,6 +9,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
+#include "host/ui/Outline.h"
 #include "host/ui/RecyclingListItem.h"
 #include "host/ui/RecyclingListView.h"
 #include "host/ui/ScrollRect.h"
@@ -52,3 +53,4 @@ HOST_CLASS_DEFINE(host::Selectable)
 HOST_CLASS_DEFINE(host::Shadow)
 HOST_CLASS_DEFINE(host::UIBehaviour)
 HOST_CLASS_DEFINE(host::VerticalLayoutGroup)
+HOST_CLASS_DEFINE(host::Outline)

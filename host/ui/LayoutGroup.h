@@ -21,6 +21,7 @@ struct RectOffset {
   int32_t bottom = 0;
   int32_t Horizontal() const { return left + right; }
   int32_t Vertical() const { return top + bottom; }
+  bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public UIBehaviour {

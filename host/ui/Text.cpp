@@ -114,7 +114,13 @@ void ContentSizeFitter::DeclareFields(FieldBuilder<ContentSizeFitter>& f) {
 }
 
 void GradientEffect::DeclareFields(FieldBuilder<GradientEffect>& f) {
-  f.Field("topColor", &GradientEffect::topColor).Field("bottomColor", &GradientEffect::bottomColor);
+  f.Field("topColor", &GradientEffect::topColor)
+      .Field("bottomColor", &GradientEffect::bottomColor)
+      .Property(
+          "direction", [](const GradientEffect& g) { return static_cast<int>(g.direction); },
+          [](GradientEffect& g, int v) {
+            if (v == 0 || v == 1) g.direction = static_cast<Direction>(v);
+          });
 }
 
 }  // namespace host

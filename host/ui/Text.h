@@ -69,12 +69,15 @@ class ContentSizeFitter final : public Behaviour {
   static void DeclareFields(FieldBuilder<ContentSizeFitter>& f);
 };
 
+// Two colours blended across the graphic, from top to bottom or from left to right.
 class GradientEffect final : public Behaviour {
-  HOST_CLASS(GradientEffect, Behaviour, "HostEngine.UI.GradientEffect")
+  HOST_CLASS(GradientEffect, Behaviour, "HostUIGradient.GradientEffect")
 
  public:
+  enum class Direction { Vertical = 0, Horizontal = 1 };
   Color topColor = Color::White();
   Color bottomColor = Color::Black();
+  Direction direction = Direction::Vertical;
   static void DeclareFields(FieldBuilder<GradientEffect>& f);
 };
 

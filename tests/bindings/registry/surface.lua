@@ -108,8 +108,26 @@ HostEngine.Routine = {}
 ---@field isStopped boolean @read-only
 ---@field isOver boolean @read-only
 HostEngine.Coroutine = {}
--- slot [runtime log functions] (empty)
--- slot [runtime profiler markers] (empty)
+
+---@class LuaLog : HostLua.Object
+LuaLog = {}
+
+---@param a1 string
+function LuaLog.Log(a1) end
+
+---@param a1 string
+function LuaLog.LogWarning(a1) end
+
+---@param a1 string
+function LuaLog.LogError(a1) end
+
+---@class LuaProfiler : HostLua.Object
+LuaProfiler = {}
+
+---@param a1 string
+function LuaProfiler.BeginSample(a1) end
+
+function LuaProfiler.EndSample() end
 
 ---@class UIMainWorldMapWnd : HostEngine.ScriptComponent
 ---@field ShowMapBattle HostEngine.RectTransform
@@ -3281,8 +3299,42 @@ function ShowCard:PlayShowEffReset(a1, a2) end
 ---@param self table?
 ---@return ShowCard.luacallback
 function ShowCard.luacallback(fn, self) end
--- slot [crash-report client] (empty)
--- slot [crash-report log severity] (empty)
+
+---@class CrashReporter : HostLua.Object
+---@field hasLogCallback boolean @read-only static
+CrashReporter = {}
+
+---@param a1 string
+function CrashReporter.Init(a1) end
+
+---@param a1 string
+function CrashReporter.SetUserId(a1) end
+
+---@param a1 CrashLogSeverity
+function CrashReporter.SetAutoReportLevel(a1) end
+
+---@param a1 CrashLogSeverity
+---@param a2 string
+function CrashReporter.Log(a1, a2) end
+
+---@param a1 string
+---@param a2 string
+---@overload fun(a1: string, a2: string, a3: string)
+function CrashReporter.ReportException(a1, a2) end
+
+---@param a1 CrashReporter.LogMessageCallback
+function CrashReporter.RegisterLogCallback(a1) end
+
+---@enum CrashLogSeverity
+CrashLogSeverity = {
+  Log = 0,
+  Debug = 1,
+  Info = 2,
+  Warning = 3,
+  Assert = 4,
+  Error = 5,
+  Exception = 6,
+}
 
 ---@class ABM : IRL
 ---@field progress_total number @read-only
@@ -3426,8 +3478,26 @@ function MultiTouchScrollRect:OnDrag(a1) end
 function MultiTouchScrollRect:OnEndDrag(a1) end
 
 -- reopened HostLua
--- slot HostLua.[injection station] (empty)
--- slot HostLua.[injection kind] (empty)
+
+---@class HostLua.InjectionStation : HostLua.Object
+---@field injectedCount number @read-only static
+HostLua.InjectionStation = {}
+
+---@param a1 string
+---@return boolean
+function HostLua.InjectionStation.IsInjected(a1) end
+
+---@param a1 string
+---@return HostLua.InjectionKind
+function HostLua.InjectionStation.GetInjectionKind(a1) end
+
+---@enum HostLua.InjectionKind
+HostLua.InjectionKind = {
+  None = 0,
+  Before = 1,
+  After = 2,
+  Replace = 3,
+}
 
 HostTween = {}
 
@@ -3469,6 +3539,7 @@ function HostTween.Tweening.TweenController.Sequence() end
 ---@return HostTween.Tweening.Tween
 ---@overload fun(a1: HostTween.Tweening.Core.Vector3Getter, a2: HostTween.Tweening.Core.Vector3Setter, a3: vec3, a4: number): HostTween.Tweening.Tween
 ---@overload fun(a1: HostTween.Tweening.Core.ColorGetter, a2: HostTween.Tweening.Core.ColorSetter, a3: colour, a4: number): HostTween.Tweening.Tween
+---@overload fun(a1: HostTween.Tweening.Core.RectOffsetGetter, a2: HostTween.Tweening.Core.RectOffsetSetter, a3: HostEngine.RectOffset, a4: number): HostTween.Tweening.Tween
 function HostTween.Tweening.TweenController.To(a1, a2, a3, a4) end
 
 ---@class HostTween.Tweening.TweenShortcuts : HostLua.Object
@@ -3854,8 +3925,16 @@ function HostTween.Tweening.Core.RectGetter(fn, self) end
 ---@param self table?
 ---@return HostTween.Tweening.Core.RectSetter
 function HostTween.Tweening.Core.RectSetter(fn, self) end
--- slot HostTween.Tweening.Core.[getter of rect offset] (empty)
--- slot HostTween.Tweening.Core.[setter of rect offset] (empty)
+
+---@param fn function?
+---@param self table?
+---@return HostTween.Tweening.Core.RectOffsetGetter
+function HostTween.Tweening.Core.RectOffsetGetter(fn, self) end
+
+---@param fn function?
+---@param self table?
+---@return HostTween.Tweening.Core.RectOffsetSetter
+function HostTween.Tweening.Core.RectOffsetSetter(fn, self) end
 
 -- reopened HostEngine
 
@@ -4807,6 +4886,8 @@ function HostEngine.UI.ScrollRect:StopMovement() end
 HostEngine.UI.Shadow = {}
 
 ---@class HostEngine.UI.LayoutGroup : HostEngine.EventSystems.UIBehaviour
+---@field padding HostEngine.RectOffset
+---@field childAlignment HostEngine.TextAnchor
 HostEngine.UI.LayoutGroup = {}
 
 function HostEngine.UI.LayoutGroup:SetLayoutHorizontal() end
@@ -4832,6 +4913,7 @@ HostEngine.UI.VerticalLayoutGroup = {}
 ---@class HostEngine.UI.GridLayoutGroup : HostEngine.UI.LayoutGroup
 ---@field cellSize vec2
 ---@field spacing vec2
+---@field constraint HostEngine.UI.GridLayoutGroup.Constraint
 ---@field constraintCount number
 HostEngine.UI.GridLayoutGroup = {}
 
@@ -5423,7 +5505,12 @@ function KVL.UIFormLuaLogic:GetTextType(a1) end
 function KVL.UIFormLuaLogic:GetComponentByLocalPath(a1, a2) end
 
 function KVL.UIFormLuaLogic:UnloadUnusedAssets() end
--- slot KVL.[outline component] (empty)
+
+---@class KVL.Outline : HostEngine.EventSystems.UIBehaviour
+---@field effectColor colour
+---@field useGraphicAlpha boolean
+---@field effectDistance vec2
+KVL.Outline = {}
 
 ---@class KVL.Outline1 : HostEngine.ScriptComponent
 ---@field color number
@@ -6980,7 +7067,12 @@ MapCellData.PointPicData = {}
 function MapCellData.PointPicData.New() end
 
 HostUIGradient = {}
--- slot HostUIGradient.[gradient colour effect] (empty)
+
+---@class HostUIGradient.GradientEffect : HostEngine.Behaviour
+---@field topColor colour
+---@field bottomColor colour
+---@field direction HostUIGradient.GradientEffect.Direction
+HostUIGradient.GradientEffect = {}
 
 WorldMap = {}
 
@@ -7607,8 +7699,12 @@ function HTTP.http_cb_t(fn, self) end
 ---@return ShowCard.luacallback
 function ShowCard.luacallback(fn, self) end
 
-CrashReporter = {}
--- slot CrashReporter.[log message callback] (empty)
+-- reopened CrashReporter
+
+---@param fn function?
+---@param self table?
+---@return CrashReporter.LogMessageCallback
+function CrashReporter.LogMessageCallback(fn, self) end
 
 -- preload HostEngine.MeshRenderer: opened by require("HostEngine.MeshRenderer") or when a script first receives one
 
@@ -7724,6 +7820,7 @@ function HostEngine.Animation:CrossFade(a1) end
 
 ---@param a1 string
 ---@overload fun(self: HostEngine.Animation, a1: string, a2: number)
+---@overload fun(self: HostEngine.Animation, a1: string, a2: number, a3: number)
 function HostEngine.Animation:Blend(a1) end
 
 ---@param a1 string
