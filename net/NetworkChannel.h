@@ -170,6 +170,7 @@ class NetworkManager::NetworkChannel final
   std::shared_ptr<Connection> m_pausedReceive;  // under m_queueLock; resumed by Update
   // A peer that closed with whole packets still queued; Update closes it once they are out.
   std::shared_ptr<Connection> m_closeAfterDrain;  // under m_queueLock
+  std::atomic<bool> m_closePending{false};        // m_closeAfterDrain is set; written under lock
   bool m_draining = false;  // under m_queueLock: Update is handing out a batch
   std::map<int, std::shared_ptr<IPacketHandler>> m_handlers;  // main thread only
 

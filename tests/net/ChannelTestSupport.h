@@ -64,7 +64,8 @@ class RecordingHandler : public QuarnFramework::Network::IPacketHandler {
     auto h = std::static_pointer_cast<KVL::Network::PacketHeader>(p->PacketHeader());
     auto b = std::static_pointer_cast<KVL::Network::PacketBody>(p->PacketBody());
     packets.push_back(
-        {h->MsgID(), h->PacketLength(), b != nullptr, b ? b->Buffer() : kvltest::Bytes{}});
+        {h->MsgID(), h->PacketLength(), b != nullptr,
+         b ? kvltest::Bytes(b->Buffer().begin(), b->Buffer().end()) : kvltest::Bytes{}});
     if (onHandle) onHandle();
   }
   std::vector<Delivered> packets;  // main thread only
