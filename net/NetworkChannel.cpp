@@ -26,7 +26,7 @@ std::shared_ptr<Channel> Channel::Create(std::string name,
 
 Channel::NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper)
     : m_Name(std::move(name)),
-      m_traceName(std::make_shared<const std::string>(m_Name)),
+      m_traceName(NetLogStore::Name(m_Name)),
       m_NetworkChannelHelper(std::move(helper)) {}
 
 Channel::~NetworkChannel() {

@@ -140,7 +140,7 @@ class NetworkManager::NetworkChannel final
   std::pair<bool, bool> HookPresence() const;
 
   const std::string m_Name;
-  const std::shared_ptr<const std::string> m_traceName;
+  const std::string* const m_traceName;
   std::shared_ptr<INetworkChannelHelper> m_NetworkChannelHelper;
   std::atomic<Network::NetworkType> m_NetworkType{Network::NetworkType::Unknown};
   std::atomic<bool> m_ResetHeartBeatElapseSecondsWhenReceivePacket{false};
