@@ -20,8 +20,8 @@ struct NetTraceLine {
   enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket };
 
   Kind kind = Kind::Text;
-  const std::string* name = nullptr;        // the channel's (NetLogStore::Name), written first
-  std::string text;                         // Text: the rest of the line
+  const std::string* name = nullptr;  // the channel's (NetLogStore::Name), written first
+  std::string text;                   // Text: the rest of the line
   // ProcessPacketHeader: the game header's fields by value (size, magic, type, id, error, two
   // params), or else the header's own text in `text`.
   std::array<uint32_t, 7> header{};
