@@ -170,8 +170,10 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     l.length = static_cast<int64_t>(bytes.size());
     l.customErrorHook = m_customHook;
     auto& packet = m_c->packet;
+    // Both share the block's count; moving the last one in spares an increment and a decrement.
+    IPacketBody* body = &message->body;
     packet->SetPacketHeader(std::shared_ptr<IPacketHeader>(message, &message->header));
-    packet->SetPacketBody(std::shared_ptr<IPacketBody>(message, &message->body));
+    packet->SetPacketBody(std::shared_ptr<IPacketBody>(std::move(message), body));
     pending.push_back(std::move(packet));
     packet = std::make_shared<Packet>();
     return true;
