@@ -6,6 +6,8 @@
 namespace KVL::Network {
 
 std::shared_ptr<PacketHeader> PacketHeader::Decode(std::span<const uint8_t> bytes) {
+  if (bytes.size() < static_cast<size_t>(kLength))
+    throw std::out_of_range("Unable to read beyond the end of the stream.");
   auto h = std::make_shared<PacketHeader>();
   DecodeInto(bytes, *h);
   return h;
