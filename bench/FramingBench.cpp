@@ -91,6 +91,8 @@ class Helper : public QN::INetworkChannelHelper {
   void Shutdown() override {}
   bool SendHeartBeat() override { return true; }
   std::vector<uint8_t> Serialize(const std::any&) override { return {}; }
+  // As the game's own helpers: the channel decodes in place of the two functions below.
+  bool GameWireFormat() const override { return true; }
   std::shared_ptr<QN::IPacketHeader> DeserializePacketHeader(std::span<const uint8_t> s,
                                                              std::any&) override {
     return KVL::Network::PacketHeader::Decode(s);

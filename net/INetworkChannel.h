@@ -41,6 +41,10 @@ class INetworkChannelHelper {
                                                                  std::any& customErrorData) = 0;
   virtual std::shared_ptr<IPacketBody> DeserializePacket(std::span<const uint8_t> source,
                                                          std::any& customErrorData) = 0;
+  // True when headers are the game's own, exactly as PacketHeader::Decode reads them, bodies are
+  // plain copies of their bytes and neither step gives custom error data: the channel then
+  // decodes them itself, a message's header and body in one allocation.
+  virtual bool GameWireFormat() const { return false; }
 };
 
 class INetworkChannel {

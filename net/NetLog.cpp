@@ -5,6 +5,7 @@
 #include "net/PacketHeader.h"
 
 #include <ctime>
+#include <set>
 #include <stdexcept>
 
 using KVL::Network::NetworkLog;
@@ -49,9 +50,9 @@ void NetLogStore::Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf
   }
 }
 
-NetTraceLine NetTraceLine::Of(std::shared_ptr<const std::string> name, std::string text) {
+NetTraceLine NetTraceLine::Of(const std::string* name, std::string text) {
   NetTraceLine l;
-  l.name = std::move(name);
+  l.name = name;
   l.text = std::move(text);
   return l;
 }
@@ -85,6 +86,13 @@ std::string NetTraceLine::Format() const {
 
 size_t NetTraceLine::Bytes() const {
   return text.size() + 64;
+}
+
+const std::string* NetLogStore::Name(const std::string& name) {
+  static std::mutex lock;
+  static auto* names = new std::set<std::string>();  // outlives every trace line
+  std::lock_guard guard(lock);
+  return &*names->insert(name).first;
 }
 
 void NetLogStore::Log(std::string s) {

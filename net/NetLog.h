@@ -20,8 +20,8 @@ struct NetTraceLine {
   enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket };
 
   Kind kind = Kind::Text;
-  std::shared_ptr<const std::string> name;  // the channel's, written before the rest
-  std::string text;                         // Text: the rest of the line
+  const std::string* name = nullptr;  // the channel's (NetLogStore::Name), written first
+  std::string text;                   // Text: the rest of the line
   // ProcessPacketHeader: the game header's fields by value (size, magic, type, id, error, two
   // params), or else the header's own text in `text`.
   std::array<uint32_t, 7> header{};
@@ -31,7 +31,7 @@ struct NetTraceLine {
   bool customErrorHook = false;
   bool customErrorData = false;
 
-  static NetTraceLine Of(std::shared_ptr<const std::string> name, std::string text);
+  static NetTraceLine Of(const std::string* name, std::string text);
   std::string Format() const;
   size_t Bytes() const;
 };
@@ -53,6 +53,11 @@ class NetLogStore {
 
   // Text entries kept after the first one, at most.
   static constexpr size_t kKeptLines = kMaxEntries - 1;
+
+  // A lasting copy of a channel name for its trace lines. Names are kept for the process's
+  // life, once each: lines outlive their channel, and copying a plain pointer costs the socket
+  // thread nothing per line.
+  static const std::string* Name(const std::string& name);
 
   void Log(std::string s);
   // Appends the lines of one step of work under one lock, with one time; empties `lines`.

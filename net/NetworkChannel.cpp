@@ -26,7 +26,7 @@ std::shared_ptr<Channel> Channel::Create(std::string name,
 
 Channel::NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper)
     : m_Name(std::move(name)),
-      m_traceName(std::make_shared<const std::string>(m_Name)),
+      m_traceName(NetLogStore::Name(m_Name)),
       m_NetworkChannelHelper(std::move(helper)) {}
 
 Channel::~NetworkChannel() {
@@ -215,6 +215,7 @@ void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userD
       m_queuedBytes = 0;
       m_pausedReceive.reset();
       m_closeAfterDrain.reset();
+      m_closePending = false;
       m_Socket = c;
       m_Active = false;
     }
@@ -262,6 +263,7 @@ bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
     m_queuedBytes = 0;
     m_pausedReceive.reset();
     m_closeAfterDrain.reset();
+    m_closePending = false;
     m_Active = false;
   }
   closing->socket->Close();  // shuts down both ways; failures are ignored
@@ -386,6 +388,7 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
 
   // Only the packets queued when the drain starts: a flooding peer cannot keep the main thread
   // in here, and a handler that closes or reconnects stops delivery of the old socket's rest.
+  bool drained = false;
   if (m_queued.load() > 0) {
     std::vector<std::shared_ptr<Packet>> batch;
     uint64_t generation;
@@ -417,12 +420,18 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     // The socket thread releases the batch at its next completion; one batch is held at most.
     std::lock_guard lock(m_queueLock);
     if (m_drained.empty()) m_drained.swap(batch);
-  }
-  std::shared_ptr<Connection> closed;
-  {
-    std::lock_guard lock(m_queueLock);
     m_draining = false;
-    if (m_closeAfterDrain && m_queue.empty()) closed = std::move(m_closeAfterDrain);
+    drained = true;
+  }
+  // An idle frame takes no lock: the socket thread is not slowed by a main thread that polls.
+  std::shared_ptr<Connection> closed;
+  if (drained || m_closePending.load()) {
+    std::lock_guard lock(m_queueLock);
+    m_draining = false;  // also after a handler threw out of the last drain
+    if (m_closeAfterDrain && m_queue.empty()) {
+      closed = std::move(m_closeAfterDrain);
+      m_closePending = false;
+    }
   }
   if (closed && CloseIf(closed))
     RaiseError(NetworkErrorCode::ReceiveError, "Connection closed by the peer");
@@ -458,6 +467,7 @@ void Channel::Shutdown() {
     m_queuedBytes = 0;
     m_pausedReceive.reset();
     m_closeAfterDrain.reset();
+    m_closePending = false;
   }
   m_handlers.clear();
   if (m_NetworkChannelHelper) m_NetworkChannelHelper->Shutdown();

@@ -140,7 +140,7 @@ class NetworkManager::NetworkChannel final
   std::pair<bool, bool> HookPresence() const;
 
   const std::string m_Name;
-  const std::shared_ptr<const std::string> m_traceName;
+  const std::string* const m_traceName;
   std::shared_ptr<INetworkChannelHelper> m_NetworkChannelHelper;
   std::atomic<Network::NetworkType> m_NetworkType{Network::NetworkType::Unknown};
   std::atomic<bool> m_ResetHeartBeatElapseSecondsWhenReceivePacket{false};
@@ -170,6 +170,7 @@ class NetworkManager::NetworkChannel final
   std::shared_ptr<Connection> m_pausedReceive;  // under m_queueLock; resumed by Update
   // A peer that closed with whole packets still queued; Update closes it once they are out.
   std::shared_ptr<Connection> m_closeAfterDrain;  // under m_queueLock
+  std::atomic<bool> m_closePending{false};        // m_closeAfterDrain is set; written under lock
   bool m_draining = false;  // under m_queueLock: Update is handing out a batch
   std::map<int, std::shared_ptr<IPacketHandler>> m_handlers;  // main thread only
 

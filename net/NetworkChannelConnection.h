@@ -7,6 +7,7 @@
 #include "net/NetLog.h"
 #include "net/NetworkChannel.h"
 #include "net/PacketFramer.h"
+#include "net/PacketHeader.h"
 
 #include <any>
 #include <memory>
@@ -21,6 +22,8 @@ struct NetworkManager::NetworkChannel::Connection {
   // Touched only by the single outstanding receive.
   PacketFramer framer;
   std::shared_ptr<Packet> packet = std::make_shared<Packet>();
+  // A game-format header decoded by the channel itself, until its body comes.
+  KVL::Network::PacketHeader header;
   std::any userData;
   uint64_t generation = 0;
   // Trace lines of the completion in progress, appended to the trace when it ends.

@@ -25,10 +25,12 @@ class NetworkChannelHelperBase : public QuarnFramework::Network::INetworkChannel
   void Shutdown() override {}
   // Returns 256 zero bytes; the system's own sending never uses it.
   std::vector<uint8_t> Serialize(const std::any& packet) override;
+  // Final: the channel may decode in their place (GameWireFormat).
   std::shared_ptr<QuarnFramework::Network::IPacketHeader> DeserializePacketHeader(
-      std::span<const uint8_t> source, std::any& customErrorData) override;
+      std::span<const uint8_t> source, std::any& customErrorData) final;
   std::shared_ptr<QuarnFramework::Network::IPacketBody> DeserializePacket(
-      std::span<const uint8_t> source, std::any& customErrorData) override;
+      std::span<const uint8_t> source, std::any& customErrorData) final;
+  bool GameWireFormat() const final { return true; }
 
   // Closes the channel's socket; no notice follows.
   void Close();

@@ -4,9 +4,12 @@
 #include "net/NetLog.h"
 #include "net/NetworkChannel.h"
 #include "net/NetworkChannelConnection.h"
+#include "net/PacketBody.h"
 #include "net/PacketHeader.h"
 
+#include <cstring>
 #include <exception>
+#include <new>
 
 namespace QuarnFramework::Network {
 
@@ -16,6 +19,46 @@ using Kind = NetTraceLine::Kind;
 namespace {
 const char* HookText(bool set) {
   return set ? "set" : "null";
+}
+
+using KVL::Network::PacketBody;
+using KVL::Network::PacketHeader;
+
+// Hands out one block of sizeof(T) plus `extra` bytes and says where the extra bytes begin.
+template <class T>
+struct TailAllocator {
+  using value_type = T;
+  TailAllocator(size_t e, uint8_t** t) : extra(e), tail(t) {}
+  template <class U>
+  explicit TailAllocator(const TailAllocator<U>& o) : extra(o.extra), tail(o.tail) {}
+  T* allocate(size_t n) {
+    auto* p = static_cast<uint8_t*>(::operator new(n * sizeof(T) + extra));
+    *tail = p + n * sizeof(T);
+    return reinterpret_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
+  template <class U>
+  bool operator==(const TailAllocator<U>& o) const {
+    return extra == o.extra && tail == o.tail;
+  }
+  size_t extra;
+  uint8_t** tail;
+};
+
+// The header and body of one received game-format message, and the body's bytes after them.
+struct Message {
+  Message(const PacketHeader& h, uint8_t* const* tail, std::span<const uint8_t> bytes)
+      : header(h), body(PacketBody::View({*tail, bytes.size()})) {
+    if (!bytes.empty()) std::memcpy(*tail, bytes.data(), bytes.size());
+  }
+  PacketHeader header;
+  PacketBody body;
+};
+
+std::shared_ptr<Message> MakeMessage(const PacketHeader& h, std::span<const uint8_t> bytes) {
+  uint8_t* tail = nullptr;
+  return std::allocate_shared<Message>(TailAllocator<Message>(bytes.size(), &tail), h, &tail,
+                                       bytes);
 }
 }  // namespace
 
@@ -28,11 +71,13 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     auto [error, custom] = ch.HookPresence();
     m_errorHook = error;
     m_customHook = custom;
+    m_game = ch.m_NetworkChannelHelper->GameWireFormat();
   }
 
   bool OnHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) override {
     Line(Kind::Parse).length = 0;
     try {
+      if (m_game) return GameHeader(bytes, bodyLength);
       std::any custom;
       auto header = m_ch.m_NetworkChannelHelper->DeserializePacketHeader(bytes, custom);
       auto& l = Line(Kind::ProcessPacketHeader);
@@ -73,6 +118,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     Line(Kind::Parse).length = 1;
     try {
       ++bodies;
+      if (m_game) return GameBody(bytes);
       std::any custom;
       auto body = m_ch.m_NetworkChannelHelper->DeserializePacket(bytes, custom);
       auto& l = Line(Kind::ProcessPacket);
@@ -97,6 +143,42 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     }
   }
 
+  // The same steps for the game's own format, decoded here without the helper's allocations.
+  bool GameHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) {
+    auto& h = m_c->header;
+    PacketHeader::DecodeInto(bytes, h);
+    auto& l = Line(Kind::ProcessPacketHeader);
+    l.decoded = true;
+    l.headerFields = h.TraceFields(l.header);
+    l.length = static_cast<int64_t>(bytes.size());
+    l.customErrorHook = m_customHook;
+    auto& packet = m_c->packet;
+    packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+    bodyLength = h.PacketLength();
+    if (bodyLength <= 0) {
+      packet->SetPacketHeader(std::make_shared<PacketHeader>(h));
+      packet->SetPacketBody(nullptr);
+      pending.push_back(std::move(packet));
+      packet = std::make_shared<Packet>();
+    }
+    return true;
+  }
+  bool GameBody(std::span<const uint8_t> bytes) {
+    auto message = MakeMessage(m_c->header, bytes);
+    auto& l = Line(Kind::ProcessPacket);
+    l.decoded = true;
+    l.length = static_cast<int64_t>(bytes.size());
+    l.customErrorHook = m_customHook;
+    auto& packet = m_c->packet;
+    // Both share the block's count; moving the last one in spares an increment and a decrement.
+    IPacketBody* body = &message->body;
+    packet->SetPacketHeader(std::shared_ptr<IPacketHeader>(message, &message->header));
+    packet->SetPacketBody(std::shared_ptr<IPacketBody>(std::move(message), body));
+    pending.push_back(std::move(packet));
+    packet = std::make_shared<Packet>();
+    return true;
+  }
+
   NetTraceLine& Line(Kind kind) {
     NetLogStore::TrimBatch(m_c->trace);
     auto& l = m_c->trace.emplace_back();
@@ -114,6 +196,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   std::vector<std::shared_ptr<Packet>>& pending;
   int bodies = 0;
   bool m_errorHook = false, m_customHook = false;
+  bool m_game = false;
 
  private:
   Channel& m_ch;
@@ -157,6 +240,7 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
       std::lock_guard lock(m_queueLock);
       if ((!m_queue.empty() || m_draining) && m_queueGeneration.load() == c->generation) {
         m_closeAfterDrain = c;
+        m_closePending = true;
         return false;
       }
     }

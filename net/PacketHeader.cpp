@@ -6,6 +6,14 @@
 namespace KVL::Network {
 
 std::shared_ptr<PacketHeader> PacketHeader::Decode(std::span<const uint8_t> bytes) {
+  if (bytes.size() < static_cast<size_t>(kLength))
+    throw std::out_of_range("Unable to read beyond the end of the stream.");
+  auto h = std::make_shared<PacketHeader>();
+  DecodeInto(bytes, *h);
+  return h;
+}
+
+void PacketHeader::DecodeInto(std::span<const uint8_t> bytes, PacketHeader& h) {
   // Decoded in place: this runs once per received message on the socket thread.
   if (bytes.size() < static_cast<size_t>(kLength))
     throw std::out_of_range("Unable to read beyond the end of the stream.");
@@ -14,16 +22,14 @@ std::shared_ptr<PacketHeader> PacketHeader::Decode(std::span<const uint8_t> byte
     for (size_t i = 0; i < width; ++i) v |= uint32_t(bytes[at + i]) << (8 * i);
     return v;
   };
-  auto h = std::make_shared<PacketHeader>();
-  h->m_MsgSize = le(0, 4);
-  h->m_MsgMagic = le(4, 4);
-  h->m_MsgType = static_cast<uint16_t>(le(8, 2));
-  h->m_MsgID = static_cast<uint16_t>(le(10, 2));
-  h->m_MsgError = le(12, 4);
-  h->m_MsgParams1 = le(16, 4);
-  h->m_MsgParams2 = le(20, 4);
-  h->m_PacketLength = static_cast<int>(h->m_MsgSize - static_cast<uint32_t>(kLength));
-  return h;
+  h.m_MsgSize = le(0, 4);
+  h.m_MsgMagic = le(4, 4);
+  h.m_MsgType = static_cast<uint16_t>(le(8, 2));
+  h.m_MsgID = static_cast<uint16_t>(le(10, 2));
+  h.m_MsgError = le(12, 4);
+  h.m_MsgParams1 = le(16, 4);
+  h.m_MsgParams2 = le(20, 4);
+  h.m_PacketLength = static_cast<int>(h.m_MsgSize - static_cast<uint32_t>(kLength));
 }
 
 std::string PacketHeader::Describe(uint32_t msgSize, uint32_t msgID, uint32_t msgType,

@@ -17,6 +17,8 @@ class PacketHeader : public QuarnFramework::Network::IPacketHeader {
   // Reads the seven fields from the first 24 bytes; none is validated. Throws
   // std::out_of_range when fewer bytes are given.
   static std::shared_ptr<PacketHeader> Decode(std::span<const uint8_t> bytes);
+  // The same into an existing header.
+  static void DecodeInto(std::span<const uint8_t> bytes, PacketHeader& h);
 
   uint32_t MsgSize() const { return m_MsgSize; }
   void SetMsgSize(uint32_t v) { m_MsgSize = v; }

@@ -54,7 +54,7 @@ inline std::any StoredValue(host::lua::Any v) {
 
 // A byte string of an array the member holds; a missing array is the null-object failure, an
 // empty one the empty string.
-inline std::string ByteString(const std::vector<uint8_t>& bytes, bool present, const char* what) {
+inline std::string ByteString(std::span<const uint8_t> bytes, bool present, const char* what) {
   if (!present) throw host::lua::ScriptError(std::string(what) + " holds no bytes");
   return std::string(bytes.begin(), bytes.end());
 }

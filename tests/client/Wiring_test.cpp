@@ -63,7 +63,8 @@ TEST_F(ServiceWiring, GameScriptsHearTheConnectAndReceiveTheServersPacket) {
   EXPECT_EQ(header->MsgID(), 7);
   auto body = std::dynamic_pointer_cast<KVL::Network::PacketBody>(packet->PacketBody());
   ASSERT_TRUE(body);
-  EXPECT_EQ(body->Buffer(), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(std::vector<uint8_t>(body->Buffer().begin(), body->Buffer().end()),
+            (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_TRUE(game->SendHeartBeat());
 }
 

@@ -35,6 +35,8 @@ class TestHelper : public QuarnFramework::Network::INetworkChannelHelper {
     return heartBeatResult;
   }
   std::vector<uint8_t> Serialize(const std::any&) override { return std::vector<uint8_t>(4, 1); }
+  // When set, the channel decodes the game format itself and the two functions below go unused.
+  bool GameWireFormat() const override { return gameWireFormat; }
   std::shared_ptr<IPacketHeader> DeserializePacketHeader(std::span<const uint8_t> source,
                                                          std::any&) override {
     if (nullHeader) return nullptr;
@@ -47,7 +49,7 @@ class TestHelper : public QuarnFramework::Network::INetworkChannelHelper {
   }
 
   std::atomic<int> initialized{0}, heartBeats{0};
-  std::atomic<bool> heartBeatResult{true}, nullHeader{false};
+  std::atomic<bool> heartBeatResult{true}, nullHeader{false}, gameWireFormat{false};
 };
 
 struct Delivered {
@@ -64,10 +66,13 @@ class RecordingHandler : public QuarnFramework::Network::IPacketHandler {
     auto h = std::static_pointer_cast<KVL::Network::PacketHeader>(p->PacketHeader());
     auto b = std::static_pointer_cast<KVL::Network::PacketBody>(p->PacketBody());
     packets.push_back(
-        {h->MsgID(), h->PacketLength(), b != nullptr, b ? b->Buffer() : kvltest::Bytes{}});
+        {h->MsgID(), h->PacketLength(), b != nullptr,
+         b ? kvltest::Bytes(b->Buffer().begin(), b->Buffer().end()) : kvltest::Bytes{}});
+    last = p;
     if (onHandle) onHandle();
   }
   std::vector<Delivered> packets;  // main thread only
+  std::shared_ptr<Packet> last;
   std::function<void()> onHandle;
 };
 

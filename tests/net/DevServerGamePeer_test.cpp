@@ -54,7 +54,7 @@ class DevGamePeer : public ::testing::Test {
       auto packet = std::get<std::shared_ptr<QuarnFramework::Network::Packet>>(c.args.at(0));
       auto h = std::static_pointer_cast<KVL::Network::PacketHeader>(packet->PacketHeader());
       auto b = std::static_pointer_cast<KVL::Network::PacketBody>(packet->PacketBody());
-      const auto& bytes = b ? b->Buffer() : std::vector<uint8_t>{};
+      auto bytes = b ? b->Buffer() : std::span<const uint8_t>{};
       out.push_back({h->MsgID(), h->MsgError(), std::string(bytes.begin(), bytes.end())});
     }
     return out;

@@ -138,7 +138,7 @@ TEST_F(Helpers, ConnectNoticeReachesTheScriptsBeforeThatFramesMessages) {
   auto packet = std::get<std::shared_ptr<QuarnFramework::Network::Packet>>(calls[1].args[0]);
   EXPECT_EQ(packet->Id(), GameNetworkChannelHelper::ChannelId);
   auto body = std::static_pointer_cast<KVL::Network::PacketBody>(packet->PacketBody());
-  EXPECT_EQ(body->Buffer(), (Bytes{1, 2}));
+  EXPECT_EQ(Bytes(body->Buffer().begin(), body->Buffer().end()), (Bytes{1, 2}));
   game->Close();
 }
 

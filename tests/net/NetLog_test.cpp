@@ -57,7 +57,7 @@ TEST(NetLog, ABatchKeepsWhatLineByLineAppendsWouldKeep) {
     size_t batch;
     size_t textCap;
   };
-  const auto name = std::make_shared<const std::string>("ch");
+  const auto* name = NetLogStore::Name("ch");
   for (Row r :
        {Row{0, 1, 1u << 20}, Row{0, 999, 1u << 20}, Row{0, 1000, 1u << 20}, Row{0, 2500, 1u << 20},
         Row{3, 4100, 1u << 20}, Row{1200, 1999, 1u << 20}, Row{0, 2500, 20000}, Row{5, 3000, 50}}) {

@@ -21,9 +21,30 @@ Bytes Pattern(size_t n, uint8_t seed) {
 }
 }  // namespace
 
-using NetworkChannel = ChannelFixture;
+// Every case on both decoding paths: through the helper's functions, and the game format that
+// the channel decodes itself.
+class NetworkChannel : public ChannelFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ChannelFixture::SetUp();
+    helper->gameWireFormat = GetParam();
+  }
+  // The channel's per-message trace lines, oldest first, without their times.
+  static std::vector<std::string> MessageTrace() {
+    std::vector<std::string> out;
+    for (const auto& l : NetLog::Store().logs()) {
+      auto text = l.substr(l.find('#') + 1);
+      text.pop_back();  // the closing '$'
+      if (text.rfind("Game#Parse", 0) == 0 || text.rfind("Game#ProcessPacket", 0) == 0)
+        out.push_back(text);
+    }
+    return out;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Decoding, NetworkChannel, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InPlace" : "ByHelper"; });
 
-TEST_F(NetworkChannel, ConnectRunsInitializeOnceAndRaisesConnected) {
+TEST_P(NetworkChannel, ConnectRunsInitializeOnceAndRaisesConnected) {
   EXPECT_EQ(helper->initialized.load(), 1);
   EXPECT_FALSE(channel->Connected());
   auto peer = ConnectTo(server);
@@ -34,7 +55,7 @@ TEST_F(NetworkChannel, ConnectRunsInitializeOnceAndRaisesConnected) {
   EXPECT_EQ(channel->RemoteIPAddress().ToString(), "127.0.0.1");
 }
 
-TEST_F(NetworkChannel, MessagesSplitAtEveryOffsetArriveWhole) {
+TEST_P(NetworkChannel, MessagesSplitAtEveryOffsetArriveWhole) {
   auto peer = ConnectTo(server);
   Bytes two = Concat({Frame(1, Pattern(9, 1)), Frame(2, Pattern(3, 2))});
   size_t expected = 0;
@@ -48,7 +69,7 @@ TEST_F(NetworkChannel, MessagesSplitAtEveryOffsetArriveWhole) {
   EXPECT_EQ(CountOf("error"), 0u);
 }
 
-TEST_F(NetworkChannel, SeveralMessagesInOneWriteKeepTheirOrder) {
+TEST_P(NetworkChannel, SeveralMessagesInOneWriteKeepTheirOrder) {
   auto peer = ConnectTo(server);
   std::vector<Bytes> frames;
   for (int i = 0; i < 50; ++i) frames.push_back(Frame(static_cast<uint16_t>(i), Pattern(i + 1, i)));
@@ -62,7 +83,7 @@ TEST_F(NetworkChannel, SeveralMessagesInOneWriteKeepTheirOrder) {
   EXPECT_EQ(handler->packets[50].body, Pattern(200000, 3));
 }
 
-TEST_F(NetworkChannel, HeaderOnlyMessagesAreDeliveredWithoutABody) {
+TEST_P(NetworkChannel, HeaderOnlyMessagesAreDeliveredWithoutABody) {
   auto peer = ConnectTo(server);
   ASSERT_TRUE(peer->Write(Concat({RawHeader(24, 1), RawHeader(10, 2), Frame(3, {0xAA})})));
   ASSERT_TRUE(PumpUntilDelivered(3));
@@ -73,7 +94,7 @@ TEST_F(NetworkChannel, HeaderOnlyMessagesAreDeliveredWithoutABody) {
   EXPECT_EQ(handler->packets[2].body, Bytes{0xAA});
 }
 
-TEST_F(NetworkChannel, OversizeHeaderClosesWithAReceiveError) {
+TEST_P(NetworkChannel, OversizeHeaderClosesWithAReceiveError) {
   channel->SetMaxPacketLength(1000);
   auto peer = ConnectTo(server);
   ASSERT_TRUE(peer->Write(Concat({Frame(1, {1}), RawHeader(0x7FFFFFFF, 2)})));
@@ -85,7 +106,7 @@ TEST_F(NetworkChannel, OversizeHeaderClosesWithAReceiveError) {
   EXPECT_TRUE(peer->WaitPeerClosed());
 }
 
-TEST_F(NetworkChannel, PacketsBeforeThePeersCloseAreDeliveredThenTheCloseIsReported) {
+TEST_P(NetworkChannel, PacketsBeforeThePeersCloseAreDeliveredThenTheCloseIsReported) {
   auto peer = ConnectTo(server);
   ASSERT_TRUE(peer->Write(Concat({Frame(1, {1}), Frame(2, {2, 2})})));
   peer->Close();
@@ -101,7 +122,7 @@ TEST_F(NetworkChannel, PacketsBeforeThePeersCloseAreDeliveredThenTheCloseIsRepor
   EXPECT_FALSE(channel->Connected());
 }
 
-TEST_F(NetworkChannel, PeerClosingMidBodyIsReportedAndLeavesNoSocket) {
+TEST_P(NetworkChannel, PeerClosingMidBodyIsReportedAndLeavesNoSocket) {
   auto peer = ConnectTo(server);
   Bytes frame = Frame(1, Pattern(100, 1));
   ASSERT_TRUE(peer->Write(Bytes(frame.begin(), frame.begin() + 60)));
@@ -119,7 +140,7 @@ TEST_F(NetworkChannel, PeerClosingMidBodyIsReportedAndLeavesNoSocket) {
   EXPECT_EQ(Notices().back().message, "You must connect first");
 }
 
-TEST_F(NetworkChannel, HeartBeatCountsUnscaledTimeAndMisses) {
+TEST_P(NetworkChannel, HeartBeatCountsUnscaledTimeAndMisses) {
   channel->SetHeartBeatInterval(60);
   channel->SetResetHeartBeatElapseSecondsWhenReceivePacket(false);
   auto peer = ConnectTo(server);
@@ -155,14 +176,14 @@ TEST_F(NetworkChannel, HeartBeatCountsUnscaledTimeAndMisses) {
   EXPECT_EQ(CountOf("miss"), misses);
 }
 
-TEST_F(NetworkChannel, ZeroIntervalNeverAsksForAHeartBeat) {
+TEST_P(NetworkChannel, ZeroIntervalNeverAsksForAHeartBeat) {
   channel->SetHeartBeatInterval(0);
   auto peer = ConnectTo(server);
   for (int i = 0; i < 10; ++i) channel->Update(1, 1000);
   EXPECT_EQ(helper->heartBeats.load(), 0);
 }
 
-TEST_F(NetworkChannel, ReconnectLeavesTheOldSocketsBytesBehind) {
+TEST_P(NetworkChannel, ReconnectLeavesTheOldSocketsBytesBehind) {
   auto oldPeer = ConnectTo(server);
   // Queued but not yet delivered when the new connect comes: dropped.
   ASSERT_TRUE(oldPeer->Write(Frame(1, {1})));
@@ -180,7 +201,7 @@ TEST_F(NetworkChannel, ReconnectLeavesTheOldSocketsBytesBehind) {
   EXPECT_EQ(handler->packets[0].msgId, 3);
 }
 
-TEST_F(NetworkChannel, ReconnectWhileABodyIsHalfReceived) {
+TEST_P(NetworkChannel, ReconnectWhileABodyIsHalfReceived) {
   auto oldPeer = ConnectTo(server);
   Bytes big = Frame(1, Pattern(100000, 1));
   ASSERT_TRUE(oldPeer->Write(Bytes(big.begin(), big.begin() + 50000)));
@@ -193,7 +214,7 @@ TEST_F(NetworkChannel, ReconnectWhileABodyIsHalfReceived) {
   EXPECT_EQ(handler->packets[0].body, Pattern(10, 2));
 }
 
-TEST_F(NetworkChannel, CloseFromTheSocketThreadWhileTheMainThreadSends) {
+TEST_P(NetworkChannel, CloseFromTheSocketThreadWhileTheMainThreadSends) {
   for (int round = 0; round < 20; ++round) {
     auto peer = ConnectTo(server);
     std::atomic<bool> stop{false};
@@ -220,7 +241,7 @@ TEST_F(NetworkChannel, CloseFromTheSocketThreadWhileTheMainThreadSends) {
   }
 }
 
-TEST_F(NetworkChannel, ConnectErrorIsReportedAsANotice) {
+TEST_P(NetworkChannel, ConnectErrorIsReportedAsANotice) {
   uint16_t port;
   {
     ScriptedTcpServer gone;
@@ -232,7 +253,8 @@ TEST_F(NetworkChannel, ConnectErrorIsReportedAsANotice) {
   EXPECT_FALSE(channel->Active());
 }
 
-TEST_F(NetworkChannel, DecodeFailureStallsTheChannelAndCloseDiscardsItsPackets) {
+TEST_P(NetworkChannel, DecodeFailureStallsTheChannelAndCloseDiscardsItsPackets) {
+  if (GetParam()) GTEST_SKIP() << "a header the channel decodes itself is never null";
   auto peer = ConnectTo(server);
   ASSERT_TRUE(peer->Write(Frame(1, {1})));
   ASSERT_TRUE(WaitFor([&] { return channel->QueuedPacketCount() == 1; }));
@@ -249,7 +271,7 @@ TEST_F(NetworkChannel, DecodeFailureStallsTheChannelAndCloseDiscardsItsPackets) 
   EXPECT_EQ(channel->QueuedPacketCount(), 0u);
 }
 
-TEST_F(NetworkChannel, SendsGoOutWholeAndInOrder) {
+TEST_P(NetworkChannel, SendsGoOutWholeAndInOrder) {
   auto peer = ConnectTo(server);
   Bytes a = Frame(1, Pattern(30000, 1)), b = Frame(2, Pattern(5, 2));
   channel->Send(a);
@@ -261,7 +283,7 @@ TEST_F(NetworkChannel, SendsGoOutWholeAndInOrder) {
   EXPECT_THROW(channel->Send(std::span<const uint8_t>(b), 2, b.size()), std::out_of_range);
 }
 
-TEST_F(NetworkChannel, MisuseThrowsWithItsText) {
+TEST_P(NetworkChannel, MisuseThrowsWithItsText) {
   EXPECT_THROW(channel->RegisterHandler(nullptr), QuarnFramework::QuarnFrameworkException);
   try {
     channel->RegisterHandler(std::make_shared<RecordingHandler>());
@@ -285,7 +307,7 @@ TEST_F(NetworkChannel, MisuseThrowsWithItsText) {
   EXPECT_EQ(Notices().back().message, "Packet is  null");
 }
 
-TEST_F(NetworkChannel, DeliveryTakesOnlyWhatWasQueuedWhenTheFrameBegan) {
+TEST_P(NetworkChannel, DeliveryTakesOnlyWhatWasQueuedWhenTheFrameBegan) {
   auto peer = ConnectTo(server);
   ASSERT_TRUE(peer->Write(Concat({Frame(1, {1}), Frame(2, {2})})));
   ASSERT_TRUE(WaitFor([&] { return channel->QueuedPacketCount() == 2; }));
@@ -299,7 +321,7 @@ namespace {
 
 // A hook still running on the socket thread when its owner replaces the hooks: the owner may
 // free what the hook uses as soon as SetHooks returns, so it must not return before the hook.
-TEST_F(NetworkChannel, SetHooksWaitsForAHookRunningOnTheSocketThread) {
+TEST_P(NetworkChannel, SetHooksWaitsForAHookRunningOnTheSocketThread) {
   std::promise<void> entered, release;
   auto releasing = release.get_future().share();
   std::atomic<bool> hookDone{false};
@@ -328,7 +350,7 @@ TEST_F(NetworkChannel, SetHooksWaitsForAHookRunningOnTheSocketThread) {
 }
 
 // A hook replacing its own channel's hooks does not wait for itself.
-TEST_F(NetworkChannel, AHookMayReplaceItsOwnChannelsHooks) {
+TEST_P(NetworkChannel, AHookMayReplaceItsOwnChannelsHooks) {
   std::atomic<bool> replaced{false};
   Channel::Hooks hooks;
   auto self = channel;
@@ -350,7 +372,7 @@ namespace {
 // A peer sending far more than the queue may hold while the main thread runs no frame: the
 // channel stops reading at the bound, the rest waits in the socket buffers and at the peer,
 // and once frames run again every message arrives, in order.
-TEST_F(NetworkChannel, AFullQueueStopsReadingUntilTheMainThreadDrainsIt) {
+TEST_P(NetworkChannel, AFullQueueStopsReadingUntilTheMainThreadDrainsIt) {
   const size_t bound = 1u << 20;
   channel->SetMaxQueuedBytes(bound);
   auto peer = ConnectTo(server);
@@ -379,3 +401,63 @@ TEST_F(NetworkChannel, AFullQueueStopsReadingUntilTheMainThreadDrainsIt) {
 }
 
 }  // namespace
+
+TEST_P(NetworkChannel, EachMessageLeavesTheSameFourTraceLinesAndTheSameFields) {
+  auto peer = ConnectTo(server);
+  Bytes header = RawHeader(24, 6);
+  header[8] = 3;    // type
+  header[12] = 9;   // error
+  header[16] = 77;  // first param
+  ASSERT_TRUE(peer->Write(Concat({Frame(5, {1, 2, 3}), header, Frame(7, {})})));
+  ASSERT_TRUE(PumpUntilDelivered(2));
+  const std::string tail = "#NetworkChannelCustomError#null#customErrorData#null";
+  const std::vector<std::string> want = {
+      "Game#Parse#False",
+      "Game#ProcessPacketHeader#PacketHeader(MsgSize=27,MsgID=5,MsgType=0,MsgError=0)#Length#24" +
+          tail,
+      "Game#Parse#True",
+      "Game#ProcessPacket#PacketBody(3 bytes)#Length#3" + tail,
+      "Game#Parse#False",
+      "Game#ProcessPacketHeader#PacketHeader(MsgSize=24,MsgID=6,MsgType=3,MsgError=9)#Length#24" +
+          tail,
+      "Game#Parse#False",
+      "Game#ProcessPacketHeader#PacketHeader(MsgSize=24,MsgID=7,MsgType=0,MsgError=0)#Length#24" +
+          tail,
+  };
+  // The trace is process-wide and capped: the newest lines are this test's.
+  std::vector<std::string> got;
+  WaitFor([&] {
+    auto all = MessageTrace();
+    got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
+               all.end());
+    return got == want;
+  });
+  EXPECT_EQ(got, want);
+  ASSERT_TRUE(PumpUntilDelivered(3));
+  auto& p = handler->packets;
+  EXPECT_EQ(p[0].body, (Bytes{1, 2, 3}));
+  EXPECT_FALSE(p[1].hasBody);
+  EXPECT_EQ(p[1].msgId, 6);
+  EXPECT_EQ(p[2].length, 0);
+}
+
+TEST_P(NetworkChannel, APacketsHeaderAndBodyOutliveThePacket) {
+  auto peer = ConnectTo(server);
+  ASSERT_TRUE(peer->Write(Frame(4, Pattern(300, 4))));
+  ASSERT_TRUE(PumpUntilDelivered(1));
+  std::shared_ptr<IPacketHeader> header = handler->last->PacketHeader();
+  std::shared_ptr<IPacketBody> body = handler->last->PacketBody();
+  handler->last.reset();
+  channel->Close();
+  channel->Update(0, 0);
+  auto h = std::static_pointer_cast<KVL::Network::PacketHeader>(header);
+  auto b = std::static_pointer_cast<KVL::Network::PacketBody>(body);
+  EXPECT_EQ(h->MsgID(), 4);
+  EXPECT_EQ(h->PacketLength(), 300);
+  EXPECT_EQ(Bytes(b->Buffer().begin(), b->Buffer().end()), Pattern(300, 4));
+  // A copy owns its bytes; clearing the original leaves it whole.
+  KVL::Network::PacketBody copy(*b);
+  b->Clear();
+  EXPECT_FALSE(b->HasBuffer());
+  EXPECT_EQ(Bytes(copy.Buffer().begin(), copy.Buffer().end()), Pattern(300, 4));
+}
