@@ -2,11 +2,14 @@
 #include "host/content/ZipReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace host {
@@ -26,6 +29,23 @@ struct Fd {
     if (fd >= 0) ::close(fd);
   }
 };
+
+// Read and summed piece by piece: small enough to stay in the cache between the two.
+constexpr size_t kReadPiece = 256u << 10;
+
+// A large entry's storage is fresh memory that the first write faults in page by page; large
+// pages, where the system offers them, fault it in a few steps. Only a hint: errors are ignored.
+void PreferLargePages(char* data, size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kLarge = 2u << 20;
+  if (size < 2 * kLarge) return;
+  const auto begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+  const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kLarge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data, (void)size;
+#endif
+}
 
 std::string ZipErrorText(int code) {
   zip_error_t err;
@@ -248,18 +268,29 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
             std::to_string(maxBytes) + " allowed";
     return false;
   }
-  // The bytes straight from where they lie: one read into the caller's buffer.
+  // The bytes straight from where they lie into the caller's buffer, each piece summed while it
+  // is still in the cache instead of in a second pass over the whole entry.
   if (m_memory || m_fd >= 0)
     if (auto offset = StoredDataOffset(m_fd, entry, st.size)) {
-      out.resize(static_cast<size_t>(st.size));
-      if (!ReadAt(m_fd, *offset, out.data(), st.size)) {
-        out.clear();
-        error = "entry '" + entry + "' cannot be read";
-        return false;
+      const auto size = static_cast<size_t>(st.size);
+      out.clear();
+      out.reserve(size);
+      PreferLargePages(out.data(), size);
+      out.resize(size);
+      const bool check = (st.valid & ZIP_STAT_CRC) != 0;
+      uLong crc = crc32_z(0, nullptr, 0);
+      for (size_t done = 0; done < size;) {
+        const size_t piece = std::min(kReadPiece, size - done);
+        if (!ReadAt(m_fd, *offset + done, out.data() + done, piece)) {
+          out.clear();
+          error = "entry '" + entry + "' cannot be read";
+          return false;
+        }
+        if (check) crc = crc32_z(crc, reinterpret_cast<const Bytef*>(out.data() + done), piece);
+        done += piece;
       }
       // A damaged download must fail here as it does through libzip.
-      if ((st.valid & ZIP_STAT_CRC) &&
-          crc32_z(0, reinterpret_cast<const Bytef*>(out.data()), out.size()) != st.crc) {
+      if (check && crc != st.crc) {
         out.clear();
         error = "entry '" + entry + "' is corrupt: CRC error";
         return false;
