@@ -6,11 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "host/content/Crc32.h"
 
 namespace host {
 
@@ -278,7 +279,7 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
       PreferLargePages(out.data(), size);
       out.resize(size);
       const bool check = (st.valid & ZIP_STAT_CRC) != 0;
-      uLong crc = crc32_z(0, nullptr, 0);
+      uint32_t crc = 0;
       for (size_t done = 0; done < size;) {
         const size_t piece = std::min(kReadPiece, size - done);
         if (!ReadAt(m_fd, *offset + done, out.data() + done, piece)) {
@@ -286,7 +287,7 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
           error = "entry '" + entry + "' cannot be read";
           return false;
         }
-        if (check) crc = crc32_z(crc, reinterpret_cast<const Bytef*>(out.data() + done), piece);
+        if (check) crc = Crc32(crc, out.data() + done, piece);
         done += piece;
       }
       // A damaged download must fail here as it does through libzip.
