@@ -2,7 +2,6 @@
 #include "host/content/ZipReader.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -33,20 +32,6 @@ struct Fd {
 
 // Read and summed piece by piece: small enough to stay in the cache between the two.
 constexpr size_t kReadPiece = 256u << 10;
-
-// A large entry's storage is fresh memory that the first write faults in page by page; large
-// pages, where the system offers them, fault it in a few steps. Only a hint: errors are ignored.
-void PreferLargePages(char* data, size_t size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kLarge = 2u << 20;
-  if (size < 2 * kLarge) return;
-  const auto begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-  const auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kLarge - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)data, (void)size;
-#endif
-}
 
 std::string ZipErrorText(int code) {
   zip_error_t err;
@@ -275,8 +260,6 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
     if (auto offset = StoredDataOffset(m_fd, entry, st.size)) {
       const auto size = static_cast<size_t>(st.size);
       out.clear();
-      out.reserve(size);
-      PreferLargePages(out.data(), size);
       out.resize(size);
       const bool check = (st.valid & ZIP_STAT_CRC) != 0;
       uint32_t crc = 0;
