@@ -94,7 +94,7 @@ void Floor_BundleAssetLoad(benchmark::State& state) {
     ::munmap(fresh, kLargeBytes);
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLargeBytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeBytes));
 }
 BENCHMARK(Floor_BundleAssetLoad)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +107,7 @@ void Floor_BundleAssetLoadWarm(benchmark::State& state) {
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     benchmark::DoNotOptimize(bytes.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLargeBytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeBytes));
 }
 BENCHMARK(Floor_BundleAssetLoadWarm)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +125,7 @@ void ColdLoad(benchmark::State& state, const std::string& name) {
     abm.update();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLargeBytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeBytes));
   RL::start(2);
 }
 

@@ -10,13 +10,14 @@ namespace host::battlelib {
 
 struct MessageDef;
 
+// What a decode reads of a field lies together at its front; the type name only compiles.
 struct FieldDef {
   std::string name;
   int32_t tag = 0;
   int32_t type = 0;  // FieldType
   bool array = false;
-  std::string typeName;
   const MessageDef* message = nullptr;  // element type of a message-typed field
+  std::string typeName;
 };
 
 struct MessageDef {
