@@ -28,16 +28,37 @@ int32_t KeepNothing(zargs* a) {
   return a->buffsz;
 }
 
+// Keeps nothing either, but walks every element message too, as a record decoding the same bytes
+// must: the engine's whole share of the work.
+int32_t WalkNested(zargs* a) {
+  if (a->type == host::battlelib::kMessage && a->sttype && a->buff)
+    return cszdecode(a->sttype, a->buff, a->buffsz, &WalkNested, 0) < 0 ? -3 : a->buffsz;
+  return a->buffsz;
+}
+
+void* AttackType() {
+  void* Z = battle::report::serializer::instance().Z;
+  return Z ? cszquery(Z, "attack") : nullptr;
+}
+
 void Floor_AttackDecode(benchmark::State& state) {
   auto bytes = AttackOnSix();
-  void* st = battle::report::serializer::instance().Z
-                 ? cszquery(battle::report::serializer::instance().Z, "attack")
-                 : nullptr;
+  void* st = AttackType();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        cszdecode(st, bytes.data(), static_cast<int32_t>(bytes.size()), &WalkNested, 0));
+}
+BENCHMARK(Floor_AttackDecode);
+
+// The top-level fields only: the element messages are handed over but not walked.
+void Floor_AttackDecodeTopLevel(benchmark::State& state) {
+  auto bytes = AttackOnSix();
+  void* st = AttackType();
   for (auto _ : state)
     benchmark::DoNotOptimize(
         cszdecode(st, bytes.data(), static_cast<int32_t>(bytes.size()), &KeepNothing, 0));
 }
-BENCHMARK(Floor_AttackDecode);
+BENCHMARK(Floor_AttackDecodeTopLevel);
 
 void Ours_AttackDecode(benchmark::State& state) {
   auto bytes = AttackOnSix();

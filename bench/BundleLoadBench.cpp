@@ -1,6 +1,7 @@
 // Assets through the bundle loader: one large text asset against a plain read of its bytes, and
 // the per-asset cost of small loads from an open bundle.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,30 @@ ABM& FreshLoader() {
   return *abm;
 }
 
+// The plain read into memory fresh from the system, as a newly made asset's storage is: the
+// system's zeroing and page faults are paid here as they are by the loader.
 void Floor_BundleAssetLoad(benchmark::State& state) {
+  const auto& c = BenchContent();
+  for (auto _ : state) {
+    std::ifstream in(c.plainFile, std::ios::binary);
+    void* fresh =
+        ::mmap(nullptr, kLargeBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (fresh == MAP_FAILED) {
+      state.SkipWithError("no memory");
+      break;
+    }
+    in.read(static_cast<char*>(fresh), static_cast<std::streamsize>(kLargeBytes));
+    benchmark::DoNotOptimize(fresh);
+    state.PauseTiming();
+    ::munmap(fresh, kLargeBytes);
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeBytes));
+}
+BENCHMARK(Floor_BundleAssetLoad)->Unit(benchmark::kMillisecond);
+
+// The same read into a buffer the allocator hands back warm from the previous iteration.
+void Floor_BundleAssetLoadWarm(benchmark::State& state) {
   const auto& c = BenchContent();
   for (auto _ : state) {
     std::ifstream in(c.plainFile, std::ios::binary);
@@ -83,9 +107,9 @@ void Floor_BundleAssetLoad(benchmark::State& state) {
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     benchmark::DoNotOptimize(bytes.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLargeBytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeBytes));
 }
-BENCHMARK(Floor_BundleAssetLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor_BundleAssetLoadWarm)->Unit(benchmark::kMillisecond);
 
 // Cold: the bundle is opened, the entry read and the text asset made on every iteration.
 void ColdLoad(benchmark::State& state, const std::string& name) {
@@ -101,7 +125,7 @@ void ColdLoad(benchmark::State& state, const std::string& name) {
     abm.update();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kLargeBytes);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeBytes));
   RL::start(2);
 }
 

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "host/web/WebLog.h"
 #include "update/PatchMaker.h"
 #include "update/PathConst.h"
+#include "update/Sha1.h"
 #include "update/patcher.h"
 
 namespace {
@@ -67,7 +70,40 @@ PatchSet& ThePatch() {
   return set;
 }
 
+// The plain copy-and-hash of the same output: each new file read in 1 MiB blocks, hashed and
+// written to a new file of its own, as the patcher's staged files are.
 void Floor_PatchApply(benchmark::State& state) {
+  PatchSet& s = ThePatch();
+  fs::path copies = s.base / "copies";
+  std::vector<uint8_t> buf(1 << 20);
+  for (auto _ : state) {
+    // Fresh files, as the patcher stages into an emptied folder: replacing a file by truncation
+    // would add the file system's flush of the old one.
+    state.PauseTiming();
+    fs::remove_all(copies);
+    fs::create_directories(copies);
+    state.ResumeTiming();
+    for (int i = 0; i < 60; ++i) {
+      fs::path src = s.base / "new" / "bundle" / (std::to_string(i) + ".ab");
+      fs::path dst = copies / (std::to_string(i) + ".ab");
+      int in = ::open(src.c_str(), O_RDONLY),
+          out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      vdb::Sha1 hash;
+      for (ssize_t n; (n = ::read(in, buf.data(), buf.size())) > 0;) {
+        hash.Update(buf.data(), size_t(n));
+        if (::write(out, buf.data(), size_t(n)) != n) break;
+      }
+      benchmark::DoNotOptimize(hash.FinalHex());
+      ::close(in);
+      ::close(out);
+    }
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * s.outputBytes));
+}
+
+// The copy alone, of a source that stays in the cache: no hashing, no reading of the installed
+// files.
+void Floor_PatchApplyCopyOnly(benchmark::State& state) {
   PatchSet& s = ThePatch();
   fs::path src = s.out / "patch.dat", dst = s.base / "copy.bin";
   std::vector<char> buf(1 << 20);
@@ -109,6 +145,7 @@ void Ours_PatchApply(benchmark::State& state) {
 }
 
 BENCHMARK(Floor_PatchApply)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Floor_PatchApplyCopyOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Ours_PatchApply)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -24,6 +24,11 @@ class UnderWay {
  public:
   explicit UnderWay(wire* w) : m_key(++wire::oid) {
     auto& uds = wire::uds;
+    // Keys grow as calls nest, so the new one is normally past the last and needs no search.
+    if (uds.empty() || uds.back().first < m_key) {
+      uds.emplace_back(m_key, w);
+      return;
+    }
     auto it = Find(m_key);
     if (it != uds.end())
       it->second = w;
@@ -32,8 +37,13 @@ class UnderWay {
   }
   ~UnderWay() {
     --wire::oid;
+    auto& uds = wire::uds;
+    if (!uds.empty() && uds.back().first == m_key) {
+      uds.pop_back();
+      return;
+    }
     auto it = Find(m_key);
-    if (it != wire::uds.end()) wire::uds.erase(it);
+    if (it != uds.end()) uds.erase(it);
   }
   static std::vector<std::pair<intptr_t, wire*>>::iterator Find(intptr_t key) {
     auto& uds = wire::uds;

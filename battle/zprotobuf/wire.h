@@ -97,12 +97,13 @@ template <class R>
 int32_t wire::read_array(zdll::args& a, host::lua::Array<std::shared_ptr<R>>& v) {
   if (a.idx == 0) {
     if (a.len < 0 || a.len > kMaxArrayLength) return zdll::ERROR;
-    // The elements live in one block that each element's pointer shares: one allocation for
-    // the whole array instead of one per element.
-    auto block = std::make_shared<std::vector<R>>(static_cast<size_t>(a.len));
+    // The elements live in one block, counted with them, that each element's pointer shares:
+    // one allocation for the whole array instead of one per element.
+    const auto count = static_cast<size_t>(a.len);
+    auto block = std::make_shared<R[]>(count);
     std::vector<std::shared_ptr<R>> fresh;
-    fresh.reserve(block->size());
-    for (auto& e : *block) fresh.emplace_back(block, &e);
+    fresh.reserve(count);
+    for (size_t i = 0; i < count; ++i) fresh.emplace_back(block, &block[i]);
     v = host::lua::Array<std::shared_ptr<R>>::Of(std::move(fresh));
     if (a.len == 0) return 0;
   }

@@ -73,10 +73,20 @@ bool ResolveAll(MessageDef& m, const RecordSchema& schema, std::string* error) {
 
 }  // namespace
 
-const FieldDef* MessageDef::Field(int32_t tag) const {
-  for (auto& f : fields)
-    if (f.tag == tag) return &f;
-  return nullptr;
+void MessageDef::IndexFields() {
+  byTag.clear();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const int32_t tag = fields[i].tag;
+    if (tag < 0 || tag >= kIndexedTags) continue;
+    if (static_cast<size_t>(tag) >= byTag.size()) byTag.resize(static_cast<size_t>(tag) + 1, 0);
+    byTag[static_cast<size_t>(tag)] = static_cast<uint16_t>(i + 1);
+  }
+}
+
+const FieldDef* MessageDef::FieldBeyondIndex(int32_t tag) const {
+  auto it = std::lower_bound(fields.begin(), fields.end(), tag,
+                             [](const FieldDef& f, int32_t t) { return f.tag < t; });
+  return it != fields.end() && it->tag == tag ? &*it : nullptr;
 }
 
 const MessageDef* RecordSchema::Find(const std::string& name) const {
@@ -103,6 +113,7 @@ std::unique_ptr<RecordSchema> RecordSchema::Compile(const std::string& text, std
       if (stack.empty()) return fail("unbalanced }");
       std::sort(stack.back()->fields.begin(), stack.back()->fields.end(),
                 [](const FieldDef& a, const FieldDef& b) { return a.tag < b.tag; });
+      stack.back()->IndexFields();
       stack.pop_back();
       continue;
     }

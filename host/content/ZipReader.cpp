@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
-#include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#include "host/content/Crc32.h"
 
 namespace host {
 
@@ -26,6 +29,9 @@ struct Fd {
     if (fd >= 0) ::close(fd);
   }
 };
+
+// Read and summed piece by piece: small enough to stay in the cache between the two.
+constexpr size_t kReadPiece = 256u << 10;
 
 std::string ZipErrorText(int code) {
   zip_error_t err;
@@ -248,18 +254,27 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
             std::to_string(maxBytes) + " allowed";
     return false;
   }
-  // The bytes straight from where they lie: one read into the caller's buffer.
+  // The bytes straight from where they lie into the caller's buffer, each piece summed while it
+  // is still in the cache instead of in a second pass over the whole entry.
   if (m_memory || m_fd >= 0)
     if (auto offset = StoredDataOffset(m_fd, entry, st.size)) {
-      out.resize(static_cast<size_t>(st.size));
-      if (!ReadAt(m_fd, *offset, out.data(), st.size)) {
-        out.clear();
-        error = "entry '" + entry + "' cannot be read";
-        return false;
+      const auto size = static_cast<size_t>(st.size);
+      out.clear();
+      out.resize(size);
+      const bool check = (st.valid & ZIP_STAT_CRC) != 0;
+      uint32_t crc = 0;
+      for (size_t done = 0; done < size;) {
+        const size_t piece = std::min(kReadPiece, size - done);
+        if (!ReadAt(m_fd, *offset + done, out.data() + done, piece)) {
+          out.clear();
+          error = "entry '" + entry + "' cannot be read";
+          return false;
+        }
+        if (check) crc = Crc32(crc, out.data() + done, piece);
+        done += piece;
       }
       // A damaged download must fail here as it does through libzip.
-      if ((st.valid & ZIP_STAT_CRC) &&
-          crc32_z(0, reinterpret_cast<const Bytef*>(out.data()), out.size()) != st.crc) {
+      if (check && crc != st.crc) {
         out.clear();
         error = "entry '" + entry + "' is corrupt: CRC error";
         return false;

@@ -113,6 +113,21 @@ TEST_F(BattleLua, CodecFunctionsAnswerForTheObjectsOwnClass) {
   EXPECT_NE(Error("battle.report.attack.New():_serialize()"), "(no error)");
 }
 
+// Decoded elements share one block with their array: a script keeping one element after the
+// record and its array are gone still reads that element's own values.
+TEST_F(BattleLua, DecodedElementsOutliveTheirRecord) {
+  Results({
+      {"local a = battle.report.attack.New(); a.skill = 3001; local t = {}; "
+       "for i = 1, 5 do local c = battle.report.change.New(); c.hero = i; c.value = i / 2; "
+       "t[i] = c end; a.changes = t; local _, b = a:_serialize(nil); "
+       "local d = battle.report.attack.New(); local r = d:_parse(b, #b); "
+       "kept = d.changes[4]; local first = d.changes[1].hero; d = nil; collectgarbage(); "
+       "return r >= 0, first, kept.hero, kept.value",
+       "true,1,4,2"},
+      {"collectgarbage(); return kept.hero, kept:_name()", "4,change"},
+  });
+}
+
 TEST_F(BattleLua, SizesPastTheDataAreRefusedWithoutReading) {
   Results({
       {"return battle.report.change.New():_parse(nil, 10)", "-3"},

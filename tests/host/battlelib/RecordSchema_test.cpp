@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "host/battlelib/BattleAbi.h"
 
 using host::battlelib::RecordSchema;
@@ -41,6 +46,54 @@ TEST(RecordSchema, RefusesMalformedTexts) {
            "a {\n}\na {\n}\n",                          // duplicate message
        })
     EXPECT_FALSE(RecordSchema::Compile(bad)) << bad;
+}
+
+// Small tags come from the table, large ones (up to the wire's 16 bits) from the sorted fields;
+// tags the message lacks are walked over and never handed to the callback.
+TEST(RecordSchema, FieldsAreFoundByTagWhateverItsSize) {
+  auto s = RecordSchema::Compile(
+      "m {\n\t.c:integer 1023\n\t.a:integer 1\n\t.d:integer 1024\n\t.e:integer 65535\n"
+      "\t.b:integer 7\n\t.f:integer 70000\n}\n");
+  ASSERT_TRUE(s);
+  const auto* m = s->Find("m");
+  ASSERT_TRUE(m);
+  struct Case {
+    int32_t tag;
+    const char* name;  // null: no such field
+  };
+  for (const Case& c : {Case{1, "a"}, Case{7, "b"}, Case{1023, "c"}, Case{1024, "d"},
+                        Case{65535, "e"}, Case{70000, "f"}, Case{0, nullptr}, Case{2, nullptr},
+                        Case{1025, nullptr}, Case{-1, nullptr}, Case{1 << 30, nullptr}}) {
+    const auto* f = m->Field(c.tag);
+    if (!c.name) {
+      EXPECT_EQ(f, nullptr) << c.tag;
+      continue;
+    }
+    ASSERT_NE(f, nullptr) << c.tag;
+    EXPECT_EQ(f->name, c.name);
+    EXPECT_EQ(f->tag, c.tag);
+  }
+
+  std::vector<uint8_t> in;
+  auto put = [&](uint16_t tag, int32_t v) {
+    const uint8_t head[] = {uint8_t(tag), uint8_t(tag >> 8), 0, 4, 0, 0, 0};
+    in.insert(in.end(), head, head + sizeof head);
+    in.insert(in.end(), reinterpret_cast<uint8_t*>(&v), reinterpret_cast<uint8_t*>(&v) + 4);
+  };
+  put(1, 10), put(3, 30), put(1024, 40), put(65535, 50);
+  static std::vector<std::pair<std::string, int32_t>> seen;
+  seen.clear();
+  auto keep = [](zargs* a) -> int32_t {
+    int32_t v = 0;
+    std::memcpy(&v, a->buff, 4);
+    seen.emplace_back(a->name, v);
+    return a->buffsz;
+  };
+  EXPECT_EQ(cszdecode(const_cast<host::battlelib::MessageDef*>(m), in.data(),
+                      static_cast<int32_t>(in.size()), keep, 0),
+            static_cast<int32_t>(in.size()));
+  const std::vector<std::pair<std::string, int32_t>> want = {{"a", 10}, {"d", 40}, {"e", 50}};
+  EXPECT_EQ(seen, want);
 }
 
 TEST(PackedForm, ZeroRunsRoundTripAndBadFormsAreRefused) {
