@@ -113,7 +113,8 @@ bool WidgetRenderBase::RigPosition(host::Vector3& out) {
 
 void WidgetRender::DeclareFields(host::FieldBuilder<WidgetRender>& f) {
   f.Field("ShowMountainList", &WidgetRender::ShowMountainList)
-      .Field("TreeTypelist", &WidgetRender::TreeTypelist);
+      .Field("TreeTypelist", &WidgetRender::TreeTypelist)
+      .Field("materials", &WidgetRender::materials);
 }
 
 void WidgetRender::Start() {

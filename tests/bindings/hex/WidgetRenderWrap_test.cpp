@@ -1,6 +1,7 @@
 // Scripts reading and writing the widget renderers' own variables.
 #include <memory>
 
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "host/content/Assets.h"
 #include "host/lua/Arg.h"
@@ -92,6 +93,26 @@ TEST_F(WidgetRenderWrapTest, MountainSpritesAndTreeTypesAreTheLiveLists) {
            "(HostEngine.Object expected, got number)"}});
   EXPECT_EQ(render->TreeTypelist.size(), 2u);
   EXPECT_EQ(render->ShowMountainList[0], peak);
+}
+
+TEST_F(WidgetRenderWrapTest, MaterialsAreTheRenderersOwnArray) {
+  auto rock = std::make_shared<host::Material>("rock");
+  auto snow = std::make_shared<host::Material>("snow");
+  render->materials = {rock, nullptr};
+  host::lua::Push(L(), snow);
+  lua_setglobal(L(), "snow");
+  Results({
+      {"local a = render.materials a[2] = snow "
+       "return #a, render.materials[1].name, render.materials[2] == snow",
+       "2,rock,true"},
+  });
+  ASSERT_EQ(render->materials.size(), 2u);
+  EXPECT_EQ(render->materials[1], snow);
+  Results({{"render.materials = nil return #render.materials", "0"}});
+  EXPECT_TRUE(render->materials.empty());
+  Errors({{"render.materials = 5",
+           "bad argument #2 to 'WorldMap.WidgetRender.materials' (HostEngine.Material[] expected, "
+           "got number)"}});
 }
 
 }  // namespace
