@@ -6,6 +6,7 @@
 
 #include "bindings/engine/EngineWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Errors.h"
 
 namespace {
 
@@ -76,6 +77,20 @@ float CanvasScaleFactor(host::Canvas& c) {
 }
 bool IsRootCanvas(host::Canvas& c) {
   return c.IsRootCanvas();
+}
+int CanvasRenderMode(host::Canvas& c) {
+  return static_cast<int>(c.renderMode);
+}
+// The three modes are 0 to 2; other numbers are refused rather than stored.
+void SetCanvasRenderMode(host::Canvas& c, int mode) {
+  if (mode < 0 || mode > 2) throw lua::ScriptError("render mode 0, 1 or 2 expected");
+  c.renderMode = static_cast<host::RenderMode>(mode);
+}
+std::shared_ptr<host::Camera> CanvasCamera(host::Canvas& c) {
+  return host::Object::IsNull(c.worldCamera) ? nullptr : c.worldCamera;
+}
+void SetCanvasCamera(host::Canvas& c, const std::shared_ptr<host::Camera>& cam) {
+  c.worldCamera = cam;
 }
 
 // --- assets --------------------------------------------------------------------------------
@@ -192,6 +207,8 @@ void Canvas(lua::Registrar& r) {
       .Property<&CanvasScaleFactor>("scaleFactor")
       .Property<&IsRootCanvas>("isRootCanvas")
       .Field<&host::Canvas::sortingLayerName>("sortingLayerName")
+      .Property<&CanvasRenderMode, &SetCanvasRenderMode>("renderMode")
+      .Property<&CanvasCamera, &SetCanvasCamera>("worldCamera")
       .End();
 }
 

@@ -1,6 +1,7 @@
 // Script surface of the hex map's main component: weather tweens, blur, trees and its links.
 #include <vector>
 
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
@@ -223,6 +224,8 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::VecIndex>()
       .Field<&M::target>()
       .Field<&M::objList>()
+      .Field<&M::materialList>()
+      .Field<&M::spriteList>()
       .Field<&M::resList1>()
       .Field<&M::resList2>()
       .Field<&M::resList3>()
@@ -230,6 +233,7 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::resList5>()
       .Field<&M::NumList>()
       .Field<&M::MiniMapList>()
+      .Field<&M::widthheightlist>()
       .Property<&GetCamBlur, &SetCamBlur>("m_camBlur")
       .Field<&M::oldq>()
       .Field<&M::oldr>()

@@ -1,9 +1,11 @@
 // Script surface of the two hex map widget renderers (mountains and trees, lakes).
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
 #include "host/lua/Errors.h"
+#include "host/render/Material.h"
 #include "host/render/Mesh.h"
 
 namespace {
@@ -72,6 +74,19 @@ void SetQuad(WorldMap::WidgetRender& self, const host::ObjectPtr& o) {
   self.quad = mesh;
 }
 
+// The array is the component's own: element writes from scripts land in it, and the handle keeps
+// the component alive like any reference to its storage.
+using Materials = host::lua::Array<std::shared_ptr<host::Material>>;
+Materials GetMaterials(WorldMap::WidgetRender& self) {
+  auto owner = std::static_pointer_cast<WorldMap::WidgetRender>(self.shared_from_this());
+  return Materials(std::shared_ptr<std::vector<std::shared_ptr<host::Material>>>(std::move(owner),
+                                                                                 &self.materials));
+}
+void SetMaterials(WorldMap::WidgetRender& self, const Materials& list) {
+  if (list.Data().get() == &self.materials) return;
+  self.materials = list ? *list : std::vector<std::shared_ptr<host::Material>>{};
+}
+
 }  // namespace
 
 void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
@@ -99,6 +114,7 @@ void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
       .Field<&R::MinDepth>()
       .Field<&R::MaxDepth>()
       .Property<&GetQuad, &SetQuad>("quad")
+      .Property<&GetMaterials, &SetMaterials>("materials")
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")

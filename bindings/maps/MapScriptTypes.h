@@ -4,6 +4,7 @@
 
 #include "bindings/core/CoreScriptTypes.h"
 #include "core/LoadAssetCallbacks.h"
+#include "host/lua/LazyClass.h"
 #include "host/lua/TypeInfo.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "maps/hex/WorldBigMapUI.h"
 #include "maps/tile/CountyColor.h"
 #include "maps/tile/DynamicBuildMap.h"
+#include "maps/tile/DynamicBuildWarMap.h"
 #include "maps/tile/PointData.h"
 #include "maps/tile/UIQuickPositionWnd.h"
 #include "maps/tile/UIResourcPointDetailsWnd.h"
@@ -23,7 +25,18 @@
 HOST_LUA_ENUM(QuarnFramework::Resource::LoadResourceStatus,
               "QuarnFramework.Resource.LoadResourceStatus")
 HOST_LUA_CLASS(KVL::WorldMap::MapRig, "KVL.WorldMap.MapRig", host::ScriptComponent)
-HOST_LUA_CLASS(KVL::WorldMap::DynamicBuildMap, "DynamicBuildMap", KVL::WorldMap::MapRig)
+// The rigs have no slot in the registry's order; a state declares each (in the global table)
+// when a script first gets one, so scripts hold it under its own name.
+namespace MapRigWraps {
+void DeclareDynamicBuildMap(lua_State* L);
+void DeclareDynamicBuildWarMap(lua_State* L);
+}  // namespace MapRigWraps
+HOST_LUA_TYPE_DECL_(KVL::WorldMap::DynamicBuildMap, "DynamicBuildMap", KVL::WorldMap::MapRig,
+                    ::host::lua::TypeKind::EngineObject,
+                    (::host::lua::SetLazyClass(info, &MapRigWraps::DeclareDynamicBuildMap)))
+HOST_LUA_TYPE_DECL_(KVL::WorldMap::DynamicBuildWarMap, "DynamicBuildWarMap", KVL::WorldMap::MapRig,
+                    ::host::lua::TypeKind::EngineObject,
+                    (::host::lua::SetLazyClass(info, &MapRigWraps::DeclareDynamicBuildWarMap)))
 
 // The world map scene.
 HOST_LUA_CLASS(WorldMapNPC::ScornersData, "WorldMapNPC.ScornersData", void)

@@ -6,6 +6,7 @@
 
 #include "host/object/RectTransform.h"
 #include "host/object/TypeRegistry.h"
+#include "host/render/Camera.h"
 #include "host/system/Screen.h"
 
 namespace host {
@@ -64,7 +65,8 @@ void Canvas::DeclareFields(FieldBuilder<Canvas>& f) {
        [](Canvas& c, int v) { c.renderMode = static_cast<RenderMode>(std::clamp(v, 0, 2)); })
       .Field("sortingOrder", &Canvas::sortingOrder)
       .Field("overrideSorting", &Canvas::overrideSorting)
-      .Field("sortingLayerName", &Canvas::sortingLayerName);
+      .Field("sortingLayerName", &Canvas::sortingLayerName)
+      .Field("worldCamera", &Canvas::worldCamera);
 }
 
 template <class F>

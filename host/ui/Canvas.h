@@ -9,6 +9,8 @@
 
 namespace host {
 
+class Camera;
+
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas final : public Behaviour {
@@ -20,6 +22,8 @@ class Canvas final : public Behaviour {
   // Nested canvases sort with their root unless they override.
   bool overrideSorting = false;
   std::string sortingLayerName = "Default";
+  // The camera that draws a camera-space or world-space canvas; overlay canvases ignore it.
+  std::shared_ptr<Camera> worldCamera;
 
   bool IsRootCanvas() const;
   // The outermost enabled canvas above (or this one).

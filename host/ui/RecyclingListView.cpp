@@ -19,17 +19,8 @@ std::shared_ptr<RectTransform> RectOf(const GameObject& item) {
 }  // namespace
 
 void RecyclingListView::DeclareFields(FieldBuilder<RecyclingListView>& f) {
-  f.Field("content", &RecyclingListView::content)
-      .Field("viewport", &RecyclingListView::viewport)
-      .Field("horizontal", &RecyclingListView::horizontal)
-      .Field("vertical", &RecyclingListView::vertical)
-      .Property(
-          "movementType",
-          [](const RecyclingListView& v) { return static_cast<int>(v.movementType); },
-          [](RecyclingListView& v, int type) {
-            v.movementType = static_cast<MovementType>(std::clamp(type, 0, 2));
-          })
-      .Field("mItemPrefabList", &RecyclingListView::mItemPrefabList);
+  // The scroll fields come from the scroll view itself.
+  f.Field("mItemPrefabList", &RecyclingListView::mItemPrefabList);
 }
 
 float RecyclingListView::HeightOf(int index) const {

@@ -1,9 +1,11 @@
 // Scroll view dragging, clamping and gliding.
 #include "host/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/object/Time.h"
+#include "host/object/TypeRegistry.h"
 #include "host/ui/RectTransformUtility.h"
 
 namespace host {
@@ -165,6 +167,21 @@ void ScrollRect::LateUpdate() {
   target += CalculateOffset(target - pos);
   SetContentAnchoredPosition(target);
   m_prevPosition = content->GetAnchoredPosition();
+}
+
+void ScrollRect::DeclareFields(FieldBuilder<ScrollRect>& f) {
+  f.Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Property(
+          "movementType", [](const ScrollRect& v) { return static_cast<int>(v.movementType); },
+          [](ScrollRect& v, int type) {
+            v.movementType = static_cast<MovementType>(std::clamp(type, 0, 2));
+          })
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 }  // namespace host

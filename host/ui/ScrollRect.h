@@ -56,6 +56,8 @@ class ScrollRect : public ScriptComponent,
   Vector2 GetNormalizedPosition() const;
   void SetContentAnchoredPosition(Vector2 p);
 
+  static void DeclareFields(FieldBuilder<ScrollRect>& f);
+
  protected:
   void LateUpdate() override;
 

@@ -5,9 +5,11 @@
 #include "host/object/Instantiate.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Log.h"
+#include "host/ui/Canvas.h"
 #include "maps/hex/HexScriptTypes.h"
 #include "maps/hex/WidgetRender.h"
 #include "script/Module_CallToLua.h"
+#include "util/Map2DCamera.h"
 #include "util/PublicFunction.h"
 
 namespace WorldMap {
@@ -96,6 +98,8 @@ void NewMapMain::DeclareFields(host::FieldBuilder<NewMapMain>& f) {
       .Field("VecIndex", &M::VecIndex)
       .Field("target", &M::target)
       .Field("objList", &M::objList)
+      .Field("materialList", &M::materialList)
+      .Field("spriteList", &M::spriteList)
       .Field("resList1", &M::resList1)
       .Field("resList2", &M::resList2)
       .Field("resList3", &M::resList3)
@@ -151,7 +155,13 @@ void NewMapMain::SetCamBlur(const std::shared_ptr<host::Camera>& scam) {
 void NewMapMain::SetCamBlurUI(const std::shared_ptr<host::Camera>& scam) {
   host::Blur* blur = SnapshotCamera(CamBlurUICamera, scam, "SetCamBlurUI");
   if (!blur) return;
+  // The map's labels draw with the canvas's camera, so the copy sees them only while the canvas
+  // points at it.
+  const std::shared_ptr<host::Canvas> canvas =
+      host::Object::IsNull(Map2DCamera::canvas) ? nullptr : Map2DCamera::canvas;
+  if (canvas) canvas->worldCamera = CamBlurUICamera;
   Snapshot(*CamBlurUICamera, *blur, GetBlurTextureUI());
+  if (canvas) canvas->worldCamera = scam;
 }
 
 void NewMapMain::SetCamBlurEnabled(const std::shared_ptr<host::Camera>& scam, bool bol) {

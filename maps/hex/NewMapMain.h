@@ -160,9 +160,12 @@ class NewMapMain : public host::ScriptComponent {
   std::shared_ptr<host::Transform> target;
   std::vector<std::shared_ptr<host::GameObject>> objList;
   std::vector<std::shared_ptr<host::Material>> materialList;
-  std::vector<std::shared_ptr<host::Sprite>> spriteList;
-  std::vector<std::shared_ptr<host::GameObject>> resList1, resList2, resList3, resList4, resList5;
-  std::vector<std::shared_ptr<host::GameObject>> NumList;
+  // Sprites travel as engine objects, as the animations that play them hold them.
+  using SpriteList = std::vector<std::shared_ptr<host::Object>>;
+  SpriteList spriteList;
+  SpriteList resList1, resList2, resList3, resList4;
+  std::vector<std::shared_ptr<host::GameObject>> resList5;
+  SpriteList NumList;
   std::vector<std::shared_ptr<host::GameObject>> MiniMapList;
   std::vector<host::Vector2> widthheightlist;
   std::shared_ptr<host::Blur> m_camBlur;

@@ -111,9 +111,29 @@ bool WidgetRenderBase::RigPosition(host::Vector3& out) {
   return true;
 }
 
+namespace {
+// The fields both renderers take from the map's content: the widget file, the root, the camera
+// and the template of one widget object.
+template <class R>
+host::FieldBuilder<R>& SharedFields(host::FieldBuilder<R>& f) {
+  return f.Field("load_asset_async_Name", &R::load_asset_async_Name)
+      .Property(
+          "mNewMapMain", [](const R& r) { return r.mNewMapMain.lock(); },
+          [](R& r, std::shared_ptr<NewMapMain> m) { r.mNewMapMain = m; })
+      .Field("cam", &R::cam)
+      .Field("Cloneobj", &R::Cloneobj);
+}
+}  // namespace
+
+void WidgetRender1::DeclareFields(host::FieldBuilder<WidgetRender1>& f) {
+  SharedFields(f);
+}
+
 void WidgetRender::DeclareFields(host::FieldBuilder<WidgetRender>& f) {
-  f.Field("ShowMountainList", &WidgetRender::ShowMountainList)
-      .Field("TreeTypelist", &WidgetRender::TreeTypelist);
+  SharedFields(f)
+      .Field("ShowMountainList", &WidgetRender::ShowMountainList)
+      .Field("TreeTypelist", &WidgetRender::TreeTypelist)
+      .Field("materials", &WidgetRender::materials);
 }
 
 void WidgetRender::Start() {

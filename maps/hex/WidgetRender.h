@@ -137,6 +137,8 @@ class WidgetRender1 final : public WidgetRenderBase {
   std::vector<std::shared_ptr<host::GameObject>> SaveMountainList;
   std::unordered_map<uint32_t, std::shared_ptr<host::GameObject>> MountainDic;
 
+  static void DeclareFields(host::FieldBuilder<WidgetRender1>& f);
+
  private:
   std::vector<uint32_t> m_keys, m_far;
 };

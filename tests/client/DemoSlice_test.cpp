@@ -47,7 +47,11 @@ class DemoSlice : public ::testing::Test {
     EXPECT_EQ(code, 0) << out;
     const auto lines = Lines(out);
     const std::regex bad(R"(^\[[0-9.]+\] (ERROR|EXCEPTION) )");
-    for (const auto& line : lines) EXPECT_FALSE(std::regex_search(line, bad)) << line;
+    for (const auto& line : lines) {
+      EXPECT_FALSE(std::regex_search(line, bad)) << line;
+      // A value the scripts hold that has no class table of its own loses its members.
+      EXPECT_EQ(line.find("not wrap to lua"), std::string::npos) << line;
+    }
     for (const auto& step : kSteps) {
       SCOPED_TRACE(step.name);
       const std::string ok = std::string("demo: ") + step.name + " ok: ";

@@ -1,12 +1,15 @@
 // Scripts reading and writing the widget renderers' own variables.
 #include <memory>
 
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/hex/HexBindTypes.h"
 #include "host/content/Assets.h"
+#include "host/content/TemplateLoader.h"
 #include "host/lua/Arg.h"
 #include "host/lua/ArgObjects.h"
 #include "host/object/Clock.h"
 #include "host/object/Engine.h"
+#include "host/object/Instantiate.h"
 #include "host/system/LogCapture.h"
 #include "maps/hex/NewMapMain.h"
 #include "maps/hex/WidgetRender.h"
@@ -92,6 +95,69 @@ TEST_F(WidgetRenderWrapTest, MountainSpritesAndTreeTypesAreTheLiveLists) {
            "(HostEngine.Object expected, got number)"}});
   EXPECT_EQ(render->TreeTypelist.size(), 2u);
   EXPECT_EQ(render->ShowMountainList[0], peak);
+}
+
+TEST_F(WidgetRenderWrapTest, MaterialsAreTheRenderersOwnArray) {
+  auto rock = std::make_shared<host::Material>("rock");
+  auto snow = std::make_shared<host::Material>("snow");
+  render->materials = {rock, nullptr};
+  host::lua::Push(L(), snow);
+  lua_setglobal(L(), "snow");
+  Results({
+      {"local a = render.materials a[2] = snow "
+       "return #a, render.materials[1].name, render.materials[2] == snow",
+       "2,rock,true"},
+  });
+  ASSERT_EQ(render->materials.size(), 2u);
+  EXPECT_EQ(render->materials[1], snow);
+  Results({{"render.materials = nil return #render.materials", "0"}});
+  EXPECT_TRUE(render->materials.empty());
+  Errors({{"render.materials = 5",
+           "bad argument #2 to 'WorldMap.WidgetRender.materials' (HostEngine.Material[] expected, "
+           "got number)"}});
+}
+
+// Inactive, so neither renderer starts a load: only what the template set is under test.
+constexpr const char* kWidgets = R"({"name": "Hex", "active": false, "children": [
+  {"name": "Root", "components": [{"type": "WorldMap.NewMapMain"}]},
+  {"name": "Rig", "children": [{"name": "Cam"}]},
+  {"name": "Widgets", "components": [
+      {"type": "WorldMap.WidgetRender", "fields": {"load_asset_async_Name": "Hills.txt",
+          "mNewMapMain": {"ref": "Hex/Root"}, "cam": {"ref": "Hex/Rig/Cam"},
+          "Cloneobj": {"ref": "Hex/Widgets/Mountain"}}},
+      {"type": "WorldMap.WidgetRender1", "fields": {"load_asset_async_Name": "Lakes.txt",
+          "mNewMapMain": {"ref": "Hex/Root"}, "cam": {"ref": "Hex/Rig/Cam"},
+          "Cloneobj": {"ref": "Hex/Widgets/Lake"}}}],
+   "children": [{"name": "Mountain"}, {"name": "Lake"}]}
+]})";
+
+TEST_F(WidgetRenderWrapTest, TheMapTemplateSetsBothRenderersLinks) {
+  std::string error;
+  auto tmpl =
+      std::dynamic_pointer_cast<host::GameObject>(host::LoadTemplateObject(kWidgets, "hex", error));
+  ASSERT_TRUE(tmpl) << error;
+  auto hex = host::Instantiate(tmpl);
+  host::lua::Push(L(), hex->GetTransform());
+  lua_setglobal(L(), "hex");
+  Results({
+      {"local w = hex:Find('Widgets').gameObject "
+       "local m, l = w:GetComponent('WorldMap.WidgetRender'), "
+       "w:GetComponent('WorldMap.WidgetRender1') "
+       "local root = hex:Find('Root').gameObject:GetComponent('WorldMap.NewMapMain') "
+       "return m.load_asset_async_Name, l.load_asset_async_Name, m.mNewMapMain == root, "
+       "l.mNewMapMain == root, m.cam.name, l.cam.name, m.Cloneobj.name, l.Cloneobj.name",
+       "Hills.txt,Lakes.txt,true,true,Cam,Cam,Mountain,Lake"},
+  });
+  // The copy's links point into the copy, not at the template.
+  auto widgets = hex->GetTransform()->Find("Widgets")->GetGameObject();
+  auto lakes = widgets->GetComponent<WorldMap::WidgetRender1>();
+  ASSERT_TRUE(lakes);
+  EXPECT_EQ(hex->GetTransform()->Find("Widgets/Lake")->GetGameObject(), lakes->Cloneobj);
+  EXPECT_EQ(
+      hex->GetTransform()->Find("Root")->GetGameObject()->GetComponent<WorldMap::NewMapMain>(),
+      lakes->mNewMapMain.lock());
+  host::Object::DestroyImmediate(hex);
+  host::Object::DestroyImmediate(tmpl);
 }
 
 }  // namespace

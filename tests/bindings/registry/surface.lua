@@ -4462,6 +4462,8 @@ HostEngine.Sprite = {}
 ---@field scaleFactor number @read-only
 ---@field isRootCanvas boolean @read-only
 ---@field sortingLayerName string
+---@field renderMode number
+---@field worldCamera HostEngine.Camera
 HostEngine.Canvas = {}
 
 ---@class HostEngine.RectTransformUtility : HostLua.Object
@@ -7106,13 +7108,16 @@ WorldMap = {}
 ---@field VecIndex number
 ---@field target HostEngine.Transform
 ---@field objList HostStd.Collections.Generic.List_HostEngine_GameObject
----@field resList1 HostStd.Collections.Generic.List_HostEngine_GameObject
----@field resList2 HostStd.Collections.Generic.List_HostEngine_GameObject
----@field resList3 HostStd.Collections.Generic.List_HostEngine_GameObject
----@field resList4 HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field materialList HostStd.Collections.Generic.List_HostEngine_Material
+---@field spriteList HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList1 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList2 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList3 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList4 HostStd.Collections.Generic.List_HostEngine_Object
 ---@field resList5 HostStd.Collections.Generic.List_HostEngine_GameObject
----@field NumList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field NumList HostStd.Collections.Generic.List_HostEngine_Object
 ---@field MiniMapList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field widthheightlist HostStd.Collections.Generic.List_vec2
 ---@field m_camBlur HostEngine.Object
 ---@field oldq number
 ---@field oldr number
@@ -7371,6 +7376,7 @@ function WorldMap.CubeCoord.process_t(fn, self) end
 ---@field MinDepth number
 ---@field MaxDepth number
 ---@field quad HostEngine.Object
+---@field materials HostEngine.Material[]
 ---@field cam HostEngine.GameObject
 ---@field cam_bounds bounds
 ---@field Cloneobj HostEngine.GameObject
