@@ -201,8 +201,7 @@ int UpdateManager::CheckVersionList() {
   auto resources =
       QuarnFramework::QuarnFrameworkEntry::GetModule<QuarnFramework::Resource::IResourceManager>();
   if (!resources) return 0;
-  resources->CheckVersionList(newResVersion);
-  return 0;
+  return static_cast<int>(resources->CheckVersionList(newResVersion));
 }
 
 }  // namespace KVL::Startup

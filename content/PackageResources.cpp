@@ -131,6 +131,26 @@ const std::vector<std::string>* PackageResources::GetResourceGroup(
   return it == m_Groups.end() ? nullptr : &it->second;
 }
 
+std::optional<ResourceGroupInfo> PackageResources::GetResourceGroupInfo(
+    const std::string& groupName) const {
+  const std::vector<std::string>* members = GetResourceGroup(groupName);
+  if (!members) return std::nullopt;
+  ResourceGroupInfo info;
+  // Resources of another variant are listed in the group but not in use.
+  for (const auto& name : *members) {
+    auto it = m_Resources.find(name);
+    if (it == m_Resources.end()) continue;
+    ++info.ResourceCount;
+    info.TotalLength += it->second.Length;
+  }
+  return info;
+}
+
+void PackageResources::UnloadAsset(const void* assetIdentity) {
+  std::erase_if(m_AssetPool,
+                [assetIdentity](const auto& entry) { return entry.second.get() == assetIdentity; });
+}
+
 void PackageResources::LoadAsset(const std::string& assetName,
                                  std::shared_ptr<LoadAssetCallbacks> callbacks,
                                  const std::any& userData) {
@@ -177,12 +197,16 @@ std::shared_ptr<host::AssetBundle> PackageResources::OpenResource(const std::str
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     if (info.Type != LoadType::LoadFromMemory) {
-      if (!m_Decrypt) {
+      if (m_DecryptBytes) {
+        bytes = m_DecryptBytes(info.Name, info.Variant, static_cast<int>(info.Type), info.Length,
+                               info.HashCode, !info.ReadWrite, std::move(bytes));
+      } else if (m_Decrypt) {
+        bytes = m_Decrypt(std::move(bytes), info.Name, info.Variant, info.Type, info.Length,
+                          info.HashCode);
+      } else {
         error = "No decryption for resource '" + fullName + "'.";
         return nullptr;
       }
-      bytes = m_Decrypt(std::move(bytes), info.Name, info.Variant, info.Type, info.Length,
-                        info.HashCode);
     }
     bundle = host::AssetBundle::LoadFromMemory(std::move(bytes), path, &error);
   }

@@ -39,8 +39,13 @@ class PackageResources final : public IPackageResources {
   // Local files through the web client, polled in Update; a null loader makes initialisation
   // fail with "Resource helper is invalid.".
   void SetByteLoader(ByteLoader loader) { m_ByteLoader = std::move(loader); }
-  void SetCurrentVariant(std::optional<std::string> variant) {
+  void SetCurrentVariant(std::optional<std::string> variant) override {
     m_CurrentVariant = std::move(variant);
+  }
+  const std::optional<std::string>& CurrentVariant() const override { return m_CurrentVariant; }
+  // Takes the place of the decryption callback above.
+  void SetDecryptBytesCallback(DecryptBytesCallback callback) override {
+    m_DecryptBytes = std::move(callback);
   }
   void SetDecryptResourceCallback(DecryptResourceCallback callback) {
     m_Decrypt = std::move(callback);
@@ -55,10 +60,20 @@ class PackageResources final : public IPackageResources {
   int InternalResourceVersion() const override { return m_InternalResourceVersion; }
   void Update(float elapseSeconds, float realElapseSeconds) override;
 
-  const std::string& ApplicableGameVersion() const { return m_ApplicableGameVersion; }
+  const std::string& ApplicableGameVersion() const override { return m_ApplicableGameVersion; }
   bool HasAsset(const std::string& assetName) const override {
     return m_Assets.count(assetName) > 0;
   }
+  const std::string& ReadOnlyPath() const override { return m_ReadOnlyPath; }
+  const std::string& ReadWritePath() const override { return m_ReadWritePath; }
+  int AssetCount() const override { return static_cast<int>(m_Assets.size()); }
+  int ResourceCount() const override { return static_cast<int>(m_Resources.size()); }
+  int ResourceGroupCount() const override { return static_cast<int>(m_Groups.size()); }
+  std::optional<ResourceGroupInfo> GetResourceGroupInfo(
+      const std::string& groupName) const override;
+  void UnloadAsset(const void* assetIdentity) override;
+  int LoadTotalAgentCount() const override { return m_AgentCount; }
+  int LoadWaitingTaskCount() const override { return static_cast<int>(m_Waiting.size()); }
   // Whether the resource is opened from the read-write root; nullopt when it is not listed.
   std::optional<bool> IsStoredReadWrite(const std::string& resourceFullName) const;
   // The member resources of a group ("" holds every resource); null for an unknown group.
@@ -97,6 +112,7 @@ class PackageResources final : public IPackageResources {
   ByteLoader m_ByteLoader;
   std::optional<std::string> m_CurrentVariant;
   DecryptResourceCallback m_Decrypt;
+  DecryptBytesCallback m_DecryptBytes;
   int m_AgentCount = 3;
 
   std::string m_ApplicableGameVersion;

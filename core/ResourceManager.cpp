@@ -69,12 +69,26 @@ void ResourceManager::InitResources(std::function<void()> initResourcesCompleteC
       std::move(failure));
 }
 
-void ResourceManager::CheckVersionList(int /*latestInternalResourceVersion*/) {
-  if (m_ResourceMode == ResourceMode::Unspecified)
+UpdateVersionListCallbacks::UpdateVersionListCallbacks(SuccessCallback success,
+                                                       FailureCallback failure)
+    : m_Success(std::move(success)), m_Failure(std::move(failure)) {
+  if (!m_Success) throw QuarnFrameworkException("Update version list success callback is invalid.");
+}
+
+void EnsureUpdatableMode(ResourceMode mode, std::string_view operation) {
+  if (mode == ResourceMode::Unspecified)
     throw QuarnFrameworkException("You must set resource mode first.");
-  if (m_ResourceMode != ResourceMode::Updatable)
-    throw QuarnFrameworkException(
-        "You can not use CheckVersionList without updatable resource mode.");
+  if (mode != ResourceMode::Updatable)
+    throw QuarnFrameworkException(Utility::Text::Format(
+        "You can not use {0} without updatable resource mode.", std::string(operation)));
+}
+
+CheckVersionListResult ResourceManager::CheckVersionList(int latestInternalResourceVersion) {
+  EnsureUpdatableMode(m_ResourceMode, "CheckVersionList");
+  // The local list is current only when it is of the version the server names.
+  return InternalResourceVersion() == latestInternalResourceVersion
+             ? CheckVersionListResult::Updated
+             : CheckVersionListResult::NeedUpdate;
 }
 
 void ResourceManager::LoadAsset(const std::string& assetName,

@@ -3,14 +3,50 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/LoadAssetCallbacks.h"
 #include "core/QuarnFrameworkModule.h"
 
 namespace QuarnFramework::Resource {
+
+// What the package list says of one resource group. In package mode every listed resource is
+// on the device, so what is listed is what is ready.
+struct ResourceGroupInfo {
+  int ResourceCount = 0;
+  int64_t TotalLength = 0;
+};
+
+// Decrypts the bytes of a resource stored with a decrypting load type.
+using DecryptBytesCallback = std::function<std::vector<uint8_t>(
+    const std::string& name, const std::optional<std::string>& variant, int loadType,
+    int32_t length, int32_t hashCode, bool storageInReadOnly, std::vector<uint8_t> bytes)>;
+
+// The callbacks of one version-list update of updatable mode.
+class UpdateVersionListCallbacks {
+ public:
+  using SuccessCallback =
+      std::function<void(const std::string& downloadPath, const std::string& downloadUri)>;
+  using FailureCallback =
+      std::function<void(const std::string& downloadUri, const std::string& errorMessage)>;
+  // A missing success callback raises "Update version list success callback is invalid.".
+  explicit UpdateVersionListCallbacks(SuccessCallback success, FailureCallback failure = {});
+  const SuccessCallback& Success() const { return m_Success; }
+  const FailureCallback& Failure() const { return m_Failure; }
+
+ private:
+  SuccessCallback m_Success;
+  FailureCallback m_Failure;
+};
+
+// Raises the framework's mode error unless the mode is Updatable.
+void EnsureUpdatableMode(ResourceMode mode, std::string_view operation);
 
 // Reads the package list and serves loads in package mode; the content layer provides it.
 class IPackageResources {
@@ -27,6 +63,23 @@ class IPackageResources {
   virtual void Update(float elapseSeconds, float realElapseSeconds) = 0;
   // Whether the package list names the asset.
   virtual bool HasAsset(const std::string& assetName) const = 0;
+
+  virtual const std::string& ApplicableGameVersion() const = 0;
+  virtual const std::string& ReadOnlyPath() const = 0;
+  virtual const std::string& ReadWritePath() const = 0;
+  virtual int AssetCount() const = 0;
+  virtual int ResourceCount() const = 0;
+  virtual int ResourceGroupCount() const = 0;
+  // nullopt for a group the list does not name.
+  virtual std::optional<ResourceGroupInfo> GetResourceGroupInfo(
+      const std::string& groupName) const = 0;
+  virtual const std::optional<std::string>& CurrentVariant() const = 0;
+  virtual void SetCurrentVariant(std::optional<std::string> variant) = 0;
+  virtual void SetDecryptBytesCallback(DecryptBytesCallback callback) = 0;
+  // Drops the asset from the loaded-asset pool; the next load of its name loads it again.
+  virtual void UnloadAsset(const void* assetIdentity) = 0;
+  virtual int LoadTotalAgentCount() const = 0;
+  virtual int LoadWaitingTaskCount() const = 0;
 };
 
 class IResourceManager {
@@ -48,7 +101,7 @@ class IResourceManager {
     InitResources(std::move(initResourcesCompleteCallback));
   }
   // NOLINTEND(performance-unnecessary-value-param)
-  virtual void CheckVersionList(int latestInternalResourceVersion) = 0;
+  virtual CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) = 0;
   virtual void LoadAsset(const std::string& assetName,
                          std::shared_ptr<LoadAssetCallbacks> callbacks,
                          const std::any& userData) = 0;
@@ -63,6 +116,8 @@ class IResourceManager {
     (void)assetName;
     return false;
   }
+  // The package-mode reader, or null while none is installed.
+  virtual IPackageResources* PackageResources() const { return nullptr; }
 };
 
 class ResourceManager final : public QuarnFrameworkModule, public IResourceManager {
@@ -84,7 +139,7 @@ class ResourceManager final : public QuarnFrameworkModule, public IResourceManag
   void InitResources(std::function<void()> initResourcesCompleteCallback) override;
   void InitResources(std::function<void()> initResourcesCompleteCallback,
                      std::function<void(const std::string&)> failure) override;
-  void CheckVersionList(int latestInternalResourceVersion) override;
+  CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) override;
   void LoadAsset(const std::string& assetName, std::shared_ptr<LoadAssetCallbacks> callbacks,
                  const std::any& userData) override;
   int InitializerGeneration() const override { return m_InitializerGeneration; }
@@ -94,6 +149,7 @@ class ResourceManager final : public QuarnFrameworkModule, public IResourceManag
   void SetPackageResources(std::shared_ptr<IPackageResources> packageResources) override {
     m_PackageResources = std::move(packageResources);
   }
+  IPackageResources* PackageResources() const override { return m_PackageResources.get(); }
 
  private:
   std::shared_ptr<IPackageResources> m_PackageResources;

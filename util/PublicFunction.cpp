@@ -3,10 +3,14 @@
 // meshes; colour and tween helpers.
 #include "util/PublicFunction.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
 #include "host/math/Mathf.h"
+#include "host/nav/NavMeshObstacle.h"
 #include "host/object/Instantiate.h"
 #include "host/object/Time.h"
 #include "host/object/Transform.h"
@@ -21,6 +25,8 @@
 #include "host/ui/EventSystem.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/UiTweens.h"
+#include "host/web/WebClient.h"
+#include "host/web/WebRequest.h"
 #include "util/Map2DCamera.h"
 
 namespace KVL {
@@ -267,19 +273,23 @@ Vector3 PublicFunction::GetVector3WithShow(const std::shared_ptr<host::Camera>& 
 
 namespace {
 
-void PlaceLabel(const std::shared_ptr<host::Camera>& cam, host::Transform* label, Vector3 target,
-                Vector3 offset) {
+bool CountsMatch(size_t a, size_t b) {
+  return PublicFunction::LabelCountsMatch(a, b);
+}
+
+}  // namespace
+
+void PublicFunction::PlaceLabel(const std::shared_ptr<host::Camera>& cam, host::Transform* label,
+                                Vector3 target, Vector3 offset) {
   Vector3 p = PublicFunction::GetVector3WithShow(cam, target);
   label->SetPosition({offset.x + p.x, offset.y + p.y, label->GetPosition().z});
 }
 
-bool CountsMatch(size_t a, size_t b) {
+bool PublicFunction::LabelCountsMatch(size_t a, size_t b) {
   if (a == b) return true;
   host::Log::Warning("模型人物不匹配");
   return false;
 }
-
-}  // namespace
 
 void PublicFunction::ShowSelfUpdate(const std::shared_ptr<host::Camera>& s_cam,
                                     const std::vector<ObjPtr>& sUIlist,
@@ -566,6 +576,82 @@ host::TweenPtr PublicFunction::DOFade(const std::shared_ptr<host::CanvasGroup>& 
   if (Object::IsNull(text)) return nullptr;
   host::TweenManager::Instance().Kill(text.get());
   return host::DOFade(text, x, time);
+}
+
+namespace {
+
+// Query values keep only the unreserved characters; every other byte is %XX.
+std::string PercentEncode(std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}
+
+// A reply of more is no translation of one text.
+constexpr uint64_t kMaxTranslationReplyBytes = 1u << 20;
+constexpr int64_t kTranslationTimeoutMs = 30000;
+
+}  // namespace
+
+void PublicFunction::SetNavMeshObstacle(const std::shared_ptr<host::Transform>& obs, bool bol) {
+  if (!obs) return;
+  if (auto obstacle = obs->GetGameObject()->GetComponent<host::NavMeshObstacle>())
+    obstacle->SetEnabled(bol);
+}
+
+host::Routine PublicFunction::TranslateAsync(std::string sourceLang, std::string targetLand,
+                                             std::string text, TranslateCallback cb) {
+  auto reply = [&cb](const std::string& result) {
+    if (cb) cb(result);
+  };
+  if (k_Url.empty()) {
+    reply("no translation service is set");
+    co_return;
+  }
+  std::string url = k_Url + "/translate_a/single?client=gtx&sl=" + PercentEncode(sourceLang) +
+                    "&tl=" + PercentEncode(targetLand) + "&dt=t&q=" + PercentEncode(text);
+  auto request = host::WebRequest::Get(url);
+  request->SetMaxBodyBytes(kMaxTranslationReplyBytes);
+  request->SetTimeout(kTranslationTimeoutMs);
+  request->Send();
+  // Moves the web client on while waiting: nothing else may be polling it. The frame keeps the
+  // request; the predicate holds no owning copy, as the compiler may destroy a temporary of a
+  // co_await operand twice.
+  host::WebRequest* pending = request.get();
+  co_await host::WaitUntil([pending] {
+    if (!pending->IsDone()) host::WebClient::Instance().Poll();
+    return pending->IsDone();
+  });
+  if (request->IsNetworkError() || request->IsHttpError()) {
+    reply(request->Error().empty() ? "HTTP " + std::to_string(request->ResponseCode())
+                                   : request->Error());
+    co_return;
+  }
+  std::string body = request->Text();
+  host::Log::Info(body);
+  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+  // The first translated segment; a reply of another shape is reported, not raised.
+  if (!j.is_discarded() && j.is_array() && !j.empty() && j[0].is_array() && !j[0].empty() &&
+      j[0][0].is_array() && !j[0][0].empty() && j[0][0][0].is_string()) {
+    reply(j[0][0][0].get<std::string>());
+  } else {
+    reply("the translation reply is not understood");
+  }
+}
+
+void PublicFunction::Run(std::string sourceLang, std::string targetLand, std::string text,
+                         TranslateCallback cb) {
+  StartRoutine(
+      TranslateAsync(std::move(sourceLang), std::move(targetLand), std::move(text), std::move(cb)));
 }
 
 }  // namespace KVL

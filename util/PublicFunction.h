@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/math/Vector4.h"
 #include "host/object/GameObject.h"
 #include "host/object/RectTransform.h"
+#include "host/object/Routine.h"
 #include "host/object/ScriptComponent.h"
 #include "host/render/Renderer.h"
 #include "host/tween/Tween.h"
@@ -82,6 +84,18 @@ class PublicFunction : public host::ScriptComponent {
     return out;
   }
 
+  // Online translation. The service's address is a client setting; empty, every translation
+  // reports that no service is set.
+  static inline std::string k_Url;
+  using TranslateCallback = std::function<void(const std::string& text)>;
+  // Unstarted: it runs on the component that starts it and ends, unreported, with it.
+  static host::Routine TranslateAsync(std::string sourceLang, std::string targetLand,
+                                      std::string text, TranslateCallback cb);
+  void Run(std::string sourceLang, std::string targetLand, std::string text, TranslateCallback cb);
+
+  // Switches the navigation-mesh obstacle on obs; an object without one is left alone.
+  static void SetNavMeshObstacle(const std::shared_ptr<host::Transform>& obs, bool bol);
+
   // UI and pointer.
   static bool IsPointerOverGameObject();
   static void SetSizeDelta(const std::shared_ptr<host::RectTransform>& tran, float index,
@@ -128,6 +142,27 @@ class PublicFunction : public host::ScriptComponent {
   // Space: distances, tile coordinates of the 2D maps, labels over world objects, UI size,
   // sorting and camera masks.
   static inline float CamMoveIndex = 0;
+  // The battle form of ShowSelfUpdate: each label over the anchor of the target with the same
+  // key. labelOf and anchorOf give a map value's transform, or null to skip it, so that this
+  // layer needs no battle types.
+  template <class LabelMap, class TargetMap, class LabelOf, class AnchorOf>
+  static void ShowSelfUpdateBy(const std::shared_ptr<host::Camera>& s_cam, const LabelMap& sUIlist,
+                               const TargetMap& sPlayerList, host::Vector3 offset, LabelOf labelOf,
+                               AnchorOf anchorOf) {
+    if (!LabelCountsMatch(sUIlist.size(), sPlayerList.size())) return;
+    for (const auto& [key, target] : sPlayerList) {
+      auto it = sUIlist.find(key);
+      if (it == sUIlist.end()) continue;
+      host::Transform* label = labelOf(it->second);
+      host::Transform* anchor = anchorOf(target);
+      if (label && anchor) PlaceLabel(s_cam, label, anchor->GetPosition(), offset);
+    }
+  }
+  // Logs the warning of a count mismatch.
+  static bool LabelCountsMatch(size_t labels, size_t targets);
+  // Moves label over target's screen point, keeping its own z.
+  static void PlaceLabel(const std::shared_ptr<host::Camera>& cam, host::Transform* label,
+                         host::Vector3 target, host::Vector3 offset);
   static double GetDistance(host::Vector3 p1, host::Vector3 p2);
   static double GetDistance1pposition(const TranPtr& p1, host::Vector3 p2);
   static double GetDistanceByTransform(const TranPtr& p1, const TranPtr& p2);

@@ -1,6 +1,7 @@
 // Script surfaces of the framework components' base, the settings component, the UI form and the
 // window logic base.
 #include "bindings/core/CoreScriptTypes.h"
+#include "bindings/core/ScriptJson.h"
 #include "bindings/core/WrapSupport.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/delegates/DelegateTypes.h"
@@ -8,6 +9,12 @@
 
 HOST_LUA_ENUM(HostQuarnFramework::Runtime::UIFormLogic::efullscreen,
               "HostQuarnFramework.Runtime.UIFormLogic.efullscreen")
+HOST_LUA_ENUM(HostQuarnFramework::Runtime::ReadWritePathType,
+              "HostQuarnFramework.Runtime.ReadWritePathType")
+HOST_LUA_ENUM(QuarnFramework::Resource::CheckVersionListResult,
+              "QuarnFramework.Resource.CheckVersionListResult")
+HOST_LUA_CLASS(QuarnFramework::Resource::UpdateVersionListCallbacks,
+               "QuarnFramework.UpdateVersionListCallbacks", void)
 
 namespace {
 
@@ -39,6 +46,19 @@ std::string GetString2(SettingComponent& s, const std::string& k, const std::str
 }
 void Save(SettingComponent& s) {
   s.Save();
+}
+// Objects are kept as their JSON text; scripts get back tables, texts, numbers and booleans
+// whatever type they name.
+Wraps::ScriptJson GetObject2(SettingComponent& s, host::lua::TypeRef, const std::string& k,
+                             const Wraps::ScriptJson& d) {
+  if (!s.HasKey(k)) return d;
+  return {Wraps::ParseScriptJson(s.GetString(k))};
+}
+Wraps::ScriptJson GetObject1(SettingComponent& s, host::lua::TypeRef t, const std::string& k) {
+  return GetObject2(s, t, k, {});
+}
+void SetObject(SettingComponent& s, const std::string& k, const Wraps::ScriptJson& obj) {
+  s.SetString(k, Wraps::DumpScriptJson(obj.value));
 }
 
 std::shared_ptr<RFrame> FormScope(const UIForm& f) {
@@ -79,6 +99,8 @@ void HostQuarnFramework_Runtime_SettingComponentWrap::Register(host::lua::Regist
       .Fn<&S::SetFloat>()
       .Fn("GetString", Form<&GetString1>, Form<&GetString2>)
       .Fn<&S::SetString>()
+      .Fn("GetObject", Form<&GetObject1>, Form<&GetObject2>)
+      .Fn<&SetObject>()
       .End();
 }
 
@@ -256,6 +278,28 @@ void InitResources(ResourceComponent& c, const ScriptDelegates::InitResourcesCom
   c.InitResources(Wraps::ToFunction(cb));
 }
 
+void SetDecrypt(ResourceComponent& c, const ScriptDelegates::DecryptResourceCallback& cb) {
+  if (!cb) return c.SetDecryptResourceCallback({});
+  c.SetDecryptResourceCallback(
+      [cb](const std::string& name, const std::optional<std::string>& variant, int loadType,
+           int32_t length, int32_t hashCode, bool storageInReadOnly, std::vector<uint8_t> bytes) {
+        host::lua::Bytes result =
+            cb(name, variant.value_or(std::string()), loadType, length, hashCode, storageInReadOnly,
+               host::lua::Bytes::Of(std::move(bytes)));
+        // No bytes back leaves nothing to open, which the load reports as its failure.
+        return result ? *result : std::vector<uint8_t>();
+      });
+}
+void CheckRes(ResourceComponent& c, const ScriptDelegates::CheckResourcesCompleteCallback&) {
+  c.CheckResources();
+}
+void UpdateRes(ResourceComponent& c, const ScriptDelegates::UpdateResourcesCompleteCallback&) {
+  c.UpdateResources();
+}
+void UnloadAsset(ResourceComponent& c, const Data& asset) {
+  c.UnloadAsset(asset.AsObject<host::Object>());
+}
+
 }  // namespace
 
 void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& r) {
@@ -296,13 +340,51 @@ void HostQuarnFramework_Runtime_ResourceComponentWrap::Register(host::lua::Regis
   using C = ResourceComponent;
   r.Class<C>("ResourceComponent")
       .Fn<&C::SetResourceMode>()
+      .Fn<&C::SetCurrentVariant>()
+      .Fn<&SetDecrypt>("SetDecryptResourceCallback")
       .Fn<&UnloadUnused>("UnloadUnusedAssets")
       .Fn<&C::ForceUnloadUnusedAssets>()
       .Fn<&InitResources>()
+      .Fn<&C::CheckVersionList>()
+      .Fn<&C::UpdateVersionList>()
+      .Fn<&CheckRes>("CheckResources")
+      .Fn<&UpdateRes>("UpdateResources")
       .Fn<&C::HasAsset>()
       .Fn("LoadAsset", Form<&Load>, Form<&LoadP>, Form<&LoadT>, Form<&LoadU>, Form<&LoadPU>,
           Form<&LoadTP>, Form<&LoadTU>, Form<&LoadTPU>)
+      .Fn<&UnloadAsset>()
+      .Fn<&C::GetResourceGroupReady>()
+      .Fn<&C::GetResourceGroupResourceCount>()
+      .Fn<&C::GetResourceGroupReadyResourceCount>()
+      .Fn<&C::GetResourceGroupTotalLength>()
+      .Fn<&C::GetResourceGroupTotalReadyLength>()
+      .Fn<&C::GetResourceGroupProgress>()
+      .Property<&C::ReadOnlyPath>()
+      .Property<&C::ReadWritePath>()
       .Property<&C::ResourceMode>()
+      .Property<&C::GetReadWritePathType>("ReadWritePathType")
+      .Property<&C::CurrentVariant>()
+      .Field<&C::UnloadUnusedAssetsInterval>()
+      .Property<&C::ApplicableGameVersion>()
       .Property<&C::InternalResourceVersion>()
+      .Property<&C::AssetCount>()
+      .Property<&C::ResourceCount>()
+      .Property<&C::ResourceGroupCount>()
+      .Property<&C::UpdatePrefixUri, &C::SetUpdatePrefixUri>()
+      .Field<&C::UpdateRetryCount>()
+      .Property<&C::UpdateWaitingCount>()
+      .Property<&C::UpdatingCount>()
+      .Property<&C::LoadTotalAgentCount>()
+      .Property<&C::LoadFreeAgentCount>()
+      .Property<&C::LoadWorkingAgentCount>()
+      .Property<&C::LoadWaitingTaskCount>()
+      .Field<&C::AssetAutoReleaseInterval>()
+      .Field<&C::AssetCapacity>()
+      .Field<&C::AssetExpireTime>()
+      .Field<&C::AssetPriority>()
+      .Field<&C::ResourceAutoReleaseInterval>()
+      .Field<&C::ResourceCapacity>()
+      .Field<&C::ResourceExpireTime>()
+      .Field<&C::ResourcePriority>()
       .End();
 }

@@ -1,16 +1,39 @@
 // Script surface of the static utility class: distances, hex cells, transforms, colours, tweens,
 // clones and the sampling markers.
+#include "bindings/battle/BattleSceneScriptTypes.h"
 #include "bindings/core/CoreScriptTypes.h"
 #include "bindings/core/Wraps.h"
+#include "host/lua/Bridge.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
+#include "host/lua/Routines.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "maps/hex/HexScriptTypes.h"
 
+namespace Wraps {
+struct TextCallbackTag;
+// The engine's callback taking one text, as the translation calls take it.
+using TextCallback = host::lua::Delegate<TextCallbackTag, void(const std::string&)>;
+}  // namespace Wraps
+HOST_LUA_DELEGATE(Wraps::TextCallback, "HostEngine.Events.Action<string>")
+
 namespace {
 
 using KVL::PublicFunction;
+
+PublicFunction::TranslateCallback ToCallback(const Wraps::TextCallback& cb) {
+  if (!cb) return {};
+  return [cb](const std::string& text) { cb(text); };
+}
+void Run(PublicFunction& p, const std::string& sourceLang, const std::string& targetLand,
+         const std::string& text, const Wraps::TextCallback& cb) {
+  p.Run(sourceLang, targetLand, text, ToCallback(cb));
+}
+host::Routine TranslateAsync(const std::string& sourceLang, const std::string& targetLand,
+                             const std::string& text, const Wraps::TextCallback& cb) {
+  return PublicFunction::TranslateAsync(sourceLang, targetLand, text, ToCallback(cb));
+}
 using GoPtr = std::shared_ptr<host::GameObject>;
 using TranPtr = std::shared_ptr<host::Transform>;
 
@@ -34,6 +57,22 @@ void ShowByList(const CamPtr& cam, const std::vector<GoPtr>& ui, const std::vect
 void ShowByLongId(const CamPtr& cam, const std::map<int64_t, GoPtr>& ui,
                   const std::map<int64_t, GoPtr>& players, host::Vector3 offset) {
   PublicFunction::ShowSelfUpdate(cam, ui, players, offset);
+}
+// A health bar moves its own object; a role is placed by the anchor below its hero figure and
+// is skipped without one.
+void ShowByBattle(const CamPtr& cam, const BattleScriptTypes::PlateMap& ui,
+                  const BattleScriptTypes::RoleMap& roles, host::Vector3 offset) {
+  PublicFunction::ShowSelfUpdateBy(
+      cam, ui, roles, offset,
+      [](const std::shared_ptr<UIBattleHPWnd>& bar) -> host::Transform* {
+        return host::Object::IsNull(bar) ? nullptr : bar->GetGameObject()->TransformPtr();
+      },
+      [](const std::shared_ptr<BattleRole>& role) -> host::Transform* {
+        if (host::Object::IsNull(role) || host::Object::IsNull(role->mObjHero)) return nullptr;
+        auto anchor = PublicFunction::GetComponentByLocalPath<host::Transform>(
+            role->mObjHero, "New SkeletonAnimation/1");
+        return anchor ? anchor.get() : nullptr;
+      });
 }
 void ShowByPoint(const CamPtr& cam, const std::map<int32_t, GoPtr>& ui,
                  const std::map<int32_t, host::Vector3>& points, host::Vector3 offset) {
@@ -68,7 +107,8 @@ void PublicFunctionWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::UISetSortingOrder>()
       .Fn<&P::AddCameraCullingMask>()
       .Fn<&P::RemCameraCullingMask>()
-      .Fn("ShowSelfUpdate", Form<&ShowByList>, Form<&ShowByLongId>, Form<&ShowByPoint>)
+      .Fn("ShowSelfUpdate", Form<&ShowByList>, Form<&ShowByLongId>, Form<&ShowByPoint>,
+          Form<&ShowByBattle>)
       .Fn<&P::GetVector3WithShow>()
       .Fn<&P::GetUIRootSize>()
       .Fn<&P::GetLong>()
@@ -109,6 +149,9 @@ void PublicFunctionWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::DestoryTargeAllChildren>()
       .Fn<&P::HideTargeAllChildren>()
       .Fn<&P::IsPointerOverGameObject>()
+      .Fn<&P::SetNavMeshObstacle>()
+      .Fn<&Run>("Run")
+      .Fn<&TranslateAsync>("TranslateAsync")
       .StaticField<&P::CamMoveIndex>()
       .End();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/QuarnFrameworkEntry.h"
+#include "core/ResourceManager.h"
 #include "host/system/Application.h"
 #include "host/system/LogCapture.h"
 
@@ -108,6 +110,29 @@ TEST_F(UpdateManagerReply, TheRequestFormCarriesTheFieldsInOrder) {
             names);
   EXPECT_EQ("1", form.Fields()[6].second);
   EXPECT_EQ("1.4.2", form.Fields()[1].second);
+}
+
+// The check runs in updatable mode only; a list of another version than the server's needs an
+// update.
+TEST(UpdateManagerVersionList, TheResourceModuleComparesTheNewestVersion) {
+  using namespace QuarnFramework::Resource;
+  QuarnFramework::QuarnFrameworkEntry::Shutdown();
+  auto resources = QuarnFramework::QuarnFrameworkEntry::GetModule<IResourceManager>();
+  ASSERT_TRUE(resources);
+  UpdateManager& manager = UpdateManager::Instance();
+  int saved = manager.newResVersion;
+  EXPECT_THROW(manager.CheckVersionList(), QuarnFramework::QuarnFrameworkException);
+  resources->SetResourceMode(ResourceMode::Updatable);
+  for (auto [latest, result] : {std::pair{0, 0}, std::pair{5, 1}, std::pair{-1, 1}}) {
+    manager.newResVersion = latest;
+    EXPECT_EQ(result, manager.CheckVersionList()) << latest;
+  }
+  manager.newResVersion = saved;
+  QuarnFramework::QuarnFrameworkEntry::Shutdown();
+  auto fresh = QuarnFramework::QuarnFrameworkEntry::GetModule<IResourceManager>();
+  fresh->SetResourceMode(ResourceMode::Package);
+  EXPECT_THROW(manager.CheckVersionList(), QuarnFramework::QuarnFrameworkException);
+  QuarnFramework::QuarnFrameworkEntry::Shutdown();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct PackageResourceEntry {
   uint8_t loadType = 0;
   int32_t hashCode = 0x11223344;
   std::vector<PackageAssetEntry> assets;
+  int32_t length = 0;
 };
 struct PackageGroupEntry {
   std::string name;
@@ -46,7 +47,7 @@ class PackageListWriter {
       else
         out.push_back('\0');
       out.push_back(static_cast<char>(r.loadType));
-      I32(out, 0);
+      I32(out, r.length);
       I32(out, r.hashCode);
       auto v = static_cast<uint32_t>(r.hashCode);
       std::array<uint8_t, 4> assetKey{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),

@@ -116,7 +116,9 @@ class ScriptedResources : public Resource::IResourceManager {
   const std::string& UpdatePrefixUri() const override { return m_uri; }
   void SetUpdatePrefixUri(std::string) override {}
   void InitResources(std::function<void()>) override {}
-  void CheckVersionList(int) override {}
+  Resource::CheckVersionListResult CheckVersionList(int) override {
+    return Resource::CheckVersionListResult::Updated;
+  }
   void LoadAsset(const std::string& name, std::shared_ptr<Resource::LoadAssetCallbacks> callbacks,
                  const std::any& userData) override {
     if (fail)

@@ -2386,6 +2386,7 @@ function PublicFunction.RemCameraCullingMask(a1, a2) end
 ---@param a4 vec3
 ---@overload fun(a1: HostEngine.Camera, a2: HostStd.Collections.Generic.Map_long_HostEngine_GameObject, a3: HostStd.Collections.Generic.Map_long_HostEngine_GameObject, a4: vec3)
 ---@overload fun(a1: HostEngine.Camera, a2: HostStd.Collections.Generic.Map_int32_HostEngine_GameObject, a3: HostStd.Collections.Generic.Map_int32_vec3, a4: vec3)
+---@overload fun(a1: HostEngine.Camera, a2: HostStd.Collections.Generic.Map_int32_UIBattleHPWnd, a3: HostStd.Collections.Generic.Map_int32_BattleRole, a4: vec3)
 function PublicFunction.ShowSelfUpdate(a1, a2, a3, a4) end
 
 ---@param a1 HostEngine.Camera
@@ -2603,6 +2604,23 @@ function PublicFunction.HideTargeAllChildren(a1) end
 
 ---@return boolean
 function PublicFunction.IsPointerOverGameObject() end
+
+---@param a1 HostEngine.Transform
+---@param a2 boolean
+function PublicFunction.SetNavMeshObstacle(a1, a2) end
+
+---@param a1 string
+---@param a2 string
+---@param a3 string
+---@param a4 HostEngine.Events.Action<string>
+function PublicFunction:Run(a1, a2, a3, a4) end
+
+---@param a1 string
+---@param a2 string
+---@param a3 string
+---@param a4 HostEngine.Events.Action<string>
+---@return HostEngine.Routine
+function PublicFunction.TranslateAsync(a1, a2, a3, a4) end
 
 ---@class SceneUseList : HostEngine.ScriptComponent
 ---@field Str_Areg HostStd.Collections.Generic.List_string
@@ -6331,12 +6349,43 @@ function HostQuarnFramework.Runtime.LuaComponent:CallMethod(a1, a2, ...) end
 function HostQuarnFramework.Runtime.LuaComponent:Close() end
 
 ---@class HostQuarnFramework.Runtime.ResourceComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
+---@field ReadOnlyPath string @read-only
+---@field ReadWritePath string @read-only
 ---@field ResourceMode QuarnFramework.Resource.ResourceMode @read-only
+---@field ReadWritePathType HostQuarnFramework.Runtime.ReadWritePathType @read-only
+---@field CurrentVariant string @read-only
+---@field UnloadUnusedAssetsInterval number
+---@field ApplicableGameVersion string @read-only
 ---@field InternalResourceVersion number @read-only
+---@field AssetCount number @read-only
+---@field ResourceCount number @read-only
+---@field ResourceGroupCount number @read-only
+---@field UpdatePrefixUri string
+---@field UpdateRetryCount number
+---@field UpdateWaitingCount number @read-only
+---@field UpdatingCount number @read-only
+---@field LoadTotalAgentCount number @read-only
+---@field LoadFreeAgentCount number @read-only
+---@field LoadWorkingAgentCount number @read-only
+---@field LoadWaitingTaskCount number @read-only
+---@field AssetAutoReleaseInterval number
+---@field AssetCapacity number
+---@field AssetExpireTime number
+---@field AssetPriority number
+---@field ResourceAutoReleaseInterval number
+---@field ResourceCapacity number
+---@field ResourceExpireTime number
+---@field ResourcePriority number
 HostQuarnFramework.Runtime.ResourceComponent = {}
 
 ---@param a1 QuarnFramework.Resource.ResourceMode
 function HostQuarnFramework.Runtime.ResourceComponent:SetResourceMode(a1) end
+
+---@param a1 string
+function HostQuarnFramework.Runtime.ResourceComponent:SetCurrentVariant(a1) end
+
+---@param a1 QuarnFramework.Resource.DecryptResourceCallback
+function HostQuarnFramework.Runtime.ResourceComponent:SetDecryptResourceCallback(a1) end
 
 ---@param a1 boolean
 function HostQuarnFramework.Runtime.ResourceComponent:UnloadUnusedAssets(a1) end
@@ -6346,6 +6395,23 @@ function HostQuarnFramework.Runtime.ResourceComponent:ForceUnloadUnusedAssets(a1
 
 ---@param a1 QuarnFramework.Resource.InitResourcesCompleteCallback
 function HostQuarnFramework.Runtime.ResourceComponent:InitResources(a1) end
+
+---@param a1 number
+---@return QuarnFramework.Resource.CheckVersionListResult
+function HostQuarnFramework.Runtime.ResourceComponent:CheckVersionList(a1) end
+
+---@param a1 number
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 QuarnFramework.UpdateVersionListCallbacks
+function HostQuarnFramework.Runtime.ResourceComponent:UpdateVersionList(a1, a2, a3, a4, a5) end
+
+---@param a1 QuarnFramework.Resource.CheckResourcesCompleteCallback
+function HostQuarnFramework.Runtime.ResourceComponent:CheckResources(a1) end
+
+---@param a1 QuarnFramework.Resource.UpdateResourcesCompleteCallback
+function HostQuarnFramework.Runtime.ResourceComponent:UpdateResources(a1) end
 
 ---@param a1 string
 ---@return boolean
@@ -6361,6 +6427,33 @@ function HostQuarnFramework.Runtime.ResourceComponent:HasAsset(a1) end
 ---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: Type, a3: QuarnFramework.LoadAssetCallbacks, a4: any)
 ---@overload fun(self: HostQuarnFramework.Runtime.ResourceComponent, a1: string, a2: Type, a3: number, a4: QuarnFramework.LoadAssetCallbacks, a5: any)
 function HostQuarnFramework.Runtime.ResourceComponent:LoadAsset(a1, a2) end
+
+---@param a1 any
+function HostQuarnFramework.Runtime.ResourceComponent:UnloadAsset(a1) end
+
+---@param a1 string
+---@return boolean
+function HostQuarnFramework.Runtime.ResourceComponent:GetResourceGroupReady(a1) end
+
+---@param a1 string
+---@return number
+function HostQuarnFramework.Runtime.ResourceComponent:GetResourceGroupResourceCount(a1) end
+
+---@param a1 string
+---@return number
+function HostQuarnFramework.Runtime.ResourceComponent:GetResourceGroupReadyResourceCount(a1) end
+
+---@param a1 string
+---@return number
+function HostQuarnFramework.Runtime.ResourceComponent:GetResourceGroupTotalLength(a1) end
+
+---@param a1 string
+---@return number
+function HostQuarnFramework.Runtime.ResourceComponent:GetResourceGroupTotalReadyLength(a1) end
+
+---@param a1 string
+---@return number
+function HostQuarnFramework.Runtime.ResourceComponent:GetResourceGroupProgress(a1) end
 
 ---@class HostQuarnFramework.Runtime.NetworkComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
 ---@field NetworkChannelCount number @read-only
@@ -6527,6 +6620,16 @@ function HostQuarnFramework.Runtime.SettingComponent:GetString(a1) end
 ---@param a1 string
 ---@param a2 string
 function HostQuarnFramework.Runtime.SettingComponent:SetString(a1, a2) end
+
+---@param a1 Type
+---@param a2 string
+---@return any
+---@overload fun(self: HostQuarnFramework.Runtime.SettingComponent, a1: Type, a2: string, a3: any): any
+function HostQuarnFramework.Runtime.SettingComponent:GetObject(a1, a2) end
+
+---@param a1 string
+---@param a2 any
+function HostQuarnFramework.Runtime.SettingComponent:SetObject(a1, a2) end
 -- slot HostQuarnFramework.Runtime.EntityComponent (empty)
 
 ---@class HostQuarnFramework.Runtime.QuarnFrameworkComponent : HostEngine.ScriptComponent

@@ -100,6 +100,28 @@ class TextPackage : public QuarnFramework::Resource::IPackageResources {
   int InternalResourceVersion() const override { return 0; }
   void Update(float, float) override {}
   bool HasAsset(const std::string& assetName) const override { return texts.count(assetName); }
+  const std::string& ApplicableGameVersion() const override { return m_none; }
+  const std::string& ReadOnlyPath() const override { return m_none; }
+  const std::string& ReadWritePath() const override { return m_none; }
+  int AssetCount() const override { return static_cast<int>(texts.size()); }
+  int ResourceCount() const override { return 0; }
+  int ResourceGroupCount() const override { return 0; }
+  std::optional<QuarnFramework::Resource::ResourceGroupInfo> GetResourceGroupInfo(
+      const std::string&) const override {
+    return std::nullopt;
+  }
+  const std::optional<std::string>& CurrentVariant() const override { return m_variant; }
+  void SetCurrentVariant(std::optional<std::string> variant) override {
+    m_variant = std::move(variant);
+  }
+  void SetDecryptBytesCallback(QuarnFramework::Resource::DecryptBytesCallback) override {}
+  void UnloadAsset(const void*) override {}
+  int LoadTotalAgentCount() const override { return 1; }
+  int LoadWaitingTaskCount() const override { return 0; }
+
+ private:
+  std::string m_none;
+  std::optional<std::string> m_variant;
 };
 
 class DictionaryLoadTest : public kvltest::FrameworkFixture {
