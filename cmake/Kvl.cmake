@@ -154,6 +154,16 @@ function(kvl_test_folders)
       target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
     endif()
     kvl_link(${name} PRIVATE ${lib} kvl_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    if(KVL_TEST_UNITY)
+      # Test files compile at -O0 and share most of their headers, so parsing is most of what
+      # they cost: a batch of them compiles as one unit (sixteen halved the binding tests' cost
+      # against eight). A file that cannot share a unit with others is marked
+      # SKIP_UNITY_BUILD_INCLUSION in tests/CMakeLists.txt.
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${KVL_TEST_UNITY_BATCH})
+      # In a batch the test files are included ones, which this warning takes for headers.
+      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "KVL_SOURCE_DIR=${PROJECT_SOURCE_DIR};KVL_BINARY_DIR=${PROJECT_BINARY_DIR}"
       DISCOVERY_TIMEOUT 60)
