@@ -1,6 +1,7 @@
 // The framework resource service.
 #include "core/runtime/ResourceComponent.h"
 
+#include "host/content/Assets.h"
 #include "host/object/TypeRegistry.h"
 
 namespace HostQuarnFramework::Runtime {
@@ -34,6 +35,14 @@ void ResourceComponent::Awake() {
 ResourceComponent::PackageFactory& ResourceComponent::PackageResourcesFactory() {
   static PackageFactory factory;
   return factory;
+}
+
+void ResourceComponent::UnloadAsset(const std::any& asset) {
+  if (const auto* object = std::any_cast<host::ObjectPtr>(&asset)) {
+    host::UnloadAsset(*object);
+  } else if (const auto* text = std::any_cast<std::shared_ptr<host::TextAsset>>(&asset)) {
+    host::UnloadAsset(*text);
+  }
 }
 
 void ResourceComponent::Start() {

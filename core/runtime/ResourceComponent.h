@@ -40,6 +40,9 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
     Module()->LoadAsset(assetName, std::move(callbacks), userData);
   }
 
+  // Gives back the data of one loaded engine asset; anything else is left alone.
+  void UnloadAsset(const std::any& asset);
+
   // Unloads the assets that nothing references; the content layer installs the action.
   using UnloadUnusedAssetsAction = std::function<void(bool performGCCollect)>;
   static void SetUnloadUnusedAssetsAction(UnloadUnusedAssetsAction action);
