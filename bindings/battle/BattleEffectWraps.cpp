@@ -1,5 +1,7 @@
 // Script surfaces of the report list and report windows, the clip set of a battle unit, the UI
 // frame player and the counting label.
+#include <stdexcept>
+
 #include "battle/UIReportWnd.h"
 #include "battle/anim/HostUIImageAnimation.h"
 #include "battle/anim/LabelEff.h"
@@ -9,6 +11,7 @@
 #include "bindings/core/WrapSupport.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/object/RectTransform.h"
+#include "host/ui/InputField.h"
 
 namespace {
 
@@ -78,6 +81,12 @@ void SetLoadingTipStatus(ListWnd& w, int32_t type) {
 void UpdateLoadingTip(ListWnd& w, const RecycleList::ItemPtr& item) {
   w.UpdateLoadingTip(item && !host::Object::IsNull(item) ? item->GetGameObject() : nullptr);
 }
+// Scripts hand over the engine's field; the window listens through its adapter.
+void InitInputFieldData(ListWnd& w, const std::shared_ptr<host::InputField>& field) {
+  auto adapted = host::Object::IsNull(field) ? nullptr : ListWnd::AdaptInputField(field);
+  if (!adapted) throw std::invalid_argument("UIReportListWnd.InitInputFieldData: field is nil");
+  w.InitInputFieldData(*adapted);
+}
 // The engine's list the window serves; setting it attaches the window as its provider.
 RecycleList::ViewPtr GetLoopListView(const ListWnd& w) {
   return w.AttachedListView();
@@ -97,7 +106,7 @@ void UIReportListWnd(host::lua::Registrar& r) {
       .Fn<&ListWnd::InitData>()
       .Fn<&ListWnd::Choose>()
       .Fn<&ListWnd::SetDropdown>()
-      .Fn<&ListWnd::InitInputFieldData>()
+      .Fn<&InitInputFieldData>()
       .Property<&GetLoopListView, &SetLoopListView>("mLoopListView")
       .Field<&ListWnd::maxnum>()
       .Field<&ListWnd::ModuleName>()

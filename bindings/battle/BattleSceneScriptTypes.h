@@ -34,6 +34,3 @@ using PlateMap = std::map<int32_t, std::shared_ptr<UIBattleHPWnd>>;
 using ObjectMap = std::map<std::string, std::shared_ptr<host::GameObject>>;
 using SpriteList = HostUIImageAnimation::SpriteList;
 }  // namespace BattleScriptTypes
-
-// Stand-in of the UI input field until its platform binding exists.
-HOST_LUA_CLASS(ListInputField, "[UI input field]", void)

@@ -89,7 +89,10 @@ bool DefaultLocalizationHelper::LoadDictionary(const std::string& dictionaryName
   return true;
 }
 
-void DefaultLocalizationHelper::ReleaseDictionaryAsset(const std::any&) {}
+void DefaultLocalizationHelper::ReleaseDictionaryAsset(const std::any& dictionaryAsset) {
+  if (auto resources = GameEntry::GetComponent<ResourceComponent>())
+    resources->UnloadAsset(dictionaryAsset);
+}
 
 bool DefaultLocalizationHelper::ParseDictionary(const std::string& text, const std::any&) {
   if (!m_manager) {

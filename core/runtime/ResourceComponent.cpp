@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/QuarnFrameworkException.h"
+#include "host/content/Assets.h"
 #include "host/object/TypeRegistry.h"
 
 namespace HostQuarnFramework::Runtime {
@@ -177,6 +178,14 @@ void ResourceComponent::Awake() {
 ResourceComponent::PackageFactory& ResourceComponent::PackageResourcesFactory() {
   static PackageFactory factory;
   return factory;
+}
+
+void ResourceComponent::UnloadAsset(const std::any& asset) {
+  if (const auto* object = std::any_cast<host::ObjectPtr>(&asset)) {
+    host::UnloadAsset(*object);
+  } else if (const auto* text = std::any_cast<std::shared_ptr<host::TextAsset>>(&asset)) {
+    host::UnloadAsset(*text);
+  }
 }
 
 void ResourceComponent::Start() {

@@ -84,7 +84,8 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
                  const std::any& userData = {}) {
     Resources().LoadAsset(assetName, std::move(callbacks), userData);
   }
-  // The asset object's address names it in the loaded-asset pool.
+  // Drops the asset from the package's loaded-asset pool (its address names it there); the
+  // std::any form below gives back the data of the asset object itself.
   void UnloadAsset(const void* assetIdentity);
 
   // Settings of the asset and resource pools and of the updater, kept for scripts and content.
@@ -100,6 +101,9 @@ class ResourceComponent : public ModuleComponent<QuarnFramework::Resource::IReso
   int ResourcePriority = 0;
 
   ReadWritePathType GetReadWritePathType() const { return m_ReadWritePathType; }
+
+  // Gives back the data of one loaded engine asset; anything else is left alone.
+  void UnloadAsset(const std::any& asset);
 
   // Unloads the assets that nothing references; the content layer installs the action.
   using UnloadUnusedAssetsAction = std::function<void(bool performGCCollect)>;

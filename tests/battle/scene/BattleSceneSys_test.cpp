@@ -3,6 +3,7 @@
 // re-ranking, next action and settlement.
 #include <gtest/gtest.h>
 
+#include "battle/BattleFixture.h"
 #include "battle/scene/BattleTestScene.h"
 #include "host/system/LogCapture.h"
 
@@ -132,6 +133,35 @@ TEST_F(BattleSceneSetup, ARefusedBattleStillSettlesOnceForTheScripts) {
   ClearCalls();
   scene->Settlement();
   EXPECT_TRUE(Calls().empty());
+}
+
+// The simulator hands over a set-up and one action, then an event that does not decode: the
+// battle ends there and the scripts still get their settlement, once, with the abnormal result.
+TEST_F(BattleSceneSetup, ABattleCorruptMidwayStillSettlesOnceForTheScripts) {
+  struct Scripted {
+    Scripted() { battletest::InstallScripted(); }
+    ~Scripted() { host::battlelib::NativeModule::Restore("battle"); }
+  } simulator;
+  host::LogCapture log(true);
+  battle::report::groundinfo setup = *InterCmdCtrl::mBattleSaveGroundinfo;
+  battle::report::attack first;
+  first.atk = 2;
+  battletest::Sim().events.emplace_back(1, battletest::Encode(setup));
+  battletest::Sim().events.emplace_back(2, battletest::Encode(first));
+  battletest::Sim().events.emplace_back(2, std::vector<uint8_t>{0x0a, 0x7f, 0x01});
+  scene->InitData(window, std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_FALSE(InterCmdCtrl::mAbnormalEnd);
+  EXPECT_FALSE(scene->GetNextAction());  // the first action plays
+  EXPECT_TRUE(scene->GetNextAction());   // the broken one ends the battle
+  EXPECT_TRUE(log.Contains(host::LogType::Error, "corrupt battle event of type 2"));
+  EXPECT_EQ(scene->GetTlement(), 2);
+  ClearCalls();
+  scene->Settlement();
+  EXPECT_EQ(Calls(), std::vector<std::string>{"MainBattle.Settlement|2|false"});
+  ClearCalls();
+  scene->Settlement();
+  EXPECT_TRUE(Calls().empty());
+  if (InterCmdCtrl::Handle() != 0) InterCmdCtrl::mClear();
 }
 
 TEST_F(BattleSceneSetup, HeroLookupsAndTags) {

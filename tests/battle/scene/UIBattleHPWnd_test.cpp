@@ -117,6 +117,35 @@ TEST_F(UIBattleHPWndTest, PlatesAreSeenThroughTheWindowLayersCamera) {
   EXPECT_GT(std::abs(at.x - screen.x), 1.0f);  // not the raw screen point
 }
 
+// A floating text's label follows its rising carrier through the same window camera.
+TEST_F(UIBattleHPWndTest, FloatingTextsAreSeenThroughTheWindowLayersCamera) {
+  std::string error;
+  auto desc = host::SceneDescription::ParseTemplate(kMapCamera, "camera", error);
+  ASSERT_TRUE(desc) << error;
+  auto original = host::SceneBuilder::BuildTemplate(*desc, "camera", error);
+  ASSERT_TRUE(original) << error;
+  auto camGo = host::Instantiate(original);
+  camGo->TransformPtr()->SetPosition({100, 50, -10});
+  Run(0.02);
+  ASSERT_TRUE(Map2DCamera::Cam);
+
+  auto window = MakeWindow();
+  scene->InitData(window, nullptr);
+  window->majorDoorplateOffsetsSelf = {0.5f, 0.25f, 0};
+  AddTroop(1, 500);
+  window->ShowText(1, "-5", 0);
+  ASSERT_EQ(1u, window->mUIlist.size());
+  Run(0.5);  // halfway up its rise
+  window->Step();
+  const host::Vector3 carrier = window->mObjlist[0]->TransformPtr()->GetPosition();
+  const host::Vector3 screen = scene->ScenesCamera()->WorldToScreenPoint(carrier);
+  const host::Vector3 want = Map2DCamera::Cam->ScreenToWorldPoint(screen);
+  const host::Vector3 at = window->mUIlist[0]->TransformPtr()->GetPosition();
+  EXPECT_NEAR(want.x + 0.5f, at.x, 1e-3f);
+  EXPECT_NEAR(want.y + 0.25f, at.y, 1e-3f);
+  EXPECT_GT(std::abs(at.x - screen.x), 1.0f);  // not the raw screen point
+}
+
 // Each plate sits over its own troop's anchor, moved by the offset, at its own depth.
 TEST_F(UIBattleHPWndTest, EachPlateSitsOverItsOwnTroopAtTheOffset) {
   auto self = AddTroop(1, 500);

@@ -58,6 +58,25 @@ TEST_F(MapHelperWrapsTest, ScriptCallbacksReachTheItem) {
   });
 }
 
+// A drag handler called with nil is the script's error; the item keeps its place and state, and
+// the click, which reads nothing of its event, still runs.
+TEST_F(MapHelperWrapsTest, ANilEventToTheDragHandlersIsAScriptError) {
+  auto item = Put<MoveItemClick>("item");
+  item->GetTransform()->SetLocalPosition({0, 5, 0});
+  Run("ended, clicked = 0, nil "
+      "item:InitData(2, function() ended = ended + 1 end, nil, "
+      "  MoveItemClick.DelegatePonterClick(function(i) clicked = i end))");
+  Errors({
+      {"item:OnBeginDrag(nil)", "MoveItemClick.OnBeginDrag: the event is nil"},
+      {"item:OnDrag(nil)", "MoveItemClick.OnDrag: the event is nil"},
+      {"item:OnEndDrag(nil)", "MoveItemClick.OnEndDrag: the event is nil"},
+  });
+  EXPECT_EQ(item->GetTransform()->GetLocalPosition().y, 5);
+  EXPECT_FALSE(item->slide);
+  Run("item:OnPointerClick(nil)");
+  Results({{"return ended, clicked", "0,2"}});
+}
+
 TEST_F(MapHelperWrapsTest, PointPicturesAreRecords) {
   Results({
       {"local p = MapCellData.PointPicData.New() return p.picname, p.type, p.level", "nil,0,0"},

@@ -1432,7 +1432,7 @@ function UIReportListWnd:Choose() end
 ---@param a2 string
 function UIReportListWnd:SetDropdown(a1, a2) end
 
----@param a1 [UI input field]
+---@param a1 HostEngine.UI.InputField
 function UIReportListWnd:InitInputFieldData(a1) end
 
 ---@class UIHeroRecruitWnd : HostEngine.ScriptComponent

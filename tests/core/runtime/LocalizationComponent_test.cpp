@@ -81,6 +81,7 @@ using QuarnFramework::Localization::Language;
 class TextPackage : public QuarnFramework::Resource::IPackageResources {
  public:
   std::map<std::string, std::string> texts;
+  std::vector<std::shared_ptr<host::TextAsset>> served;
   void InitResources(std::function<void()> complete,
                      std::function<void(const std::string&)>) override {
     complete();
@@ -94,7 +95,9 @@ class TextPackage : public QuarnFramework::Resource::IPackageResources {
                            "no such asset", userData);
       return;
     }
-    host::ObjectPtr asset = std::make_shared<host::TextAsset>(assetName, it->second);
+    auto text = std::make_shared<host::TextAsset>(assetName, it->second);
+    served.push_back(text);
+    host::ObjectPtr asset = text;
     callbacks->Success()(assetName, asset, 0.5f, userData);
   }
   int InternalResourceVersion() const override { return 0; }
@@ -190,6 +193,20 @@ TEST_F(DictionaryLoadTest, TabSeparatedAssetsLoadThroughTheResourceModuleAndAnno
   EXPECT_TRUE(log.Contains(host::LogType::Warning, "Dictionary asset 'bad' parse failure."));
   EXPECT_EQ("Hello Ann", localization->Module()->GetString("Greet", std::string("Ann")));
   EXPECT_EQ(1, localization->DictionaryCount());
+}
+
+// Parsed or refused, a dictionary asset is given back once its text has been read.
+TEST_F(DictionaryLoadTest, EveryLoadedDictionaryAssetIsGivenBackThroughTheResourceComponent) {
+  package->texts["Dict/en.txt"] = "x\tGreet\ty\tHello\n";
+  package->texts["Dict/bad.txt"] = "not a dictionary\n";
+  auto localization = Start("HostQuarnFramework.Runtime.DefaultLocalizationHelper");
+  ASSERT_TRUE(localization);
+  localization->LoadDictionary("en", "Dict/en.txt", std::string("u"));
+  localization->LoadDictionary("bad", "Dict/bad.txt", std::string("u"));
+  Frames(1);
+  ASSERT_EQ(2u, package->served.size());
+  for (const auto& asset : package->served) EXPECT_TRUE(asset->IsUnloaded()) << asset->GetName();
+  EXPECT_EQ("Hello", localization->GetRawString("Greet"));
 }
 
 TEST_F(DictionaryLoadTest, XmlAssetsAddOnlyTheCurrentLanguagesStrings) {
