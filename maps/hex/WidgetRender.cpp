@@ -119,7 +119,7 @@ host::FieldBuilder<R>& SharedFields(host::FieldBuilder<R>& f) {
   return f.Field("load_asset_async_Name", &R::load_asset_async_Name)
       .Property(
           "mNewMapMain", [](const R& r) { return r.mNewMapMain.lock(); },
-          [](R& r, std::shared_ptr<NewMapMain> m) { r.mNewMapMain = m; })
+          [](R& r, const std::shared_ptr<NewMapMain>& m) { r.mNewMapMain = m; })
       .Field("cam", &R::cam)
       .Field("Cloneobj", &R::Cloneobj);
 }
