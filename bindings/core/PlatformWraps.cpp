@@ -17,10 +17,6 @@ void Shared(A... a) {
 int NetworkStatus() {
   return SDKProxy::Instance().Game_CallBack_NetworkStatus();
 }
-// The live table, not a copy.
-std::map<std::string, std::string>& PayItemIds() {
-  return SDKProxy::payitemidtoid;
-}
 std::string LoginType(const SDKProxy& s) {
   return s.LoginType;
 }
@@ -108,12 +104,12 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::PayWithAmount>()
       .Fn<&S::HideSplashScreen>()
       .Ctor(New<>)
+      .StaticField<&S::payitemidtoid>()
       .StaticProperty<&NoQuickLoginSign, &SetNoQuickLoginSign>()
       .Field<&S::nickname>()
       .Property<&LoginType, &SetLoginType>()
       .Property<&S::PayType>()
-      .Field<&S::PayQuantityList>()
-      .StaticProperty<&PayItemIds>("payitemidtoid")
+      .FieldReadOnly<&S::PayQuantityList>()
       .Field<&S::LastLoginType>()
       .StaticProperty<&S::Instance>()
       .End();

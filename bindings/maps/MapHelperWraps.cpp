@@ -163,6 +163,8 @@ void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
       .Fn<&W::RemoveObj>()
       .Fn<&W::getScreenVec>()
       .Fn<&W::ShowPaly>()
+      .Field<&W::ListObj>()
+      .Field<&W::ListUI>()
       .Field<&W::sMajorDoorplateOffsetsSelf>()
       .End();
 }

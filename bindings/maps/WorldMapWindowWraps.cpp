@@ -1,5 +1,6 @@
 // Script surface of the world map's windows, its resource manager, sprite cache, point markers
 // and county colours.
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWrapSupport.h"
 #include "bindings/maps/MapWraps.h"
@@ -127,6 +128,7 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&WRM::SetRegionInfo>()
       .Fn<&WRM::SetRegionHaveLock>()
       .Fn<&WRM::DoNowUnLock>()
+      .Fn<&WRM::OnLoadTiled>()
       .Fn<&WRM::OnClickMonster>()
       .Fn<&WRM::OnClickPreciousAlone>()
       .Fn<&GetListObj>()
