@@ -141,18 +141,14 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
-// A class-wide list or map reaches scripts as itself, as an instance one does.
-template <auto P>
-auto& ClassWide() {
-  return *P;
-}
-
 void SceneUseListWrap::Register(host::lua::Registrar& r) {
   using L = SceneUseList;
   r.Class<L>("SceneUseList")
       .Fn<&L::Clear>()
       .Fn<&L::LoadBack>()
       .Fn<&L::LoadSpritePic>()
+      .Field<&L::mMainMaterial>()
+      .StaticField<&L::pMainMaterial>()
       .Field<&L::Str_Areg>()
       .Field<&L::Str_Build>()
       .Field<&L::Str_Ground>()
@@ -163,13 +159,11 @@ void SceneUseListWrap::Register(host::lua::Registrar& r) {
       .Field<&L::Str_Snow>()
       .Field<&L::Str_WorldMapWnd>()
       .Field<&L::Str_HomeWnd>()
-      .Field<&L::mMainMaterial>()
-      .StaticField<&L::pMainMaterial>()
-      .StaticProperty<&ClassWide<&L::LoadSprite>>("LoadSprite")
-      .StaticProperty<&ClassWide<&L::pLoadSpritePic>>("pLoadSpritePic")
-      .StaticProperty<&ClassWide<&L::pGroundIndex>>("pGroundIndex")
-      .StaticProperty<&ClassWide<&L::LogList>>("LogList")
-      .StaticProperty<&ClassWide<&L::Dic>>("Dic")
+      .StaticField<&L::LoadSprite>()
+      .StaticField<&L::pLoadSpritePic>()
+      .StaticField<&L::pGroundIndex>()
+      .StaticField<&L::LogList>()
+      .StaticField<&L::Dic>()
       .StaticField<&L::bol>()
       .End();
 }
