@@ -17,6 +17,13 @@ void Shared(A... a) {
 int NetworkStatus() {
   return SDKProxy::Instance().Game_CallBack_NetworkStatus();
 }
+// The live table, not a copy; assigning one replaces the contents.
+std::map<std::string, std::string>& PayItemIds() {
+  return SDKProxy::payitemidtoid;
+}
+void SetPayItemIds(std::map<std::string, std::string> v) {
+  SDKProxy::payitemidtoid = std::move(v);
+}
 std::string LoginType(const SDKProxy& s) {
   return s.LoginType;
 }
@@ -104,7 +111,7 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::PayWithAmount>()
       .Fn<&S::HideSplashScreen>()
       .Ctor(New<>)
-      .StaticField<&S::payitemidtoid>()
+      .StaticProperty<&PayItemIds, &SetPayItemIds>("payitemidtoid")
       .StaticProperty<&NoQuickLoginSign, &SetNoQuickLoginSign>()
       .Field<&S::nickname>()
       .Property<&LoginType, &SetLoginType>()

@@ -141,6 +141,17 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
+// A class-wide list or map reaches scripts as itself, as an instance one does; assigning one
+// replaces the contents.
+template <auto P>
+auto& ClassWide() {
+  return *P;
+}
+template <auto P>
+void SetClassWide(std::remove_reference_t<decltype(*P)> v) {
+  *P = std::move(v);
+}
+
 void SceneUseListWrap::Register(host::lua::Registrar& r) {
   using L = SceneUseList;
   r.Class<L>("SceneUseList")
@@ -159,11 +170,12 @@ void SceneUseListWrap::Register(host::lua::Registrar& r) {
       .Field<&L::Str_Snow>()
       .Field<&L::Str_WorldMapWnd>()
       .Field<&L::Str_HomeWnd>()
-      .StaticField<&L::LoadSprite>()
-      .StaticField<&L::pLoadSpritePic>()
-      .StaticField<&L::pGroundIndex>()
-      .StaticField<&L::LogList>()
-      .StaticField<&L::Dic>()
+      .StaticProperty<&ClassWide<&L::LoadSprite>, &SetClassWide<&L::LoadSprite>>("LoadSprite")
+      .StaticProperty<&ClassWide<&L::pLoadSpritePic>, &SetClassWide<&L::pLoadSpritePic>>(
+          "pLoadSpritePic")
+      .StaticProperty<&ClassWide<&L::pGroundIndex>, &SetClassWide<&L::pGroundIndex>>("pGroundIndex")
+      .StaticProperty<&ClassWide<&L::LogList>, &SetClassWide<&L::LogList>>("LogList")
+      .StaticProperty<&ClassWide<&L::Dic>, &SetClassWide<&L::Dic>>("Dic")
       .StaticField<&L::bol>()
       .End();
 }
