@@ -118,6 +118,7 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Property<&S::PayType>()
       .FieldReadOnly<&S::PayQuantityList>()
       .Field<&S::LastLoginType>()
+      .Field<&S::qxloginlist>()
       .StaticProperty<&S::Instance>()
       .End();
 }

@@ -148,6 +148,6 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&UnloadUnusedAssets>("UnloadUnusedAssets")
       .Field<&U::sortorderobj>()
       .Field<&U::sortinggrouplist>()
-      .Property<&U::rframe>()
+      .Field<&U::rframe>()
       .End();
 }

@@ -9,6 +9,9 @@
 #include "host/lua/Containers.h"
 #include "host/lua/Values.h"
 
+// The overview map's chosen-army record has no class table; scripts hold it as an object.
+HOST_LUA_CLASS(WorldBigMapUI::SelfTransform, "WorldBigMapUI.SelfTransform", void)
+
 namespace {
 
 using GameObjectPtr = std::shared_ptr<host::GameObject>;
@@ -112,6 +115,7 @@ void WorldBigMapUIWrap::Register(host::lua::Registrar& r) {
       .Field<&M::mMaxOutMap>()
       .Field<&M::mOutMapLine>()
       .Field<&M::Coefficient>()
+      .Field<&M::nowchoose>()
       .Property<&M::GetRatioX>()
       .Property<&M::GetRatioY>()
       .End();

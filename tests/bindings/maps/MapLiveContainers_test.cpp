@@ -116,4 +116,18 @@ TEST_F(MapLiveContainersTest, ArmyPathListsAndClassWideListsFromScripts) {
   SceneUseList::Dic.clear();
 }
 
+TEST_F(MapLiveContainersTest, OverviewMapsChosenArmyCanBeHeldAndHandedBack) {
+  auto map = m_go->AddComponent<WorldBigMapUI>();
+  Set("map", map);
+  Results({{"return map.nowchoose", "nil"}});
+  auto chosen = std::make_shared<WorldBigMapUI::SelfTransform>();
+  map->nowchoose = chosen;
+  Run("held = map.nowchoose map.nowchoose = nil");
+  EXPECT_FALSE(map->nowchoose);
+  Run("map.nowchoose = held");
+  EXPECT_EQ(map->nowchoose, chosen);
+  ErrorsName({{"map.nowchoose = unit", "WorldBigMapUI.SelfTransform"}});
+  EXPECT_EQ(map->nowchoose, chosen);
+}
+
 }  // namespace

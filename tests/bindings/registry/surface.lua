@@ -928,6 +928,7 @@ function InterCmdCtrl.Newlistchange(a1, a2) end
 ---@field mMaxOutMap number
 ---@field mOutMapLine number
 ---@field Coefficient number
+---@field nowchoose WorldBigMapUI.SelfTransform
 ---@field GetRatioX number @read-only
 ---@field GetRatioY number @read-only
 WorldBigMapUI = {}
@@ -2708,6 +2709,7 @@ CanvasGroupChange = {}
 ---@class InputEventLook : HostEngine.ScriptComponent
 ---@field fromat HostEngine.RectTransform
 ---@field lookat HostEngine.RectTransform
+---@field mLineRenderer HostEngine.LineRenderer
 ---@field doingfrom boolean
 ---@field doingto boolean
 InputEventLook = {}
@@ -2836,6 +2838,7 @@ function ScrollViewItemClickListener.DelegatePointerClick(fn, self) end
 ---@field PayType number @read-only
 ---@field PayQuantityList HostStd.Collections.Generic.List_int32 @read-only
 ---@field LastLoginType string
+---@field qxloginlist HostStd.Collections.Generic.List_int32
 ---@field Instance SDKProxy @read-only static
 SDKProxy = {}
 
@@ -5299,7 +5302,7 @@ function KVL.GameMain.ShowTree(a1) end
 ---@class KVL.UIFormLuaLogic : HostQuarnFramework.Runtime.UIFormLogic
 ---@field sortorderobj HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field sortinggrouplist HostStd.Collections.Generic.List_HostEngine_Rendering_SortingGroup
----@field rframe RFrame @read-only
+---@field rframe RFrame
 KVL.UIFormLuaLogic = {}
 
 ---@param a1 number
@@ -7215,6 +7218,7 @@ function WorldMap.HexScene:Goto(a1) end
 function WorldMap.HexScene.New(a1, a2) end
 
 ---@class WorldMap.HexCell : HostLua.Object
+---@field grids HostStd.Collections.Generic.Map_WorldMap_CubeCoord_WorldMap_HexCell_GridInfo
 ---@field Center WorldMap.CubeCoord @read-only
 WorldMap.HexCell = {}
 

@@ -1,11 +1,12 @@
-// GameObjectIsNull from scripts: each kind of engine object the windows test finds its form, a
-// destroyed one reads as null, and a value of no listed kind is refused.
+// Window-logic and SDK members from scripts: GameObjectIsNull finds a form for each kind of
+// engine object the windows test, and the writable frame, window name and pay-item table.
 #include "bindings/core/CoreScriptTypes.h"
 #include "host/lua/ArgObjects.h"
 #include "host/render/Renderer.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
 #include "maps/WorldMapMainScene.h"
+#include "script/UIFormLuaLogic.h"
 #include "tests/support/BoundLua.h"
 
 namespace {
@@ -56,6 +57,37 @@ TEST_F(GameObjectIsNullTest, PayItemTableCanBeAssignedBack) {
         "2"}});
   EXPECT_EQ(SDKProxy::payitemidtoid.at("gems"), "2");
   SDKProxy::payitemidtoid.clear();
+}
+
+TEST_F(GameObjectIsNullTest, FrameAndNameAreWrittenFromScripts) {
+  auto go = host::GameObject::Create("Wnd");
+  auto logic = go->AddComponent<KVL::UIFormLuaLogic>();
+  Set("logic", logic);
+  Results({
+      {"local f = RFrame.New() logic.rframe = f return rawequal(logic.rframe, f)", "true"},
+      {"logic.Name = 'Other' return logic.Name", "Other"},
+      {"logic.rframe = nil return logic.rframe", "nil"},
+  });
+  EXPECT_EQ(go->GetName(), "Other") << "a component's name is its object's";
+  host::Object::DestroyImmediate(go);
+}
+
+TEST_F(GameObjectIsNullTest, LoginKindListIsTheBridgesOwn) {
+  SDKProxy& sdk = SDKProxy::Instance();
+  sdk.qxloginlist.reset();
+  Results({{"return SDKProxy.Instance.qxloginlist", "nil"}});
+  sdk.qxloginlist = std::make_shared<std::vector<int>>(std::vector<int>{1, 3});
+  Results({
+      {"local l = SDKProxy.Instance.qxloginlist l:Add(7) return l.Count", "3"},
+  });
+  EXPECT_EQ(*sdk.qxloginlist, (std::vector<int>{1, 3, 7}));
+  Results({
+      {"local l = HostStd.Collections.Generic.List_int32.New() l:Add(4) "
+       "SDKProxy.Instance.qxloginlist = l l:Add(5) return SDKProxy.Instance.qxloginlist.Count",
+       "2"},
+      {"SDKProxy.Instance.qxloginlist = nil return SDKProxy.Instance.qxloginlist", "nil"},
+  });
+  EXPECT_FALSE(sdk.qxloginlist);
 }
 
 }  // namespace
