@@ -11,7 +11,7 @@
 
 namespace {
 
-class GameObjectIsNullTest : public kvltest::BoundLua<> {
+class WindowLogicMembersTest : public kvltest::BoundLua<> {
  protected:
   template <class T>
   void Set(const char* name, const std::shared_ptr<T>& value) {
@@ -20,7 +20,7 @@ class GameObjectIsNullTest : public kvltest::BoundLua<> {
   }
 };
 
-TEST_F(GameObjectIsNullTest, EveryListedKindIsTested) {
+TEST_F(WindowLogicMembersTest, GameObjectIsNullTestsEveryListedKind) {
   auto go = host::GameObject::Create("w");
   Set("go", go);
   Set("image", go->AddComponent<host::Image>());
@@ -49,7 +49,7 @@ TEST_F(GameObjectIsNullTest, EveryListedKindIsTested) {
   });
 }
 
-TEST_F(GameObjectIsNullTest, PayItemTableCanBeAssignedBack) {
+TEST_F(WindowLogicMembersTest, PayItemTableCanBeAssignedBack) {
   SDKProxy::payitemidtoid = {{"gold", "1"}};
   Results(
       {{"local t = SDKProxy.payitemidtoid SDKProxy.payitemidtoid = t "
@@ -59,7 +59,7 @@ TEST_F(GameObjectIsNullTest, PayItemTableCanBeAssignedBack) {
   SDKProxy::payitemidtoid.clear();
 }
 
-TEST_F(GameObjectIsNullTest, FrameAndNameAreWrittenFromScripts) {
+TEST_F(WindowLogicMembersTest, FrameAndNameAreWrittenFromScripts) {
   auto go = host::GameObject::Create("Wnd");
   auto logic = go->AddComponent<KVL::UIFormLuaLogic>();
   Set("logic", logic);
@@ -72,7 +72,7 @@ TEST_F(GameObjectIsNullTest, FrameAndNameAreWrittenFromScripts) {
   host::Object::DestroyImmediate(go);
 }
 
-TEST_F(GameObjectIsNullTest, LoginKindListIsTheBridgesOwn) {
+TEST_F(WindowLogicMembersTest, LoginKindListIsTheBridgesOwn) {
   SDKProxy& sdk = SDKProxy::Instance();
   sdk.qxloginlist.reset();
   Results({{"return SDKProxy.Instance.qxloginlist", "nil"}});
