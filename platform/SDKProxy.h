@@ -44,7 +44,8 @@ class SDKProxy {
   std::optional<std::vector<std::optional<KVL::Platform::Json>>> sdkpaydata;
   std::vector<int> PayQuantityList;
   std::string LastLoginType;
-  std::optional<std::vector<int>> qxloginlist;
+  // Null until the first login-switch notice; scripts hold the list itself, not a copy.
+  std::shared_ptr<std::vector<int>> qxloginlist;
   std::string channel;
   std::string nickname;
   std::string payprice;

@@ -164,7 +164,7 @@ void SDKProxy::OnLoginSwitch(const std::string& param) {
     NoQuickLoginSign = true;
     mode = "2";
   }
-  qxloginlist = std::vector<int>();
+  qxloginlist = std::make_shared<std::vector<int>>();
   if (mode != "2" && first != "4") return;
   std::string bundle = host::Application::BundleId();
   LastLoginType = KVL::Platform::HasSetting(bundle) ? KVL::Platform::GetSetting(bundle) : "0";

@@ -74,7 +74,7 @@ host::lua::Any ObjectArg(const std::shared_ptr<host::GameObject>& go) {
 void UIFormLuaLogic::OnInit(std::shared_ptr<RFrame> rf, const UserData& userData) {
   moduleName = "UI" + GetName();
   LuaComponent::CallMethod("SoundMan", "OpenWndSound", {moduleName});
-  m_rframe = rf;
+  rframe = rf;
   UIFormLogic::OnInit(std::move(rf), userData);
   LuaComponent::CallMethod(moduleName, "OnInit", {ObjectArg(GetGameObject()), userData});
   auto t = GetTransform();

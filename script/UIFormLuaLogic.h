@@ -39,7 +39,8 @@ class UIFormLuaLogic : public HostQuarnFramework::Runtime::UIFormLogic {
   void OnReveal() override;
   void OnRefocus(const UserData& userData) override;
 
-  const std::shared_ptr<RFrame>& rframe() const { return m_rframe; }
+  // The frame given to OnInit; scripts may replace it.
+  std::shared_ptr<RFrame> rframe;
 
   // Clicks. A hook looks its object's function up at click time, so a removed or cleared
   // function is never called; the hook itself stays on the button.
@@ -93,7 +94,6 @@ class UIFormLuaLogic : public HostQuarnFramework::Runtime::UIFormLogic {
             const LuaFunctionRef& fn);
   void Clicked(const std::weak_ptr<host::GameObject>& obj);
 
-  std::shared_ptr<RFrame> m_rframe;
   std::map<const host::GameObject*, LuaFunctionRef> m_buttons;
   std::map<const host::GameObject*, std::weak_ptr<host::Button>> m_mButtonDic;
 };

@@ -179,6 +179,10 @@ void SpriteSequence(host::lua::Registrar& r) {
   host::lua::ClassRecord& rec = b.End();
   r.SetVariable(rec, "mCallBack", &ClipEventGet, &ClipEventSet,
                 r.Desc("SpriteSequence", "mCallBack"), false);
+  // Set past the builder, so the manifest learns of it here, as the last variable.
+  SurfaceEntry e{SurfaceEntry::Kind::Variable, rec.path, "mCallBack"};
+  e.type = &TypeOf<EngineAction>();
+  r.Note(std::move(e));
 }
 
 void HostUIImageAnimation(host::lua::Registrar& r) {

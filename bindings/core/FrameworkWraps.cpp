@@ -70,6 +70,9 @@ void SetFormScope(UIForm& f, std::shared_ptr<RFrame> rf) {
 const std::string& LogicName(const UIFormLogic& l) {
   return l.Name();
 }
+void SetLogicName(UIFormLogic& l, std::string name) {
+  l.SetName(std::move(name));
+}
 UIFormLogic::efullscreen FullScreen(const UIFormLogic& l) {
   return static_cast<UIFormLogic::efullscreen>(l.isfullscreen);
 }
@@ -138,7 +141,7 @@ void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& 
   r.Class<L>("UIFormLogic")
       .Property<&FullScreen, &SetFullScreen>("isfullscreen")
       .Property<&L::GetUIForm>("UIForm")
-      .Property<&LogicName>("Name")
+      .Property<&LogicName, &SetLogicName>("Name")
       .Property<&L::IsAvailable>()
       .Property<&L::CachedTransform>()
       .End();

@@ -17,9 +17,12 @@ void Shared(A... a) {
 int NetworkStatus() {
   return SDKProxy::Instance().Game_CallBack_NetworkStatus();
 }
-// The live table, not a copy.
+// The live table, not a copy; assigning one replaces the contents.
 std::map<std::string, std::string>& PayItemIds() {
   return SDKProxy::payitemidtoid;
+}
+void SetPayItemIds(std::map<std::string, std::string> v) {
+  SDKProxy::payitemidtoid = std::move(v);
 }
 std::string LoginType(const SDKProxy& s) {
   return s.LoginType;
@@ -108,13 +111,14 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::PayWithAmount>()
       .Fn<&S::HideSplashScreen>()
       .Ctor(New<>)
+      .StaticProperty<&PayItemIds, &SetPayItemIds>("payitemidtoid")
       .StaticProperty<&NoQuickLoginSign, &SetNoQuickLoginSign>()
       .Field<&S::nickname>()
       .Property<&LoginType, &SetLoginType>()
       .Property<&S::PayType>()
-      .Field<&S::PayQuantityList>()
-      .StaticProperty<&PayItemIds>("payitemidtoid")
+      .FieldReadOnly<&S::PayQuantityList>()
       .Field<&S::LastLoginType>()
+      .Field<&S::qxloginlist>()
       .StaticProperty<&S::Instance>()
       .End();
 }
@@ -137,8 +141,8 @@ void KVL_Proxy_RechargeManCompProxyWrap::Register(host::lua::Registrar& r) {
       .Fn<&P::Closeurlwnd>()
       .Fn<&P::SendAppStoreTicket>()
       .Fn<&P::SendCreateOrder>()
-      .Fn<&P::SendCreatOrderType>()
       .Fn<&SendVerificationOrder>("SendVerificationOrder")
+      .Fn<&P::SendCreatOrderType>()
       .Fn<&SendCreatServerOrder>("SendCreatServerOrder")
       .Fn<&SendCreatPCServerOrder>("SendCreatPCServerOrder")
       .Ctor(New<>)

@@ -6,6 +6,10 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
 #include "host/lua/State.h"
+#include "host/render/Renderer.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Text.h"
+#include "maps/WorldMapMainScene.h"
 
 HOST_LUA_CLASS(host::lua::State, "HostLua.LuaState", void)
 
@@ -79,11 +83,9 @@ void UnloadUnusedAssets(UIFormLuaLogic&) {
 host::lua::State* GetStata(LuaComponent& c) {
   return c.GetState();
 }
-bool IsNullObject(const GoPtr& o) {
-  return host::Object::IsNull(o);
-}
-bool IsNullTransform(const std::shared_ptr<host::Transform>& t) {
-  return host::Object::IsNull(t);
+template <class X>
+bool IsNullOf(const std::shared_ptr<X>& x) {
+  return host::Object::IsNull(x);
 }
 
 }  // namespace
@@ -130,7 +132,10 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&TweenTo<&U::SetTweenerDOMove2>>("SetTweenerDOMove2")
       .Fn<&TweenTo<&U::SetTweenerDOScale>>("SetTweenerDOScale")
       .Fn<&MakeColor>("Color")
-      .Fn("GameObjectIsNull", Form<&IsNullObject>, Form<&IsNullTransform>)
+      .Fn("GameObjectIsNull", Form<&IsNullOf<host::GameObject>>, Form<&IsNullOf<host::Image>>,
+          Form<&IsNullOf<host::Transform>>, Form<&IsNullOf<WorldMapMainScene>>,
+          Form<&IsNullOf<host::Text>>, Form<&IsNullOf<host::SpriteRenderer>>,
+          Form<&IsNullOf<host::TextMesh>>)
       .Fn<&U::Log>()
       .Fn<&Distance>("GetDistance")
       .Fn<&OnLogic<&U::Replace>::Call>("Replace")
@@ -143,6 +148,6 @@ void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
       .Fn<&UnloadUnusedAssets>("UnloadUnusedAssets")
       .Field<&U::sortorderobj>()
       .Field<&U::sortinggrouplist>()
-      .Property<&U::rframe>()
+      .Field<&U::rframe>()
       .End();
 }

@@ -2,6 +2,7 @@
 #include "bindings/hex/HexBindTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
+#include "host/lua/Containers.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void WorldMap_HexCellWrap::Register(host::lua::Registrar& r) {
   r.Class<HexCell>("HexCell")
       .Fn<&HexCell::SetCoord>()
       .Ctor(New<TransformPtr, CubeCoord, int32_t>)
+      .Field<&HexCell::grids>()
       .FieldReadOnly<&HexCell::Center>()
       .End();
 }

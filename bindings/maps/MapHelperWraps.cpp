@@ -6,6 +6,7 @@
 #include "bindings/maps/MapWraps.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
+#include "host/render/TrailRenderer.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
       .Fn<&W::RemoveObj>()
       .Fn<&W::getScreenVec>()
       .Fn<&W::ShowPaly>()
+      .Field<&W::ListObj>()
+      .Field<&W::ListUI>()
       .Field<&W::sMajorDoorplateOffsetsSelf>()
       .End();
 }
@@ -182,6 +185,14 @@ void InputCallWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
+// The look line is kept as the points it steers; scripts see and hand over the line renderer.
+static std::shared_ptr<host::LineRenderer> GetLookLine(InputEventLook& i) {
+  return host::LineRendererOf(i.mLineRenderer);
+}
+static void SetLookLine(InputEventLook& i, const std::shared_ptr<host::LineRenderer>& line) {
+  i.mLineRenderer = host::LinePointsOf(line);
+}
+
 void InputEventLookWrap::Register(host::lua::Registrar& r) {
   using I = InputEventLook;
   r.Class<I>("InputEventLook")
@@ -191,6 +202,7 @@ void InputEventLookWrap::Register(host::lua::Registrar& r) {
       .Fn<&I::SetPosition>()
       .Field<&I::fromat>()
       .Field<&I::lookat>()
+      .Property<&GetLookLine, &SetLookLine>("mLineRenderer")
       .Field<&I::doingfrom>()
       .Field<&I::doingto>()
       .End();

@@ -1,5 +1,6 @@
 // Script surface of the war and practice map scenes, the practice map window and the two
 // maps' resource managers.
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWrapSupport.h"
 #include "bindings/maps/MapWraps.h"
@@ -50,6 +51,18 @@ void SetBirthLevelList(S& s, const host::lua::Array<int32_t>& list) {
   s.SetBirthLevelList(list.Data() ? *list : std::vector<int32_t>{});
 }
 
+// Class-wide in the scene code, but scripts call them on a scene.
+template <class S>
+void SetLineRenderer(S&, const std::shared_ptr<host::GameObject>& obj, host::Vector3 from,
+                     host::Vector3 to) {
+  S::SetLineRenderer(obj, from, to);
+}
+template <class S>
+void SetLineRendererUpdata(S&, const std::shared_ptr<host::GameObject>& obj,
+                           const std::shared_ptr<host::GameObject>& from) {
+  S::SetLineRendererUpdata(obj, from);
+}
+
 template <class M>
 int32_t MapWidth(M& m) {
   return m.GetmapWidth();
@@ -70,8 +83,8 @@ void WarMapSceneWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::BuildNPC>()
       .Fn<&S::RemoveNPC>()
       .Fn<&S::SetTweener>()
-      .Fn<&S::SetLineRenderer>()
-      .Fn<&S::SetLineRendererUpdata>()
+      .Fn<&SetLineRenderer<S>>("SetLineRenderer")
+      .Fn<&SetLineRendererUpdata<S>>("SetLineRendererUpdata")
       .Fn<&S::SetSendWatch>()
       .Fn<&GetMinXY<S>>("GetMinXY")
       .Fn<&S::SetmFlyVector3>()
@@ -118,6 +131,11 @@ void WarMapSceneWrap::Register(host::lua::Registrar& r) {
       .Field<&S::LookNpcInterval>()
       .Field<&S::CloudFrom>()
       .Field<&S::CloudTo>()
+      .Field<&S::PointDataDic>()
+      .Field<&S::NPCListDic>()
+      .Field<&S::NPCUIListDic>()
+      .Field<&S::SynchroListDic>()
+      .Field<&S::SynchroUIListDic>()
       .Field<&S::MouseSpeedX>()
       .Field<&S::MouseSpeedY>()
       .FieldReadOnly<&S::PWarMapResManager>()
@@ -163,8 +181,8 @@ void PracticeMapSceneWrap::Register(host::lua::Registrar& r) {
       .Fn<&S::BuildNPC>()
       .Fn<&S::RemoveNPC>()
       .Fn<&S::SetTweener>()
-      .Fn<&S::SetLineRenderer>()
-      .Fn<&S::SetLineRendererUpdata>()
+      .Fn<&SetLineRenderer<S>>("SetLineRenderer")
+      .Fn<&SetLineRendererUpdata<S>>("SetLineRendererUpdata")
       .Fn<&S::SetSendWatch>()
       .Fn<&GetMinXY<S>>("GetMinXY")
       .Fn<&S::SetmFlyVector3>()
@@ -210,6 +228,11 @@ void PracticeMapSceneWrap::Register(host::lua::Registrar& r) {
       .Field<&S::LookNPC>()
       .Field<&S::CloudFrom>()
       .Field<&S::CloudTo>()
+      .Field<&S::PointDataDic>()
+      .Field<&S::NPCListDic>()
+      .Field<&S::NPCUIListDic>()
+      .Field<&S::SynchroListDic>()
+      .Field<&S::SynchroUIListDic>()
       .Field<&S::MouseSpeedX>()
       .Field<&S::MouseSpeedY>()
       .FieldReadOnly<&S::PPracticeMapResManager>()
@@ -230,6 +253,7 @@ void KVL_WorldMap_WarMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::LoadTiled>()
       .Fn<&M::GetRegionID>()
       .Fn<&M::SetRegionInfo>()
+      .Fn<&M::OnLoadTiled>()
       .Fn<&M::CloseAndSaveMapObj>()
       .StaticField<&M::loadSuccess>()
       .Field<&M::mapCellData>()
@@ -257,6 +281,7 @@ void KVL_WorldMap_PracticeMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::LoadTiled>()
       .Fn<&M::GetRegionID>()
       .Fn<&M::SetRegionInfo>()
+      .Fn<&M::OnLoadTiled>()
       .Fn<&PracticeGetListObj>("GetListObj")
       .Fn<&M::CloseAndSaveMapObj>()
       .StaticField<&M::loadSuccess>()

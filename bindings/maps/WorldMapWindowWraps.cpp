@@ -1,5 +1,6 @@
 // Script surface of the world map's windows, its resource manager, sprite cache, point markers
 // and county colours.
+#include "bindings/engine/EngineWraps.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWrapSupport.h"
 #include "bindings/maps/MapWraps.h"
@@ -7,6 +8,9 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
 #include "host/lua/Values.h"
+
+// The overview map's chosen-army record has no class table; scripts hold it as an object.
+HOST_LUA_CLASS(WorldBigMapUI::SelfTransform, "WorldBigMapUI.SelfTransform", void)
 
 namespace {
 
@@ -111,6 +115,7 @@ void WorldBigMapUIWrap::Register(host::lua::Registrar& r) {
       .Field<&M::mMaxOutMap>()
       .Field<&M::mOutMapLine>()
       .Field<&M::Coefficient>()
+      .Field<&M::nowchoose>()
       .Property<&M::GetRatioX>()
       .Property<&M::GetRatioY>()
       .End();
@@ -127,6 +132,7 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&WRM::SetRegionInfo>()
       .Fn<&WRM::SetRegionHaveLock>()
       .Fn<&WRM::DoNowUnLock>()
+      .Fn<&WRM::OnLoadTiled>()
       .Fn<&WRM::OnClickMonster>()
       .Fn<&WRM::OnClickPreciousAlone>()
       .Fn<&GetListObj>()
@@ -139,10 +145,15 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .End();
 }
 
-// A class-wide list or map reaches scripts as itself, as an instance one does.
+// A class-wide list or map reaches scripts as itself, as an instance one does; assigning one
+// replaces the contents.
 template <auto P>
 auto& ClassWide() {
   return *P;
+}
+template <auto P>
+void SetClassWide(std::remove_reference_t<decltype(*P)> v) {
+  *P = std::move(v);
 }
 
 void SceneUseListWrap::Register(host::lua::Registrar& r) {
@@ -151,6 +162,8 @@ void SceneUseListWrap::Register(host::lua::Registrar& r) {
       .Fn<&L::Clear>()
       .Fn<&L::LoadBack>()
       .Fn<&L::LoadSpritePic>()
+      .Field<&L::mMainMaterial>()
+      .StaticField<&L::pMainMaterial>()
       .Field<&L::Str_Areg>()
       .Field<&L::Str_Build>()
       .Field<&L::Str_Ground>()
@@ -161,13 +174,12 @@ void SceneUseListWrap::Register(host::lua::Registrar& r) {
       .Field<&L::Str_Snow>()
       .Field<&L::Str_WorldMapWnd>()
       .Field<&L::Str_HomeWnd>()
-      .Field<&L::mMainMaterial>()
-      .StaticField<&L::pMainMaterial>()
-      .StaticProperty<&ClassWide<&L::LoadSprite>>("LoadSprite")
-      .StaticProperty<&ClassWide<&L::pLoadSpritePic>>("pLoadSpritePic")
-      .StaticProperty<&ClassWide<&L::pGroundIndex>>("pGroundIndex")
-      .StaticProperty<&ClassWide<&L::LogList>>("LogList")
-      .StaticProperty<&ClassWide<&L::Dic>>("Dic")
+      .StaticProperty<&ClassWide<&L::LoadSprite>, &SetClassWide<&L::LoadSprite>>("LoadSprite")
+      .StaticProperty<&ClassWide<&L::pLoadSpritePic>, &SetClassWide<&L::pLoadSpritePic>>(
+          "pLoadSpritePic")
+      .StaticProperty<&ClassWide<&L::pGroundIndex>, &SetClassWide<&L::pGroundIndex>>("pGroundIndex")
+      .StaticProperty<&ClassWide<&L::LogList>, &SetClassWide<&L::LogList>>("LogList")
+      .StaticProperty<&ClassWide<&L::Dic>, &SetClassWide<&L::Dic>>("Dic")
       .StaticField<&L::bol>()
       .End();
 }

@@ -5,10 +5,18 @@
 #include "host/lua/ArgObjects.h"
 #include "host/lua/ClassBuilder.h"
 
+namespace {
+// Class-wide in C++; scripts call it on a component.
+template <class W>
+host::Vector2 PreferredSize(W&, const std::shared_ptr<host::GameObject>& obj) {
+  return W::GetPreferredSize(obj);
+}
+}  // namespace
+
 void ContentsizefitterWrap::Register(host::lua::Registrar& r) {
   using W = Contentsizefitter;
   r.Class<W>("Contentsizefitter")
-      .Fn<&W::GetPreferredSize>()
+      .Fn<&PreferredSize<W>>("GetPreferredSize")
       .Field<&W::obj>()
       .Field<&W::height>()
       .Field<&W::width>()

@@ -32,6 +32,14 @@ void SetDropDownList(UIDismantlingWnd& w, const GameObjectRef& obj, int32_t inde
   w.SetDropDownList(obj, index, strList ? *strList : kNone);
 }
 
+// Class-wide in C++; scripts call these on a component.
+std::string TimeText(UIHomeWnd&, int second) {
+  return UIHomeWnd::TransTimeSecondIntToString(second);
+}
+host::Vector2 MailPreferredSize(MailContentsizefitter&, const GameObjectRef& obj) {
+  return MailContentsizefitter::GetPreferredSize(obj);
+}
+
 // The row list crosses as an object that shares the window's life: scripts hold it and may
 // assign it back (or nil, which empties the list).
 using RowList = UIHomeWndRowList;
@@ -72,7 +80,7 @@ void UIHomeWndWrap::Register(host::lua::Registrar& r) {
       .Fn<&W::DOMove>()
       .Fn<&W::GetDistance>()
       .Fn<&W::DOScale>()
-      .Fn<&W::TransTimeSecondIntToString>()
+      .Fn<&TimeText>("TransTimeSecondIntToString")
       .Property<&GetRowList, &SetRowList>("UIHomeRowList")
       .Field<&W::MoveSize>()
       .Field<&W::mRectContent>()
@@ -119,7 +127,7 @@ void UIMailEditorWndWrap::Register(host::lua::Registrar& r) {
 void MailContentsizefitterWrap::Register(host::lua::Registrar& r) {
   using W = MailContentsizefitter;
   r.Class<W>("MailContentsizefitter")
-      .Fn<&W::GetPreferredSize>()
+      .Fn<&MailPreferredSize>("GetPreferredSize")
       .Field<&W::obj>()
       .Field<&W::height>()
       .Field<&W::module>()

@@ -16,9 +16,14 @@ class LinePoints {
 };
 
 class GameObject;
+class LineRenderer;
 
 // The line of an object: a component that is one itself, else its line renderer; null when it
 // has neither.
 std::shared_ptr<LinePoints> FindLinePoints(const GameObject& go);
+// The points of a line renderer (null for null), and back: the line renderer that points made
+// so draw to, null for any other line.
+std::shared_ptr<LinePoints> LinePointsOf(const std::shared_ptr<LineRenderer>& line);
+std::shared_ptr<LineRenderer> LineRendererOf(const std::shared_ptr<LinePoints>& points);
 
 }  // namespace host

@@ -64,6 +64,7 @@ class LineRendererPoints final : public LinePoints {
   void SetLineEnabled(bool enabled) override {
     if (auto l = m_line.lock()) l->SetEnabled(enabled);
   }
+  std::shared_ptr<LineRenderer> Line() const { return m_line.lock(); }
 
  private:
   std::weak_ptr<LineRenderer> m_line;
@@ -73,9 +74,17 @@ class LineRendererPoints final : public LinePoints {
 
 std::shared_ptr<LinePoints> FindLinePoints(const GameObject& go) {
   if (auto own = go.GetComponent<LinePoints>()) return own;
-  auto line = go.GetComponent<LineRenderer>();
+  return LinePointsOf(go.GetComponent<LineRenderer>());
+}
+
+std::shared_ptr<LinePoints> LinePointsOf(const std::shared_ptr<LineRenderer>& line) {
   if (!line) return nullptr;
   return std::make_shared<LineRendererPoints>(line);
+}
+
+std::shared_ptr<LineRenderer> LineRendererOf(const std::shared_ptr<LinePoints>& points) {
+  auto* made = dynamic_cast<const LineRendererPoints*>(points.get());
+  return made ? made->Line() : nullptr;
 }
 
 void RegisterLineRenderTypes() {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "host/lua/Values.h"
@@ -30,7 +30,11 @@ class HexCell {
   // there are objects for are filled.
   void SetCoord(CubeCoord coord, int32_t N);
 
-  std::unordered_map<CubeCoord, GridInfo> grids;
+  // Ordered, so scripts can hold the table through the generic map binding.
+  struct CoordOrder {
+    bool operator()(CubeCoord a, CubeCoord b) const { return a.q != b.q ? a.q < b.q : a.r < b.r; }
+  };
+  std::map<CubeCoord, GridInfo, CoordOrder> grids;
   CubeCoord Center;
 
   // The entries placed by the last recentring, in placement order; this is the list the

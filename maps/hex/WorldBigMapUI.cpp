@@ -226,7 +226,7 @@ void WorldBigMapUI::SetNowChooseRanks(int32_t rankid) {
   if (!nowchoose && mRectContent) {
     using PF = KVL::PublicFunction;
     auto content = mRectContent->GetGameObject();
-    nowchoose = std::make_unique<SelfTransform>();
+    nowchoose = std::make_shared<SelfTransform>();
     nowchoose->Teamid = rankid;
     nowchoose->uiobj = PF::GetComponentByLocalPath<host::RectTransform>(content, "CloneMain");
     nowchoose->uiBiu = PF::GetComponentByLocalPath<host::RectTransform>(content, "CloneMain/Biu");

@@ -67,7 +67,8 @@ class WorldBigMapUI : public host::ScriptComponent {
   float Coefficient = 0;
   int32_t AtMoveIndex = 0;
   RectPtr mScrollView, mRectContent, mRectMap, mRectMapS, mCityList, mObjGo, mObjCity, Move;
-  std::unique_ptr<SelfTransform> nowchoose;
+  // Shared, so a script can hold the value it read and hand it back.
+  std::shared_ptr<SelfTransform> nowchoose;
   std::vector<SelfTransform> mSelfTransformList;
 
  protected:

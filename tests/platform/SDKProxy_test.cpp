@@ -92,7 +92,8 @@ TEST_F(SDKProxyTest, EveryCallbackTypeReachesItsHandler) {
   sdk.SDKCallBack(Notice("LoinSwitch", "22,1_3_x"));
   EXPECT_TRUE(SDKProxy::NoQuickLoginSign);
   EXPECT_EQ("22", sdk.LoginType);
-  EXPECT_EQ((std::vector<int>{1, 3}), sdk.qxloginlist);
+  ASSERT_TRUE(sdk.qxloginlist);
+  EXPECT_EQ((std::vector<int>{1, 3}), *sdk.qxloginlist);
   sdk.SDKCallBack(Notice("SetAppID", "[1,\"a\"]"));
   ASSERT_TRUE(sdk.GetAppid);
   EXPECT_EQ(2u, sdk.GetAppid->size());
@@ -139,7 +140,8 @@ TEST_F(SDKProxyTest, LoginSwitchModes) {
                                          {"4,1_2", "4", {1, 2}}}) {
     SDKProxy::Instance().SDKCallBack(Notice("LoinSwitch", row.param));
     EXPECT_EQ(row.loginType, SDKProxy::Instance().LoginType) << row.param;
-    EXPECT_EQ(row.list, SDKProxy::Instance().qxloginlist) << row.param;
+    ASSERT_TRUE(SDKProxy::Instance().qxloginlist) << row.param;
+    EXPECT_EQ(row.list, *SDKProxy::Instance().qxloginlist) << row.param;
   }
   EXPECT_EQ("0", SDKProxy::Instance().LastLoginType);
 }

@@ -71,6 +71,32 @@ TEST_F(ContentPlayers, AScriptSwitchesTheLineAndItsEndsFollowTheRectangles) {
   EXPECT_FALSE(line->GetEnabled());
 }
 
+TEST_F(ContentPlayers, AScriptHandsTheLookItsLineRenderer) {
+  engine.MakeCurrent();
+  auto go = FromTemplate(kLine);
+  ASSERT_TRUE(go);
+  engine.Frame(0.02);
+  auto line = go->GetComponent<host::LineRenderer>();
+  auto look = go->GetComponent<InputEventLook>();
+  ASSERT_TRUE(look && line);
+  host::lua::Arg<std::shared_ptr<InputEventLook>>::Push(L(), look);
+  lua_setglobal(L(), "look");
+  host::lua::Arg<std::shared_ptr<host::LineRenderer>>::Push(L(), line);
+  lua_setglobal(L(), "line");
+  line->SetEnabled(false);
+  Results({
+      {"return rawequal(look.mLineRenderer, line)", "true"},
+      {"look.mLineRenderer = nil look:SetmLineRenderer(true) return look.mLineRenderer", "nil"},
+  });
+  EXPECT_FALSE(look->mLineRenderer);
+  EXPECT_FALSE(line->GetEnabled()) << "no line, nothing switched on";
+  Results(
+      {{"look.mLineRenderer = line look:SetmLineRenderer(true) "
+        "return rawequal(look.mLineRenderer, line)",
+        "true"}});
+  EXPECT_TRUE(line->GetEnabled());
+}
+
 constexpr const char* kUnit = R"({
   "name": "Army",
   "children": [{"name": "Body", "children": [{"name": "Sprite", "components": [

@@ -177,6 +177,7 @@ function UIMainWorldMapWnd:StopGoHome() end
 ---@field lastClickItemName string
 ---@field ObjFindWayArrow HostEngine.GameObject
 ---@field Do_ReqMoveSelfVecEndSign number @static
+---@field CloseList HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field pBuildPackage WorldMapMainScene @static
 ---@field SeverTime number
 ---@field MouseSpeed number
@@ -184,16 +185,15 @@ function UIMainWorldMapWnd:StopGoHome() end
 ---@field min_xy vec2
 ---@field max_xy vec2
 ---@field CamChoose int64
+---@field NowChoose int64 @static
+---@field CloudFrom HostEngine.Transform
+---@field CloudTo HostEngine.Transform
+---@field ScornersDataDic HostStd.Collections.Generic.Map_long_List_WorldMapNPC_ScornersData
 ---@field PlayerList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
 ---@field PlayerUIList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
 ---@field MoveCityList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
 ---@field MoveCityUIList HostStd.Collections.Generic.Map_long_HostEngine_GameObject
 ---@field SelfPlayerList HostStd.Collections.Generic.List_long
----@field selfSaveVec HostStd.Collections.Generic.Map_long_vec3
----@field CloseList HostStd.Collections.Generic.List_HostEngine_GameObject
----@field NowChoose int64 @static
----@field CloudFrom HostEngine.Transform
----@field CloudTo HostEngine.Transform
 ---@field majorDoorplateOffsetsSelf vec3
 ---@field NewMaterial HostEngine.Object
 ---@field NPCList HostEngine.Transform
@@ -210,6 +210,7 @@ function UIMainWorldMapWnd:StopGoHome() end
 ---@field mDynamicBuildMap DynamicBuildMap
 ---@field mFlyVector3 vec3
 ---@field CloudList HostEngine.GameObject[]
+---@field selfSaveVec HostStd.Collections.Generic.Map_long_vec3
 ---@field OpenBeginSample boolean
 ---@field MoveDownPositionIndex1 number
 ---@field MoveDownPositionIndex2 number
@@ -227,9 +228,6 @@ function WorldMapMainScene.Clear() end
 
 ---@param a1 boolean
 function WorldMapMainScene:SetCloseList(a1) end
-
----@return HostEngine.Routine
-function WorldMapMainScene:WillBuildMap() end
 
 function WorldMapMainScene:UpdataScornersDataDic() end
 
@@ -249,6 +247,9 @@ function WorldMapMainScene:GetFromAndTo(a1, a2) end
 ---@param a1 UIMainWorldMapWnd
 ---@param a2 KVL.WorldMap.WorldMapResManager
 function WorldMapMainScene:InitData(a1, a2) end
+
+---@return HostEngine.Routine
+function WorldMapMainScene:WillBuildMap() end
 
 ---@param a1 int64
 ---@param a2 HostEngine.GameObject
@@ -393,6 +394,12 @@ function WorldMapNPC:SetLastClickItem(a1, a2, a3) end
 
 ---@param a1 vec3
 function WorldMapNPC:ReStartFind(a1) end
+
+---@param a1 HostStd.Collections.Generic.List_WorldMapNPC_ScornersData
+function WorldMapNPC:InitData(a1) end
+
+---@param a1 HostStd.Collections.Generic.List_WorldMapNPC_ScornersData
+function WorldMapNPC:ReSetOverPoint(a1) end
 
 ---@param a1 vec3
 function WorldMapNPC:StartPathfinding(a1) end
@@ -939,6 +946,7 @@ function InterCmdCtrl.Newlistchange(a1, a2) end
 ---@field mMaxOutMap number
 ---@field mOutMapLine number
 ---@field Coefficient number
+---@field nowchoose WorldBigMapUI.SelfTransform
 ---@field GetRatioX number @read-only
 ---@field GetRatioY number @read-only
 WorldBigMapUI = {}
@@ -1045,6 +1053,11 @@ function WarMapWnd:SetDropdown(a1, a2) end
 ---@field LookNpcInterval number
 ---@field CloudFrom HostEngine.Transform
 ---@field CloudTo HostEngine.Transform
+---@field PointDataDic HostStd.Collections.Generic.Map_HostEngine_GameObject_PointData
+---@field NPCListDic HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field NPCUIListDic HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field SynchroListDic HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field SynchroUIListDic HostStd.Collections.Generic.Map_long_HostEngine_GameObject
 ---@field MouseSpeedX number
 ---@field MouseSpeedY number
 ---@field PWarMapResManager KVL.WorldMap.WarMapResManager @read-only
@@ -1096,11 +1109,11 @@ function WarMapScene:SetTweener(a1, a2, a3, a4, a5, a6) end
 ---@param a1 HostEngine.GameObject
 ---@param a2 vec3
 ---@param a3 vec3
-function WarMapScene.SetLineRenderer(a1, a2, a3) end
+function WarMapScene:SetLineRenderer(a1, a2, a3) end
 
 ---@param a1 HostEngine.GameObject
 ---@param a2 HostEngine.GameObject
-function WarMapScene.SetLineRendererUpdata(a1, a2) end
+function WarMapScene:SetLineRendererUpdata(a1, a2) end
 
 function WarMapScene:SetSendWatch() end
 
@@ -1205,6 +1218,11 @@ function PracticeMapWnd:SetDropdown(a1, a2) end
 ---@field LookNPC HostEngine.GameObject
 ---@field CloudFrom HostEngine.Transform
 ---@field CloudTo HostEngine.Transform
+---@field PointDataDic HostStd.Collections.Generic.Map_HostEngine_GameObject_PointData
+---@field NPCListDic HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field NPCUIListDic HostStd.Collections.Generic.Map_long_HostEngine_GameObject
+---@field SynchroListDic HostStd.Collections.Generic.Map_int32_vec3
+---@field SynchroUIListDic HostStd.Collections.Generic.Map_int32_HostEngine_GameObject
 ---@field MouseSpeedX number
 ---@field MouseSpeedY number
 ---@field PPracticeMapResManager KVL.WorldMap.PracticeMapResManager @read-only
@@ -1258,11 +1276,11 @@ function PracticeMapScene:SetTweener(a1, a2, a3, a4, a5, a6) end
 ---@param a1 HostEngine.GameObject
 ---@param a2 vec3
 ---@param a3 vec3
-function PracticeMapScene.SetLineRenderer(a1, a2, a3) end
+function PracticeMapScene:SetLineRenderer(a1, a2, a3) end
 
 ---@param a1 HostEngine.GameObject
 ---@param a2 HostEngine.GameObject
-function PracticeMapScene.SetLineRendererUpdata(a1, a2) end
+function PracticeMapScene:SetLineRendererUpdata(a1, a2) end
 
 function PracticeMapScene:SetSendWatch() end
 
@@ -1369,7 +1387,7 @@ function UIHomeWnd:DOScale(a1, a2, a3, a4, a5) end
 
 ---@param a1 number
 ---@return string
-function UIHomeWnd.TransTimeSecondIntToString(a1) end
+function UIHomeWnd:TransTimeSecondIntToString(a1) end
 
 ---@class UIReportWnd : HostEngine.ScriptComponent
 ---@field mBattleAllReportData InterCmdCtrl.BattleAllReportData
@@ -1658,6 +1676,8 @@ function WriteFile:GetString(a1) end
 function WriteFile:DeleteKey(a1) end
 
 ---@class UIExploreCardPackageWnd : HostEngine.ScriptComponent
+---@field ListObj HostStd.Collections.Generic.Map_long_vec3
+---@field ListUI HostStd.Collections.Generic.Map_long_HostEngine_GameObject
 ---@field sMajorDoorplateOffsetsSelf vec3
 UIExploreCardPackageWnd = {}
 
@@ -2310,7 +2330,7 @@ Contentsizefitter = {}
 
 ---@param a1 HostEngine.GameObject
 ---@return vec2
-function Contentsizefitter.GetPreferredSize(a1) end
+function Contentsizefitter:GetPreferredSize(a1) end
 
 ---@class MailContentsizefitter : HostEngine.ScriptComponent
 ---@field obj HostEngine.GameObject
@@ -2320,7 +2340,7 @@ MailContentsizefitter = {}
 
 ---@param a1 HostEngine.GameObject
 ---@return vec2
-function MailContentsizefitter.GetPreferredSize(a1) end
+function MailContentsizefitter:GetPreferredSize(a1) end
 
 ---@class PublicFunction : HostEngine.ScriptComponent
 ---@field CamMoveIndex number @static
@@ -2623,6 +2643,8 @@ function PublicFunction:Run(a1, a2, a3, a4) end
 function PublicFunction.TranslateAsync(a1, a2, a3, a4) end
 
 ---@class SceneUseList : HostEngine.ScriptComponent
+---@field mMainMaterial HostEngine.Object
+---@field pMainMaterial HostEngine.Object @static
 ---@field Str_Areg HostStd.Collections.Generic.List_string
 ---@field Str_Build HostStd.Collections.Generic.List_string
 ---@field Str_Ground HostStd.Collections.Generic.List_string
@@ -2633,13 +2655,11 @@ function PublicFunction.TranslateAsync(a1, a2, a3, a4) end
 ---@field Str_Snow HostStd.Collections.Generic.List_string
 ---@field Str_WorldMapWnd HostStd.Collections.Generic.List_string
 ---@field Str_HomeWnd HostStd.Collections.Generic.List_string
----@field mMainMaterial HostEngine.Object
----@field pMainMaterial HostEngine.Object @static
----@field LoadSprite HostStd.Collections.Generic.List_HostEngine_Object @read-only static
----@field pLoadSpritePic HostStd.Collections.Generic.Map_string_HostEngine_Object @read-only static
----@field pGroundIndex HostStd.Collections.Generic.Map_string_int32 @read-only static
----@field LogList HostStd.Collections.Generic.List_string @read-only static
----@field Dic HostStd.Collections.Generic.Map_string_HostEngine_GameObject @read-only static
+---@field LoadSprite HostStd.Collections.Generic.List_HostEngine_Object @static
+---@field pLoadSpritePic HostStd.Collections.Generic.Map_string_HostEngine_Object @static
+---@field pGroundIndex HostStd.Collections.Generic.Map_string_int32 @static
+---@field LogList HostStd.Collections.Generic.List_string @static
+---@field Dic HostStd.Collections.Generic.Map_string_HostEngine_GameObject @static
 ---@field bol boolean @static
 SceneUseList = {}
 
@@ -2696,6 +2716,7 @@ MonsterLookTo = {}
 ---@field T_ActLoop boolean
 ---@field Do boolean
 ---@field LastActname string
+---@field mCallBack HostEngine.Events.Action
 SpriteSequence = {}
 
 function SpriteSequence:DoUpdate() end
@@ -2724,6 +2745,7 @@ CanvasGroupChange = {}
 ---@class InputEventLook : HostEngine.ScriptComponent
 ---@field fromat HostEngine.RectTransform
 ---@field lookat HostEngine.RectTransform
+---@field mLineRenderer HostEngine.LineRenderer
 ---@field doingfrom boolean
 ---@field doingto boolean
 InputEventLook = {}
@@ -2845,13 +2867,14 @@ function ScrollViewItemClickListener:Init(a1, a2) end
 function ScrollViewItemClickListener.DelegatePointerClick(fn, self) end
 
 ---@class SDKProxy : HostLua.Object
+---@field payitemidtoid HostStd.Collections.Generic.Map_string_string @static
 ---@field NoQuickLoginSign boolean @static
 ---@field nickname string
 ---@field LoginType string
 ---@field PayType number @read-only
----@field PayQuantityList HostStd.Collections.Generic.List_int32
----@field payitemidtoid HostStd.Collections.Generic.Map_string_string @read-only static
+---@field PayQuantityList HostStd.Collections.Generic.List_int32 @read-only
 ---@field LastLoginType string
+---@field qxloginlist HostStd.Collections.Generic.List_int32
 ---@field Instance SDKProxy @read-only static
 SDKProxy = {}
 
@@ -5381,7 +5404,7 @@ function KVL.GameMain.ShowTree(a1) end
 ---@class KVL.UIFormLuaLogic : HostQuarnFramework.Runtime.UIFormLogic
 ---@field sortorderobj HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field sortinggrouplist HostStd.Collections.Generic.List_HostEngine_Rendering_SortingGroup
----@field rframe RFrame @read-only
+---@field rframe RFrame
 KVL.UIFormLuaLogic = {}
 
 ---@param a1 number
@@ -5482,7 +5505,12 @@ function KVL.UIFormLuaLogic:Color(a1, a2, a3, a4) end
 
 ---@param a1 HostEngine.GameObject
 ---@return boolean
+---@overload fun(a1: HostEngine.UI.Image): boolean
 ---@overload fun(a1: HostEngine.Transform): boolean
+---@overload fun(a1: WorldMapMainScene): boolean
+---@overload fun(a1: HostEngine.UI.Text): boolean
+---@overload fun(a1: HostEngine.SpriteRenderer): boolean
+---@overload fun(a1: HostEngine.TextMesh): boolean
 function KVL.UIFormLuaLogic.GameObjectIsNull(a1) end
 
 ---@param a1 string
@@ -5819,12 +5847,12 @@ function KVL.Proxy.RechargeManCompProxy:SendAppStoreTicket(a1, a2, a3) end
 ---@param a4 string
 function KVL.Proxy.RechargeManCompProxy:SendCreateOrder(a1, a2, a3, a4) end
 
+---@param a1 HostStd.Collections.Hashtable
+function KVL.Proxy.RechargeManCompProxy:SendVerificationOrder(a1) end
+
 ---@param a1 string
 ---@param a2 number
 function KVL.Proxy.RechargeManCompProxy:SendCreatOrderType(a1, a2) end
-
----@param a1 HostStd.Collections.Hashtable
-function KVL.Proxy.RechargeManCompProxy:SendVerificationOrder(a1) end
 
 ---@param a1 string
 ---@param a2 string
@@ -6037,6 +6065,9 @@ function KVL.WorldMap.WorldMapResManager:SetRegionHaveLock(a1, a2) end
 ---@param a1 number
 function KVL.WorldMap.WorldMapResManager:DoNowUnLock(a1) end
 
+---@param a1 HostStd.Collections.Generic.List_HostEngine_Vector2Int
+function KVL.WorldMap.WorldMapResManager:OnLoadTiled(a1) end
+
 ---@param a1 number
 ---@param a2 number
 ---@param a3 number
@@ -6100,6 +6131,9 @@ function KVL.WorldMap.WarMapResManager:GetRegionID(a1, a2) end
 ---@param a2 string
 function KVL.WorldMap.WarMapResManager:SetRegionInfo(a1, a2) end
 
+---@param a1 HostStd.Collections.Generic.List_HostEngine_Vector2Int
+function KVL.WorldMap.WarMapResManager:OnLoadTiled(a1) end
+
 ---@param a1 HostEngine.GameObject
 function KVL.WorldMap.WarMapResManager:CloseAndSaveMapObj(a1) end
 
@@ -6148,6 +6182,9 @@ function KVL.WorldMap.PracticeMapResManager:GetRegionID(a1, a2) end
 ---@param a1 number
 ---@param a2 string
 function KVL.WorldMap.PracticeMapResManager:SetRegionInfo(a1, a2) end
+
+---@param a1 HostStd.Collections.Generic.List_HostEngine_Vector2Int
+function KVL.WorldMap.PracticeMapResManager:OnLoadTiled(a1) end
 
 ---@param a1 HostEngine.Transform
 ---@return HostEngine.GameObject
@@ -6638,7 +6675,7 @@ HostQuarnFramework.Runtime.QuarnFrameworkComponent = {}
 ---@class HostQuarnFramework.Runtime.UIFormLogic : HostEngine.ScriptComponent
 ---@field isfullscreen HostQuarnFramework.Runtime.UIFormLogic.efullscreen
 ---@field UIForm HostQuarnFramework.Runtime.UIForm @read-only
----@field Name string @read-only
+---@field Name string
 ---@field IsAvailable boolean @read-only
 ---@field CachedTransform HostEngine.Transform @read-only
 HostQuarnFramework.Runtime.UIFormLogic = {}
@@ -7381,6 +7418,7 @@ function WorldMap.HexScene:Goto(a1) end
 function WorldMap.HexScene.New(a1, a2) end
 
 ---@class WorldMap.HexCell : HostLua.Object
+---@field grids HostStd.Collections.Generic.Map_WorldMap_CubeCoord_WorldMap_HexCell_GridInfo
 ---@field Center WorldMap.CubeCoord @read-only
 WorldMap.HexCell = {}
 
