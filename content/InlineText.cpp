@@ -174,8 +174,10 @@ InlineText::Layout InlineText::Parse() const {
   auto rt = GetRectTransform();
   host::Rect area = rt ? rt->GetRect() : host::Rect{};
   int anchor = static_cast<int>(alignment);
-  float hFactor = static_cast<float>(anchor % 3) / 2;
-  float vFactor = static_cast<float>(anchor / 3) / 2;
+  int column = anchor % 3;
+  int row = anchor / 3;
+  float hFactor = static_cast<float>(column) / 2;
+  float vFactor = static_cast<float>(row) / 2;
   float top = area.YMax() - (area.height - out.height) * vFactor;
   size_t line = 0;
   float x = area.XMin() + (area.width - lineWidths[0]) * hFactor;
