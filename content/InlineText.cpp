@@ -253,6 +253,8 @@ void InlineText::OnPointerClick(const host::PointerEventDataPtr& eventData) {
 }
 
 void InlineText::SetOnHrefClick(const std::shared_ptr<HrefClickEvent>& e) {
+  // Handing back its own event keeps the owners' registrations removable.
+  if (e.get() == &OnHrefClick) return;
   OnHrefClick = e ? *e : HrefClickEvent{};
   m_owners.clear();
 }

@@ -10,6 +10,7 @@
 #include "host/object/Instantiate.h"
 #include "host/render/FontModel.h"
 #include "host/scene/SceneBuilder.h"
+#include "platform/ClickHref.h"
 #include "script/LuaComponent.h"
 #include "ui/Widget_fixture.h"
 
@@ -139,13 +140,18 @@ TEST_F(InlineTextWrapTest, AClickOnALinkReachesTheScript) {
   // its one listener, and clearing it leaves clicks unheard.
   EXPECT_EQ(Eval("label.OnHrefClick:GetListenerCount()"), "1");
   EXPECT_EQ(Eval("label.OnHrefClick == label.OnHrefClick"), "true");
+  // Handed back, it stays the link component's to leave when disabled.
+  ASSERT_TRUE(lua->DoString("label.OnHrefClick = label.OnHrefClick"));
+  window->GetComponent<ClickHref>()->SetEnabled(false);
+  EXPECT_EQ(Eval("label.OnHrefClick:GetListenerCount()"), "0");
+  window->GetComponent<ClickHref>()->SetEnabled(true);
   ASSERT_TRUE(lua->DoString("label.OnHrefClick = nil"));
   EXPECT_EQ(Eval("label.OnHrefClick:GetListenerCount()"), "0");
   Tap(W(u"see ") + 2, lineMid);
   EXPECT_EQ(Eval("#clicks"), "2");
 }
 
-TEST_F(InlineTextWrapTest, ScriptsCannotSetTheMeasuresOrHandForeignEvents) {
+TEST_F(InlineTextWrapTest, MeasuresAreReadOnlyTheEventTakesOnlyItsTypeAndTheColourTweens) {
   for (const char* name : {"preferredWidth", "preferredHeight"}) {
     std::string error =
         Eval(std::string("select(2, pcall(function() label.") + name + " = 3 end))");
@@ -161,6 +167,11 @@ TEST_F(InlineTextWrapTest, ScriptsCannotSetTheMeasuresOrHandForeignEvents) {
   EXPECT_EQ(Eval("select(2, pcall(label.ActiveText, label, 1))"),
             "no overload for method takes '2' arguments");
   EXPECT_EQ(Eval("label.preferredWidth == plain.preferredWidth"), "false");
+  // The colour tween for inline texts takes the label.
+  EXPECT_EQ(Eval("pcall(PublicFunction.ColorTweenTextByInlineText, label, 1, 0, 0, 1, 0.5, 0)"),
+            "true");
+  Advance(0.6);
+  EXPECT_FLOAT_EQ(window->GetComponent<InlineText>()->color.g, 0);
 }
 
 }  // namespace
