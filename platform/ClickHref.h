@@ -5,18 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "content/HrefLabel.h"
 #include "host/object/ScriptComponent.h"
 #include "host/object/TypeRegistry.h"
-
-// What the link components need of the inline-text label on their object: its link-click
-// event, keyed by the listening component so that adding again replaces.
-class IHrefLabel {
- public:
-  using Handler = std::function<void(const std::string& name, int id)>;
-  virtual ~IHrefLabel() = default;
-  virtual void AddHrefClick(const void* owner, Handler handler) = 0;
-  virtual void RemoveHrefClick(const void* owner) = 0;
-};
 
 class ClickHref : public host::ScriptComponent {
   HOST_CLASS(ClickHref, host::ScriptComponent, "ClickHref")

@@ -9,6 +9,7 @@
 #include "bindings/hex/HexWraps.h"
 #include "bindings/maps/MapWraps.h"
 #include "bindings/registry/LuaBinder.h"
+#include "bindings/ui/InlineTextWrap.h"
 #include "bindings/ui/RecycleListWraps.h"
 #include "bindings/ui/UiWraps.h"
 #include "host/lua/Members.h"
@@ -69,7 +70,7 @@ void LuaBinder::GlobalClasses(Registrar& r) {
                  {"MyLineDrawer", &MyLineDrawerWrap::Register},
                  {"SprintP", &BattleWraps::SprintP},
                  {"SpriteWorldSequence", &SpriteWorldSequenceWrap::Register},
-                 {"InlineText", nullptr},
+                 {"InlineText", &InlineTextWrap::Register},
                  {"PScrollView", &PScrollViewWrap::Register},
                  {"EventTriggerListener", &EventTriggerListenerWrap::Register},
                  {"PointerClickListener", &PointerClickListenerWrap::Register},

@@ -1836,7 +1836,21 @@ function SpriteWorldSequence:DoPlay() end
 
 ---@return string
 function SpriteWorldSequence:GetNowEnumFlyByTran() end
--- slot InlineText (empty)
+
+---@class InlineText : HostEngine.UI.Text
+---@field showcolor boolean
+---@field OnHrefClick InlineText.HrefClickEvent
+---@field delbrackets boolean
+---@field preferredWidth number @read-only
+---@field preferredHeight number @read-only
+InlineText = {}
+
+function InlineText:ActiveText() end
+
+function InlineText:SetVerticesDirty() end
+
+---@param a1 HostEngine.EventSystems.PointerEventData
+function InlineText:OnPointerClick(a1) end
 
 ---@class PScrollView : HostEngine.ScriptComponent
 ---@field cSetAllMax number
