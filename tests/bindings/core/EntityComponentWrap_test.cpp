@@ -197,7 +197,18 @@ TEST_F(EntityComponentWrapTest, UnknownIdsGroupsAndBadArgumentsRaise) {
       {{"local ok, err = pcall(ent.AttachEntity, ent, 1, 2, ent.transform, nil) "
         "return ok, tostring(err):find('not inside entity') ~= nil",
         "false,true"}});
-  Results({{"return KVL.GameMain.Scene == nil", "true"}});
+}
+
+TEST_F(EntityComponentWrapTest, TheRootObjectHandsOutTheEntityAndSceneComponents) {
+  auto scene = host::GameObject::Create("Scene")
+                   ->AddComponent<HostQuarnFramework::Runtime::SceneComponent>();
+  Results({{"return KVL.GameMain.Scene == nil, KVL.GameMain.Entity == ent", "true,true"}});
+  KVL::GameMain::Scene = scene;
+  Results({{"return KVL.GameMain.Scene ~= nil, KVL.GameMain.Scene == KVL.GameMain.Scene",
+            "true,true"}});
+  Errors({{"KVL.GameMain.Entity = nil", "property 'Entity' of KVL.GameMain is read-only"}});
+  KVL::GameMain::Scene = nullptr;
+  host::Object::DestroyImmediate(scene->GetGameObject());
 }
 
 }  // namespace
