@@ -8,6 +8,7 @@
 #include "app/NetworkScriptTypes.h"
 #include "bindings/registry/BindingSetup.h"
 #include "client/UpdateWiring.h"
+#include "content/EntityAssets.h"
 #include "content/PackageResources.h"
 #include "content/PreManCompProxy.h"
 #include "content/ProxyScript.h"
@@ -148,6 +149,7 @@ void InstallContentScriptCalls() {
 }
 
 void InstallRootObjectServices() {
+  InstallEntityAssets();
   Proxy::PreManCompProxy::SetParentSource([]() -> std::shared_ptr<host::GameObject> {
     auto& entity = GameMain::Entity;
     return entity && !host::Object::IsNull(entity) ? entity->GetGameObject() : nullptr;

@@ -318,7 +318,7 @@ void LuaBinder::FrameworkRuntimeModule(Registrar& r) {
                   &HostQuarnFramework_Runtime_WebRequestFailureEventArgsWrap::Register},
                  {"UIForm", &HostQuarnFramework_Runtime_UIFormWrap::Register},
                  {"SettingComponent", &HostQuarnFramework_Runtime_SettingComponentWrap::Register},
-                 {"EntityComponent", nullptr},
+                 {"EntityComponent", &HostQuarnFramework_Runtime_EntityComponentWrap::Register},
                  {"QuarnFrameworkComponent",
                   &HostQuarnFramework_Runtime_QuarnFrameworkComponentWrap::Register},
                  {"UIFormLogic", &HostQuarnFramework_Runtime_UIFormLogicWrap::Register},

@@ -3,6 +3,7 @@
 #include "core/runtime/DataTableComponent.h"
 #include "core/runtime/DownloadAgentHelpers.h"
 #include "core/runtime/DownloadComponent.h"
+#include "core/runtime/EntityComponent.h"
 #include "core/runtime/EventComponent.h"
 #include "core/runtime/LocalizationComponent.h"
 #include "core/runtime/ModuleComponents.h"
@@ -18,6 +19,7 @@
 HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::BaseComponent)
 HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::DataNodeComponent)
 HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::EntityComponent)
+HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::Entity)
 HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::SceneComponent)
 HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::DataTableComponent)
 HOST_CLASS_DEFINE(HostQuarnFramework::Runtime::DebuggerComponent)

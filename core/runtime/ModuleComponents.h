@@ -48,8 +48,6 @@ class ModuleComponent : public QuarnFrameworkComponent {
 
 KVL_MODULE_COMPONENT(DataNodeComponent, QuarnFramework::DataNode::IDataNodeManager,
                      "Data node manager is invalid.")
-KVL_MODULE_COMPONENT(EntityComponent, QuarnFramework::Entity::IEntityManager,
-                     "Entity manager is invalid.")
 KVL_MODULE_COMPONENT(SceneComponent, QuarnFramework::Scene::ISceneManager,
                      "Scene manager is invalid.")
 #undef KVL_MODULE_COMPONENT
@@ -113,4 +111,5 @@ class FsmComponent : public ModuleComponent<QuarnFramework::Fsm::IFsmManager> {
 // The UI component grew past a forwarding shell; it keeps being reachable from here.
 #include "core/runtime/DataTableComponent.h"
 #include "core/runtime/DownloadComponent.h"
+#include "core/runtime/EntityComponent.h"
 #include "core/runtime/UIComponent.h"

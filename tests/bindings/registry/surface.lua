@@ -5316,6 +5316,7 @@ KVL = {}
 ---@field Base HostQuarnFramework.Runtime.BaseComponent @read-only static
 ---@field Debugger HostQuarnFramework.Runtime.DebuggerComponent @read-only static
 ---@field Download HostQuarnFramework.Runtime.DownloadComponent @read-only static
+---@field Entity HostQuarnFramework.Runtime.EntityComponent @read-only static
 ---@field Event HostQuarnFramework.Runtime.EventComponent @read-only static
 ---@field Fsm HostQuarnFramework.Runtime.FsmComponent @read-only static
 ---@field Localization HostQuarnFramework.Runtime.LocalizationComponent @read-only static
@@ -5323,6 +5324,7 @@ KVL = {}
 ---@field ObjectPool HostQuarnFramework.Runtime.ObjectPoolComponent @read-only static
 ---@field Procedure HostQuarnFramework.Runtime.ProcedureComponent @read-only static
 ---@field Resource HostQuarnFramework.Runtime.ResourceComponent @read-only static
+---@field Scene HostQuarnFramework.Runtime.SceneComponent @read-only static
 ---@field Setting HostQuarnFramework.Runtime.SettingComponent @read-only static
 ---@field Sound HostQuarnFramework.Runtime.SoundComponent @read-only static
 ---@field UI HostQuarnFramework.Runtime.UIComponent @read-only static
@@ -6681,7 +6683,133 @@ function HostQuarnFramework.Runtime.SettingComponent:GetObject(a1, a2) end
 ---@param a1 string
 ---@param a2 any
 function HostQuarnFramework.Runtime.SettingComponent:SetObject(a1, a2) end
--- slot HostQuarnFramework.Runtime.EntityComponent (empty)
+
+---@class HostQuarnFramework.Runtime.EntityComponent : HostQuarnFramework.Runtime.QuarnFrameworkComponent
+---@field EntityCount number @read-only
+---@field EntityGroupCount number @read-only
+HostQuarnFramework.Runtime.EntityComponent = {}
+
+---@param a1 string
+---@return boolean
+function HostQuarnFramework.Runtime.EntityComponent:HasEntityGroup(a1) end
+
+---@param a1 string
+---@return QuarnFramework.Entity.IEntityGroup
+function HostQuarnFramework.Runtime.EntityComponent:GetEntityGroup(a1) end
+
+---@return QuarnFramework.Entity.IEntityGroup[]
+function HostQuarnFramework.Runtime.EntityComponent:GetAllEntityGroups() end
+
+---@param a1 string
+---@param a2 number
+---@param a3 number
+---@param a4 number
+---@param a5 number
+---@return boolean
+function HostQuarnFramework.Runtime.EntityComponent:AddEntityGroup(a1, a2, a3, a4, a5) end
+
+---@param a1 number
+---@return boolean
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: string): boolean
+function HostQuarnFramework.Runtime.EntityComponent:HasEntity(a1) end
+
+---@param a1 number
+---@return HostQuarnFramework.Runtime.Entity
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: string): HostQuarnFramework.Runtime.Entity
+function HostQuarnFramework.Runtime.EntityComponent:GetEntity(a1) end
+
+---@param a1 string
+---@return HostQuarnFramework.Runtime.Entity[]
+function HostQuarnFramework.Runtime.EntityComponent:GetEntities(a1) end
+
+---@return HostQuarnFramework.Runtime.Entity[]
+function HostQuarnFramework.Runtime.EntityComponent:GetAllLoadedEntities() end
+
+---@return int32[]
+function HostQuarnFramework.Runtime.EntityComponent:GetAllLoadingEntityIds() end
+
+---@param a1 number
+---@return boolean
+function HostQuarnFramework.Runtime.EntityComponent:IsLoadingEntity(a1) end
+
+---@param a1 HostQuarnFramework.Runtime.Entity
+---@return boolean
+function HostQuarnFramework.Runtime.EntityComponent:IsValidEntity(a1) end
+
+---@param a1 number
+---@param a2 Type
+---@param a3 string
+---@param a4 string
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: Type, a3: string, a4: string, a5: any)
+function HostQuarnFramework.Runtime.EntityComponent:ShowEntity(a1, a2, a3, a4) end
+
+---@param a1 number
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: any)
+function HostQuarnFramework.Runtime.EntityComponent:HideEntity(a1) end
+
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: any)
+function HostQuarnFramework.Runtime.EntityComponent:HideAllLoadedEntities() end
+
+function HostQuarnFramework.Runtime.EntityComponent:HideAllLoadingEntities() end
+
+---@param a1 number
+---@return HostQuarnFramework.Runtime.Entity
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity): HostQuarnFramework.Runtime.Entity
+function HostQuarnFramework.Runtime.EntityComponent:GetParentEntity(a1) end
+
+---@param a1 number
+---@return HostQuarnFramework.Runtime.Entity[]
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity): HostQuarnFramework.Runtime.Entity[]
+function HostQuarnFramework.Runtime.EntityComponent:GetChildEntities(a1) end
+
+---@param a1 number
+---@param a2 number
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: HostQuarnFramework.Runtime.Entity)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: number)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: HostQuarnFramework.Runtime.Entity)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: number, a3: string)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: number, a3: HostEngine.Transform)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: number, a3: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: HostQuarnFramework.Runtime.Entity, a3: string)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: HostQuarnFramework.Runtime.Entity, a3: HostEngine.Transform)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: HostQuarnFramework.Runtime.Entity, a3: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: number, a3: HostEngine.Transform)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: number, a3: string)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: number, a3: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: HostQuarnFramework.Runtime.Entity, a3: HostEngine.Transform)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: HostQuarnFramework.Runtime.Entity, a3: string)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: HostQuarnFramework.Runtime.Entity, a3: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: number, a3: string, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: number, a3: HostEngine.Transform, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: HostQuarnFramework.Runtime.Entity, a3: HostEngine.Transform, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: HostQuarnFramework.Runtime.Entity, a3: string, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: number, a3: string, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: number, a3: HostEngine.Transform, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: HostQuarnFramework.Runtime.Entity, a3: string, a4: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: HostQuarnFramework.Runtime.Entity, a3: HostEngine.Transform, a4: any)
+function HostQuarnFramework.Runtime.EntityComponent:AttachEntity(a1, a2) end
+
+---@param a1 number
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: any)
+function HostQuarnFramework.Runtime.EntityComponent:DetachEntity(a1) end
+
+---@param a1 number
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: number, a2: any)
+---@overload fun(self: HostQuarnFramework.Runtime.EntityComponent, a1: HostQuarnFramework.Runtime.Entity, a2: any)
+function HostQuarnFramework.Runtime.EntityComponent:DetachChildEntities(a1) end
+
+---@param a1 HostQuarnFramework.Runtime.Entity
+---@param a2 boolean
+function HostQuarnFramework.Runtime.EntityComponent:SetInstanceLocked(a1, a2) end
+
+---@param a1 HostQuarnFramework.Runtime.Entity
+---@param a2 number
+function HostQuarnFramework.Runtime.EntityComponent:SetInstancePriority(a1, a2) end
 
 ---@class HostQuarnFramework.Runtime.QuarnFrameworkComponent : HostEngine.ScriptComponent
 HostQuarnFramework.Runtime.QuarnFrameworkComponent = {}
