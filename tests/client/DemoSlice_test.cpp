@@ -65,6 +65,18 @@ class DemoSlice : public ::testing::Test {
       EXPECT_EQ(fails, step.cannotPlayYet ? 1 : 0) << out;
     }
     EXPECT_NE(out.find("demo: slice done"), std::string::npos) << out;
+    CheckWorldMapTiles(out);
+  }
+  // The world map's blocks are built from the tile layers of its assets: every shown block
+  // holds drawn tiles, the demo's ground filling each of its 5 x 10 cells.
+  static void CheckWorldMapTiles(const std::string& out) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        out, m, std::regex(R"(demo: world-map ok: .*, (\d+) tiles in the (\d+) blocks shown)")))
+        << out;
+    const int tiles = std::stoi(m[1]), blocks = std::stoi(m[2]);
+    EXPECT_GT(blocks, 0);
+    EXPECT_GE(tiles, blocks * 50) << m[0];
   }
 
   kvltest::TempDir m_dir;
