@@ -66,6 +66,24 @@ class DemoSlice : public ::testing::Test {
     }
     EXPECT_NE(out.find("demo: slice done"), std::string::npos) << out;
     CheckWorldMapTiles(out);
+    CheckBattle(out);
+  }
+  // The battle plays the report's actions on the scene built from its template, paced by the
+  // client's frames (never within one call), and settles.
+  static void CheckBattle(const std::string& out) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        out, m,
+        std::regex(R"(demo: battle ok: played the report's (\d+) actions on the battle scene from )"
+                   R"(its template, (\d+) troops, (\d+) fell, settled with result (-?\d+) after )"
+                   R"((\d+) frames)")))
+        << out;
+    const int actions = std::stoi(m[1]), troops = std::stoi(m[2]), fell = std::stoi(m[3]);
+    const int frames = std::stoi(m[5]);
+    EXPECT_GT(actions, 0) << m[0];
+    EXPECT_GT(troops, 0) << m[0];
+    EXPECT_LE(fell, troops) << m[0];
+    EXPECT_GT(frames, actions) << m[0];
   }
   // The world map's blocks are built from the tile layers of its assets: every shown block
   // holds drawn tiles, the demo's ground filling each of its 5 x 10 cells.
