@@ -281,7 +281,10 @@ bool BuildMap(const json& entry, const json& description, const std::vector<Tile
       return Fail(error, where, "layer " + std::to_string(i) + " is no object");
     if (!ReadText(layer, "name", true, layerName, where + " layer " + std::to_string(i), error))
       return false;
-    const std::string at = where + " layer \"" + layerName + "\"";
+    std::string at = where;
+    at += " layer \"";
+    at += layerName;
+    at += '"';
     if (!layerNames.insert(layerName).second) return Fail(error, at, "listed twice");
     if (!BuildLayer(layer, sets, shape, i, cells, at, error)) return false;
     asset.tiles += static_cast<size_t>(
@@ -348,10 +351,10 @@ bool BuildAssets(const json& description, std::vector<BuiltAsset>& out, std::str
         std::string name = namePattern.empty() ? std::filesystem::path(file).stem().string()
                                                : (grid ? FillGrid(namePattern, r, c) : namePattern);
         shape.gridIndex = r * cols + c;
+        std::string at = where;
+        if (grid) at += " (" + file + ")";
         BuiltAsset asset;
-        if (!BuildMap(entry, description, sets, shape, file, name, asset,
-                      grid ? where + " (" + file + ")" : where, error))
-          return false;
+        if (!BuildMap(entry, description, sets, shape, file, name, asset, at, error)) return false;
         out.push_back(std::move(asset));
       }
     }
