@@ -325,7 +325,9 @@ class DemoClient {
       if (phase == "ready") return true;
       if (phase.rfind("failed", 0) == 0) return Fail(why, phase);
       if (host::Application::IsQuitRequested()) return Fail(why, "the client quit");
-      if (now - started > std::chrono::seconds(30)) return Fail(why, "no walk after 30 s");
+      if (now - started > std::chrono::seconds(30))
+        return Fail(why, "the walk was not ready after 30 s (phase '" + phase +
+                             "'; does the content's Main still run DemoSlice?)");
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
@@ -403,6 +405,11 @@ void Ours_DemoFrame(benchmark::State& state) {
   }
   if (log.errors > 0) {
     state.SkipWithError(("error lines while timed: " + log.firstError).c_str());
+    return;
+  }
+  // A stretch in which nothing streamed or no battle played measures the wrong frames.
+  if (after.blocks <= before.blocks || after.actions <= before.actions) {
+    state.SkipWithError("the timed frames streamed no blocks or played no battle action");
     return;
   }
   std::sort(frames.begin(), frames.end());
