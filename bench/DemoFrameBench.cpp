@@ -6,7 +6,7 @@
 // walk's set-up are outside the timed region; each timed frame is one engine frame (component
 // updates, script routines, tweens and animations, deferred destroys). Counters: the median and
 // the longest frame in microseconds, and what the frames did (blocks streamed, battle actions
-// and change records played, battles settled, error lines logged).
+// and change records played, battles settled). An error line while timed voids the run.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -147,9 +147,8 @@ function MainBattle.NextAction(over)
     battle.scene:SetisInAction(false)
   end
 end
-function MainBattle.Settlement(result)
+function MainBattle.Settlement()
   bench.battles = bench.battles + 1
-  bench.result = result
   startBattle()
 end
 
@@ -184,10 +183,13 @@ return walk
 void InstallWalk(lua_State* L) {
   lua_getglobal(L, "package");
   lua_getfield(L, -1, "preload");
-  if (luaL_loadbuffer(L, kWalk, sizeof kWalk - 1, "=DemoFrameWalk") == 0)
+  if (luaL_loadbuffer(L, kWalk, sizeof kWalk - 1, "=DemoFrameWalk") == 0) {
     lua_setfield(L, -2, "DemoSlice");
-  else
+  } else {
+    const char* why = lua_tostring(L, -1);
+    host::Log::Error(std::string("the bench's walk does not load: ") + (why ? why : "?"));
     lua_pop(L, 1);
+  }
   lua_pop(L, 2);
 }
 
