@@ -5,11 +5,15 @@
 // plays on a battle scene, one action a frame, starting again when it settles. Start-up and the
 // walk's set-up are outside the timed region; each timed frame is one engine frame (component
 // updates, script routines, tweens and animations, deferred destroys). Counters: the median and
-// the longest frame in microseconds, and what the frames did (blocks streamed, battle actions
-// and change records played, battles settled). An error line while timed voids the run.
+// the longest frame in microseconds, of wall time and of the main thread's processor time (the
+// frame's work, without the waits for a core on a busy machine), and what the frames did (blocks
+// streamed, battle actions and change records played, battles settled). An error line while timed
+// voids the run.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -335,12 +339,19 @@ class DemoClient {
   }
 
   // One timed frame, in microseconds.
-  double Frame() {
+  // One timed frame: wall time and the main thread's processor time, in microseconds. On a
+  // busy machine a frame can wait for a core; the processor time is the frame's own work.
+  struct Timing {
+    double wall = 0, cpu = 0;
+  };
+  Timing Frame() {
     m_clock->Advance(kStep);
+    const double c0 = ThreadCpuMicros();
     const auto t0 = std::chrono::steady_clock::now();
     m_engine->Frame(kStep);
     const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(t1 - t0).count();
+    const double c1 = ThreadCpuMicros();
+    return {std::chrono::duration<double, std::micro>(t1 - t0).count(), c1 - c0};
   }
 
   WalkCounts Read() const {
@@ -370,6 +381,12 @@ class DemoClient {
   }
 
  private:
+  static double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+  }
+
   bool Fail(std::string& why, const std::string& text) {
     why = text;
     return false;
@@ -396,10 +413,15 @@ void Ours_DemoFrame(benchmark::State& state) {
   }
   log.errors = 0;
   const WalkCounts before = client.Read();
-  std::vector<double> frames;
+  std::vector<double> frames, work;
   frames.reserve(kFrames);
+  work.reserve(kFrames);
   for (auto _ : state)
-    for (int f = 0; f < kFrames; ++f) frames.push_back(client.Frame());
+    for (int f = 0; f < kFrames; ++f) {
+      const auto timing = client.Frame();
+      frames.push_back(timing.wall);
+      work.push_back(timing.cpu);
+    }
   const WalkCounts after = client.Read();
   if (after.phase != "ready") {
     state.SkipWithError(("the walk stopped: " + after.phase + log.Last()).c_str());
@@ -415,8 +437,11 @@ void Ours_DemoFrame(benchmark::State& state) {
     return;
   }
   std::sort(frames.begin(), frames.end());
+  std::sort(work.begin(), work.end());
   state.counters["median_us"] = frames.empty() ? 0 : frames[frames.size() / 2];
   state.counters["longest_us"] = frames.empty() ? 0 : frames.back();
+  state.counters["median_cpu_us"] = work.empty() ? 0 : work[work.size() / 2];
+  state.counters["longest_cpu_us"] = work.empty() ? 0 : work.back();
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["blocks"] = after.blocks - before.blocks;
   state.counters["actions"] = after.actions - before.actions;
