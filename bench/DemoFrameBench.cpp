@@ -87,12 +87,48 @@ function WorldMapData.OnLoadTiledCallBack(list)
   bench.blocks = bench.blocks + #list
 end
 
+-- The tile sprites the maps' tile sets name, where the content carries them; the tile maps take
+-- them from the sprite cache.
+local TILE_SPRITES = { "Ground_00", "Ground_01", "Ground_02", "Ground_03", "Road_00", "Lake_00",
+                       "Build_00", "Build_01" }
+local function cacheTileSprites()
+  local cache = SceneUseList.pLoadSpritePic
+  for _, name in ipairs(TILE_SPRITES) do
+    local sprite = loadAsset("Assets/Res/Maps/Tiles/" .. name .. ".png", typeof(HostEngine.Sprite))
+    if sprite ~= nil then cache:set_Item(name, sprite) end
+  end
+end
+
+-- Drawn tiles in the live blocks under the show root; parked blocks are named "save".
+local function shownTiles(show)
+  local tiles = 0
+  local t = show.transform
+  for i = 0, t.childCount - 1 do
+    local block = t:GetChild(i)
+    if block.name ~= "save" then
+      for j = 0, block.childCount - 1 do
+        local layer = block:GetChild(j)
+        for k = 0, layer.childCount - 1 do
+          local sr = layer:GetChild(k):GetComponent("HostEngine.SpriteRenderer")
+          if sr ~= nil and sr.sprite ~= nil then tiles = tiles + 1 end
+        end
+      end
+    end
+  end
+  return tiles
+end
+
 local function worldMap()
+  cacheTileSprites()
   local template = loadAsset("Assets/Res/Maps/WorldMap.prefab", typeof(HostEngine.GameObject))
   assert(template ~= nil, "the world map template did not load")
   local root = HostEngine.Object.Instantiate(template)
   local mainMap = root.transform:Find("MainMap").gameObject
   mainMap.transform:SetParent(nil, false)
+  local show = mainMap.transform:Find("MainMapShow").gameObject
+  function bench.tiles()
+    return shownTiles(show)
+  end
   local scene = root:GetComponent("WorldMapMainScene")
   local manager = root:GetComponent("KVL.WorldMap.WorldMapResManager")
   local rig = root.transform:Find("Rig").gameObject
@@ -354,6 +390,23 @@ class DemoClient {
     return {std::chrono::duration<double, std::micro>(t1 - t0).count(), c1 - c0};
   }
 
+  // Drawn tiles in the world map's blocks shown now; -1 when the walk cannot tell.
+  double ShownTiles() const {
+    LuaComponent* lua = LuaComponent::Current();
+    lua_State* L = lua ? lua->GetStata() : nullptr;
+    if (!L) return -1;
+    const int top = lua_gettop(L);
+    double tiles = -1;
+    lua_getglobal(L, "DemoFrame");
+    if (lua_istable(L, -1)) {
+      lua_getfield(L, -1, "tiles");
+      if (lua_isfunction(L, -1) && lua_pcall(L, 0, 1, 0) == 0 && lua_isnumber(L, -1))
+        tiles = lua_tonumber(L, -1);
+    }
+    lua_settop(L, top);
+    return tiles;
+  }
+
   WalkCounts Read() const {
     WalkCounts counts;
     LuaComponent* lua = LuaComponent::Current();
@@ -447,6 +500,7 @@ void Ours_DemoFrame(benchmark::State& state) {
   state.counters["actions"] = after.actions - before.actions;
   state.counters["changes"] = after.changes - before.changes;
   state.counters["battles"] = after.battles - before.battles;
+  state.counters["tiles_shown"] = client.ShownTiles();
 }
 // One run is the whole stretch; repetitions start the client afresh.
 BENCHMARK(Ours_DemoFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
