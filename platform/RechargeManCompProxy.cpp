@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/lua/Hashtable.h"
 #include "host/system/Log.h"
 #include "host/web/WebForm.h"
 #include "net/HTTP.h"
@@ -94,11 +95,11 @@ std::string RechargeManCompProxy::OrderAddress(const Json& entry, const char* ac
          "&a=" + action;
 }
 
-const Json& RechargeManCompProxy::FirstPayType() {
+Json RechargeManCompProxy::FirstPayType() {
   const auto& table = SDKProxy::Instance().sdkpaydata;
   if (!table || table->empty() || !table->front())
     throw std::runtime_error("no pay-type table from the SDK");
-  return *table->front();
+  return table->front()->ToJson();
 }
 
 void RechargeManCompProxy::SendCreatOrderType(const std::string& json, int index) {
@@ -116,7 +117,7 @@ void RechargeManCompProxy::SendCreatOrderType(const std::string& json, int index
   if (index < 0 || static_cast<size_t>(index) >= table->size() || !(*table)[index])
     throw std::runtime_error("no pay type at index " + std::to_string(index));
   payhashbata = *purchase;
-  hashtable = *(*table)[index];
+  hashtable = (*table)[index]->ToJson();
   std::string type = Text(hashtable, "type");
   if (type == "0")
     SendCreatPCServerOrder(uid, serverid, itemid, hashtable);
@@ -135,7 +136,7 @@ void RechargeManCompProxy::SendAppStoreTicket(const std::string& uid, const std:
 
 void RechargeManCompProxy::SendCreateOrder(const std::string& uid, const std::string& serverid,
                                            const std::string& itemid, const std::string& ticket) {
-  const Json& entry = FirstPayType();
+  const Json entry = FirstPayType();
   hashtable = entry;
   std::string url = OrderAddress(entry, PAY_CREATEORDER);
   host::Log::Info("uid:" + uid + " serverid:" + serverid + " itemid:" + itemid + " url: " + url);

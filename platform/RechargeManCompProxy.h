@@ -47,7 +47,7 @@ class RechargeManCompProxy : public IStaticClear {
  private:
   // "<pay-order address>?m=<channel>&a=<action>"; throws when there is no version file.
   static std::string OrderAddress(const Json& entry, const char* action);
-  static const Json& FirstPayType();
+  static Json FirstPayType();
 
   Platform::ScriptFunction _errorcodewnd{"UI.ErrorCodeWnd", "ShowTextTips"};
   Platform::ScriptFunction _setcurrentprice{"Module.RechargeProxy", "setcurrentprice"};

@@ -15,6 +15,9 @@
 namespace host {
 class SdkActivity;
 }
+namespace HostStd::Collections {
+class Hashtable;
+}
 
 class SDKProxy {
  public:
@@ -38,10 +41,13 @@ class SDKProxy {
   static inline bool NoQuickLoginSign = false;
 
   std::string LoginType = "1";
-  std::optional<KVL::Platform::Json> GetAppid;
+  // Null until the SDK has sent an array; scripts hold this value itself.
+  std::shared_ptr<KVL::Platform::Json> GetAppid;
   int PayType() const { return m_payType; }
-  // The pay-type table; null entries stand for elements that were not objects.
-  std::optional<std::vector<std::optional<KVL::Platform::Json>>> sdkpaydata;
+  // The pay-type table, null until the SDK has sent one; null entries stand for elements that were
+  // not objects. Scripts hold the list itself, so entries they add are the purchase service's too.
+  using PayTable = std::vector<std::shared_ptr<HostStd::Collections::Hashtable>>;
+  std::shared_ptr<PayTable> sdkpaydata;
   std::vector<int> PayQuantityList;
   std::string LastLoginType;
   // Null until the first login-switch notice; scripts hold the list itself, not a copy.

@@ -2,6 +2,7 @@
 #include <exception>
 #include <set>
 
+#include "host/lua/Hashtable.h"
 #include "host/system/Application.h"
 #include "host/system/Log.h"
 #include "platform/Account.h"
@@ -93,7 +94,7 @@ void SDKProxy::Dispatch(const std::string& type, const std::string& param) {
   if (type == "LoinSwitch") return OnLoginSwitch(param);
   if (type == "SetAppID") {
     auto parsed = KVL::Platform::ParseJson(param);
-    GetAppid = parsed && parsed->is_array() ? parsed : std::nullopt;
+    GetAppid = parsed && parsed->is_array() ? std::make_shared<Json>(std::move(*parsed)) : nullptr;
     return;
   }
   if (type == "PayCallBack") {
@@ -192,11 +193,11 @@ void SDKProxy::OnLoginSwitch(const std::string& param) {
 void SDKProxy::OnPayType(const std::string& param) {
   auto list = KVL::Platform::ParseJson(param);
   if (!list || !list->is_array()) throw std::runtime_error("PayType: param is not a JSON array");
-  std::vector<std::optional<Json>> table;
+  auto table = std::make_shared<PayTable>();
   for (const auto& element : *list) {
     std::optional<Json> entry;
     if (element.is_string()) entry = KVL::Platform::ParseObject(element.get<std::string>());
-    table.push_back(std::move(entry));
+    table->push_back(entry ? HostStd::Collections::Hashtable::FromJson(*entry) : nullptr);
   }
   sdkpaydata = std::move(table);
   host::Log::Info("PayType count:" + std::to_string(sdkpaydata->size()));

@@ -1,5 +1,6 @@
 // Script surfaces of the platform SDK bridge and of the payment proxy.
 #include "bindings/core/CoreScriptTypes.h"
+#include "bindings/core/PlatformScriptTypes.h"
 #include "bindings/core/Wraps.h"
 #include "bindings/std/Hashtable.h"
 #include "host/lua/ClassBuilder.h"
@@ -115,7 +116,9 @@ void SDKProxyWrap::Register(host::lua::Registrar& r) {
       .StaticProperty<&NoQuickLoginSign, &SetNoQuickLoginSign>()
       .Field<&S::nickname>()
       .Property<&LoginType, &SetLoginType>()
+      .FieldReadOnly<&S::GetAppid>()
       .Property<&S::PayType>()
+      .FieldReadOnly<&S::sdkpaydata>()
       .FieldReadOnly<&S::PayQuantityList>()
       .Field<&S::LastLoginType>()
       .Field<&S::qxloginlist>()

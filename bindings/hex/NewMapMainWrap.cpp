@@ -3,6 +3,7 @@
 
 #include "bindings/engine/EngineWraps.h"
 #include "bindings/hex/HexBindTypes.h"
+#include "bindings/hex/HexOpaqueTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
@@ -154,10 +155,24 @@ void SetCamBlurEnabledFn(NewMapMain& m, const ObjectPtr& scam, bool bol) {
   m.SetCamBlurEnabled(CameraArg(scam), bol);
 }
 
-// The view lives inside the component; scripts get it tied to the component's lifetime.
 std::shared_ptr<WorldMap::HexScene> GetScene(NewMapMain& m) {
-  if (!m.scene) return nullptr;
-  return std::shared_ptr<WorldMap::HexScene>(m.shared_from_this(), m.scene.get());
+  return m.scene;
+}
+void SetScene(NewMapMain& m, const std::shared_ptr<WorldMap::HexScene>& scene) {
+  m.scene = scene;
+}
+
+// The component's own records, so a handle read twice is the same value; handing one back copies
+// its records in, and nil leaves none.
+std::shared_ptr<WorldMapBind::TreeDic> GetTrees(NewMapMain& m) {
+  return std::shared_ptr<WorldMapBind::TreeDic>(m.shared_from_this(), &m.treeobjlist);
+}
+void SetTrees(NewMapMain& m, const std::shared_ptr<WorldMapBind::TreeDic>& trees) {
+  if (!trees) {
+    m.treeobjlist.clear();
+  } else if (trees.get() != &m.treeobjlist) {
+    m.treeobjlist = *trees;
+  }
 }
 
 }  // namespace
@@ -177,9 +192,9 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Fn<&GetBlurTextureUI>()
       .Fn<&M::SetBlurTexture>()
       .Fn<&M::SetBlurTextureUI>()
+      .Fn<&ClearCamBlurFn>("ClearCamBlur")
       .Fn<&SetCamBlurFn>("SetCamBlur")
       .Fn<&SetCamBlurUIFn>("SetCamBlurUI")
-      .Fn<&ClearCamBlurFn>("ClearCamBlur")
       .Fn<&SetCamBlurEnabledFn>("SetCamBlurEnabled")
       .Fn<&M::SetPBR>()
       .Fn<&M::SetKeyword>()
@@ -196,23 +211,39 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Fn<&M::DoShowSelfUpdatePos>()
       .Fn<&Do_InitDataShowTree>()
       .StaticProperty<&GetLive, &SetLive>("mNewMapMain")
+      .Field<&M::target>()
       .Field<&M::width>()
       .Field<&M::height>()
       .Field<&M::step>()
       .Field<&M::point>()
       .Field<&M::terrain>()
+      .Field<&M::objList>()
+      .Field<&M::materialList>()
+      .Field<&M::spriteList>()
+      .Field<&M::resList1>()
+      .Field<&M::resList2>()
+      .Field<&M::resList3>()
+      .Field<&M::resList4>()
+      .Field<&M::resList5>()
       .Field<&M::treeList>()
+      .Field<&M::NumList>()
+      .Field<&M::MiniMapList>()
       .Field<&M::HexSceneSign>()
-      .Property<&GetScene>("scene")
+      .Property<&GetScene, &SetScene>("scene")
       .Field<&M::mWidgetRender>()
       .Field<&M::mLakeRender>()
+      .Field<&M::widthheightlist>()
       .Property<&GetCam, &SetCam>("m_cam")
+      .Property<&GetCamBlur, &SetCamBlur>("m_camBlur")
       .Property<&GetBlur, &SetBlur>("BlurTexture")
       .Property<&GetBlurUI, &SetBlurUI>("BlurTextureUI")
       .Property<&GetPBR, &SetPBR>("PBRMaterial")
+      .Property<&GetTrees, &SetTrees>("treeobjlist")
       .Field<&M::treenoise>()
       .Field<&M::treenoiseDown>()
       .Field<&M::treenoisescale>()
+      .Field<&M::oldq>()
+      .Field<&M::oldr>()
       .Field<&M::SaveTreeLong>()
       .Field<&M::TreeVector3Show2>()
       .Field<&M::TreeVector3Show3>()
@@ -222,21 +253,6 @@ void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
       .Field<&M::TreeType>()
       .Field<&M::RanIndex>()
       .Field<&M::VecIndex>()
-      .Field<&M::target>()
-      .Field<&M::objList>()
-      .Field<&M::materialList>()
-      .Field<&M::spriteList>()
-      .Field<&M::resList1>()
-      .Field<&M::resList2>()
-      .Field<&M::resList3>()
-      .Field<&M::resList4>()
-      .Field<&M::resList5>()
-      .Field<&M::NumList>()
-      .Field<&M::MiniMapList>()
-      .Field<&M::widthheightlist>()
-      .Property<&GetCamBlur, &SetCamBlur>("m_camBlur")
-      .Field<&M::oldq>()
-      .Field<&M::oldr>()
       .End();
 #undef KVL_TWEEN_FN_
 }

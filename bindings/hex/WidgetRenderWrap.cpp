@@ -1,6 +1,7 @@
 // Script surface of the two hex map widget renderers (mountains and trees, lakes).
 #include "bindings/engine/EngineWraps.h"
 #include "bindings/hex/HexBindTypes.h"
+#include "bindings/hex/HexOpaqueTypes.h"
 #include "bindings/hex/HexWraps.h"
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
@@ -64,6 +65,17 @@ void SetClone(R& self, const std::shared_ptr<host::GameObject>& c) {
   self.Cloneobj = c;
 }
 
+// The renderer's own hierarchy, so a handle read twice is the same value; handing one back puts a
+// copy in place (nil an empty one), never a tree a build is still writing.
+template <class R>
+std::shared_ptr<WorldMapBind::WidgetTree> GetTree(R& self) {
+  return std::shared_ptr<WorldMapBind::WidgetTree>(self.shared_from_this(), &self.Hierarchy());
+}
+template <class R>
+void SetTree(R& self, const std::shared_ptr<WorldMapBind::WidgetTree>& tree) {
+  self.SetHierarchy(tree ? *tree : WorldMapBind::WidgetTree{});
+}
+
 // Meshes have no class table: they travel under the engine object and only a mesh is taken back.
 host::ObjectPtr GetQuad(WorldMap::WidgetRender& self) {
   return self.quad;
@@ -99,6 +111,7 @@ void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
       .Property<&GetMain<R>, &SetMain<R>>("mNewMapMain")
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
+      .Property<&GetTree<R>, &SetTree<R>>("BVHTree")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")
       .End();
 }
@@ -117,6 +130,7 @@ void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
       .Property<&GetMaterials, &SetMaterials>("materials")
       .Property<&GetCam<R>, &SetCam<R>>("cam")
       .Property<&GetBounds<R>, &SetBounds<R>>("cam_bounds")
+      .Property<&GetTree<R>, &SetTree<R>>("BVHTree")
       .Property<&GetClone<R>, &SetClone<R>>("Cloneobj")
       .Field<&R::ShowMountainList>()
       .Field<&R::TreeTypelist>()

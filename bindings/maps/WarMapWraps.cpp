@@ -1,6 +1,7 @@
 // Script surface of the war and practice map scenes, the practice map window and the two
 // maps' resource managers.
 #include "bindings/engine/EngineWraps.h"
+#include "bindings/maps/MapOpaqueTypes.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWrapSupport.h"
 #include "bindings/maps/MapWraps.h"
@@ -287,6 +288,7 @@ void KVL_WorldMap_PracticeMapResManagerWrap::Register(host::lua::Registrar& r) {
       .StaticField<&M::loadSuccess>()
       .Field<&M::mapCellData>()
       .Field<&M::pSaveMapData>()
+      .Property<&MapBind::GetParked<M>, &MapBind::SetParked<M>>("pSaveMapDataList")
       .Field<&M::pSaveTargetPointData>()
       .Field<&M::pSaveObjectData>()
       .Field<&M::pSavePointData>()

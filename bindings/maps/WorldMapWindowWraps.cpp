@@ -1,6 +1,7 @@
 // Script surface of the world map's windows, its resource manager, sprite cache, point markers
 // and county colours.
 #include "bindings/engine/EngineWraps.h"
+#include "bindings/maps/MapOpaqueTypes.h"
 #include "bindings/maps/MapScriptTypes.h"
 #include "bindings/maps/MapWrapSupport.h"
 #include "bindings/maps/MapWraps.h"
@@ -140,6 +141,7 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
       .Fn<&WRM::CloseAndSaveMapObj>()
       .Field<&WRM::loadSuccess>()
       .Field<&WRM::pSaveMapData>()
+      .Property<&MapBind::GetParked<WRM>, &MapBind::SetParked<WRM>>("pSaveMapDataList")
       .Field<&WRM::pSaveTargetPointData>()
       .Field<&WRM::pSaveObjectData>()
       .End();

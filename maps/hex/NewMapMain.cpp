@@ -25,7 +25,7 @@ void NewMapMain::Awake() {
   if (m_cam) m_cam->clearFlags = host::CameraClearFlags::SolidColor;
   Module_CallToLua::DoStart();
   mNewMapMain = SharedAs<NewMapMain>();
-  scene = std::make_unique<HexScene>(GetTransform(), HexSceneSign);
+  scene = std::make_shared<HexScene>(GetTransform(), HexSceneSign);
   if (!host::Object::IsNull(terrain)) terrainrenderer = terrain->GetComponent<host::MeshRenderer>();
   host::Transform* rig = m_cam ? m_cam->TransformPtr()->ParentPtr() : nullptr;
   const char* names[] = {"RainEff", "RainEff1", "SnowEff"};

@@ -172,7 +172,7 @@ class NewMapMain : public host::ScriptComponent {
   int32_t oldq = 0;
   int32_t oldr = 0;
 
-  std::unique_ptr<HexScene> scene;
+  std::shared_ptr<HexScene> scene;
   std::shared_ptr<host::RenderTexture> BlurTexture, BlurTextureUI;
   std::shared_ptr<host::Material> PBRMaterial;
 

@@ -29,6 +29,27 @@ void WidgetRenderBase::JoinWorker() {
   if (BVHThread.joinable()) BVHThread.join();
 }
 
+BVH<WidgetRenderBase::Entry>& WidgetRenderBase::Hierarchy() {
+  if (m_builtPending && Ready()) {
+    BVHTree = std::move(m_built);
+    m_built = {};
+    m_builtPending = false;
+  }
+  return BVHTree;
+}
+
+void WidgetRenderBase::SetHierarchy(const BVH<Entry>& tree) {
+  if (&tree == &BVHTree) return;
+  if (BVHThread.joinable()) {
+    BVHThread.request_stop();
+    BVHThread.join();
+  }
+  m_built = {};
+  m_builtPending = false;
+  BVHTree = tree;
+  BVHBuildOK.store(1, std::memory_order_seq_cst);
+}
+
 void WidgetRenderBase::DoStart() {
   IRL* loader = RL::Instance();
   if (!loader) return;
@@ -54,6 +75,8 @@ void WidgetRenderBase::load_cb(const host::ObjectPtr& asset, const std::string& 
   }
   auto bytes = std::make_shared<const std::string>(text->GetBytes());
   BVHBuildOK.store(0, std::memory_order_seq_cst);
+  m_built = {};
+  m_builtPending = true;
   BVHThread = std::jthread([this, bytes](const std::stop_token& stop) { Work(bytes, stop); });
   if (IRL* loader = RL::Instance()) loader->unload_asset(asset);
 }
@@ -77,7 +100,7 @@ void WidgetRenderBase::Work(const std::shared_ptr<const std::string>& bytes,
   for (const Entry& e : scene.list)
     entries.emplace_back(host::Bounds(host::Vector3(e->pos.x, 0, e->pos.z), host::Vector3(1, 0, 1)),
                          e);
-  if (!BVHTree.Make(std::move(entries), stop)) return;
+  if (!m_built.Make(std::move(entries), stop)) return;
   if (stop.stop_requested()) return;
   BVHBuildOK.exchange(1, std::memory_order_seq_cst);
 }
@@ -94,7 +117,7 @@ bool WidgetRenderBase::RefreshIfReady(float x, float z) {
 
 void WidgetRenderBase::Cull(float x, float z) {
   cam_bounds.center = host::Vector3(x, 0, z);
-  BVHTree.Cull(cam_bounds, entry_list);
+  Hierarchy().Cull(cam_bounds, entry_list);
 }
 
 bool WidgetRenderBase::RigPosition(host::Vector3& out) {

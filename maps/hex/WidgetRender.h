@@ -30,9 +30,10 @@ namespace WorldMap {
 
 class NewMapMain;
 
-// What both renderers share: the load, the worker and the ready flag. The main thread uses the
-// hierarchy only after reading the flag as 1; a newer load stops and joins the older worker
-// before the flag drops to 0 and the next worker starts, so no two builds overlap.
+// What both renderers share: the load, the worker and the ready flag. A worker builds into a tree
+// of its own, which the main thread takes in only after reading the flag as 1; a newer load stops
+// and joins the older worker before the flag drops to 0 and the next worker starts, so no two
+// builds overlap and BVHTree itself is only ever touched on the main thread.
 class WidgetRenderBase : public host::ScriptComponent {
  public:
   using Entry = std::shared_ptr<WidgetEntry>;
@@ -48,6 +49,11 @@ class WidgetRenderBase : public host::ScriptComponent {
   virtual void Refresh(float x, float z) = 0;
   // Waits for the latest worker to finish; for shutdown and tests.
   void JoinWorker();
+  // The hierarchy in use, with a finished build taken in first. Main thread only.
+  BVH<Entry>& Hierarchy();
+  // Puts a copy of tree in place of the hierarchy, ready for the next refresh. A build still
+  // running is stopped first: its tree would otherwise replace this one when it finishes.
+  void SetHierarchy(const BVH<Entry>& tree);
 
   std::string load_asset_async_Name;
   std::weak_ptr<NewMapMain> mNewMapMain;
@@ -88,7 +94,9 @@ class WidgetRenderBase : public host::ScriptComponent {
  private:
   void Work(const std::shared_ptr<const std::string>& bytes, const std::stop_token& stop);
 
-  // Last member: destroyed (stopped and joined) before the hierarchy it writes.
+  BVH<Entry> m_built;  // the worker's tree until the flag reads 1
+  bool m_builtPending = false;
+  // Last member: destroyed (stopped and joined) before the tree it writes.
   std::jthread BVHThread;
   bool m_noRigLogged = false;
 };

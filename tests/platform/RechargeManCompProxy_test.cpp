@@ -1,6 +1,7 @@
 #include "platform/RechargeManCompProxy.h"
 
 #include "host/device/WebView.h"
+#include "host/lua/Hashtable.h"
 #include "platform/PlatformFixture.h"
 #include "platform/PlatformStore.h"
 #include "platform/WebURLWnd.h"
@@ -12,7 +13,9 @@ using KVL::Platform::Json;
 using KVL::Proxy::RechargeManCompProxy;
 
 void SetPayTypes(const std::vector<Json>& entries) {
-  std::vector<std::optional<Json>> table(entries.begin(), entries.end());
+  auto table = std::make_shared<SDKProxy::PayTable>();
+  for (const Json& e : entries)
+    table->push_back(e.is_object() ? HostStd::Collections::Hashtable::FromJson(e) : nullptr);
   SDKProxy::Instance().sdkpaydata = table;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/SDKProxy.h"
 
 #include "host/device/CrashReporter.h"
+#include "host/lua/Hashtable.h"
 #include "host/system/Application.h"
 #include "platform/Account.h"
 #include "platform/PlatformFixture.h"
@@ -102,8 +103,9 @@ TEST_F(SDKProxyTest, EveryCallbackTypeReachesItsHandler) {
   sdk.SDKCallBack(Notice("PayType", R"(["{\"type\":\"0\",\"channel\":\"c\"}", 5])"));
   ASSERT_TRUE(sdk.sdkpaydata);
   ASSERT_EQ(2u, sdk.sdkpaydata->size());
-  EXPECT_EQ("c", (*(*sdk.sdkpaydata)[0])["channel"]);
-  EXPECT_FALSE((*sdk.sdkpaydata)[1].has_value());
+  ASSERT_TRUE((*sdk.sdkpaydata)[0]);
+  EXPECT_EQ("c", (*sdk.sdkpaydata)[0]->ToJson()["channel"]);
+  EXPECT_FALSE((*sdk.sdkpaydata)[1]);
   sdk.SDKCallBack(Notice("Localizationtype", "zh_CN"));
   EXPECT_EQ(40, language);
   sdk.SDKCallBack(Notice("LogoutCallBack", ""));

@@ -2885,7 +2885,9 @@ function ScrollViewItemClickListener.DelegatePointerClick(fn, self) end
 ---@field NoQuickLoginSign boolean @static
 ---@field nickname string
 ---@field LoginType string
+---@field GetAppid HostStd.Collections.UntypedList @read-only
 ---@field PayType number @read-only
+---@field sdkpaydata HostStd.Collections.Generic.List_HostStd_Collections_Hashtable @read-only
 ---@field PayQuantityList HostStd.Collections.Generic.List_int32 @read-only
 ---@field LastLoginType string
 ---@field qxloginlist HostStd.Collections.Generic.List_int32
@@ -5286,6 +5288,7 @@ KVL = {}
 ---@field LoadingLan string
 ---@field UseAB boolean
 ---@field UseUpdata boolean
+---@field closelist HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field UpdaterSetActive boolean
 ---@field testUpdate boolean
 ---@field appInfoURL string
@@ -5293,7 +5296,6 @@ KVL = {}
 ---@field gamesetting GameMain.GameSetting
 ---@field current HostEngine.SystemLanguage
 ---@field weburlwnd WebURLWnd
----@field closelist HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field SelfToken string @static
 ---@field pushchannel string @static
 ---@field projectid string @static
@@ -6037,6 +6039,7 @@ KVL.WorldMap = {}
 ---@class KVL.WorldMap.WorldMapResManager : HostEngine.ScriptComponent
 ---@field loadSuccess boolean
 ---@field pSaveMapData HostStd.Collections.Generic.Map_HostEngine_Transform_List_HostEngine_GameObject
+---@field pSaveMapDataList HostStd.Collections.Generic.Set_HostEngine_GameObject
 ---@field pSaveTargetPointData HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field pSaveObjectData HostStd.Collections.Generic.List_HostEngine_GameObject
 KVL.WorldMap.WorldMapResManager = {}
@@ -6157,6 +6160,7 @@ function KVL.WorldMap.WarMapResManager:CloseAndSaveMapObj(a1) end
 ---@field loadSuccess boolean @static
 ---@field mapCellData IMapCellData
 ---@field pSaveMapData HostStd.Collections.Generic.Map_HostEngine_Transform_List_HostEngine_GameObject
+---@field pSaveMapDataList HostStd.Collections.Generic.Set_HostEngine_GameObject
 ---@field pSaveTargetPointData HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field pSaveObjectData HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field pSavePointData HostStd.Collections.Generic.List_HostEngine_GameObject
@@ -7362,23 +7366,39 @@ WorldMap = {}
 
 ---@class WorldMap.NewMapMain : HostEngine.ScriptComponent
 ---@field mNewMapMain WorldMap.NewMapMain @static
+---@field target HostEngine.Transform
 ---@field width number
 ---@field height number
 ---@field step number
 ---@field point HostEngine.GameObject
 ---@field terrain HostEngine.GameObject
+---@field objList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field materialList HostStd.Collections.Generic.List_HostEngine_Material
+---@field spriteList HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList1 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList2 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList3 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList4 HostStd.Collections.Generic.List_HostEngine_Object
+---@field resList5 HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field treeList HostStd.Collections.Generic.List_HostEngine_GameObject
+---@field NumList HostStd.Collections.Generic.List_HostEngine_Object
+---@field MiniMapList HostStd.Collections.Generic.List_HostEngine_GameObject
 ---@field HexSceneSign number
----@field scene WorldMap.HexScene @read-only
+---@field scene WorldMap.HexScene
 ---@field mWidgetRender WorldMap.WidgetRender
 ---@field mLakeRender WorldMap.WidgetRender1
+---@field widthheightlist HostStd.Collections.Generic.List_vec2
 ---@field m_cam HostEngine.Object
+---@field m_camBlur HostEngine.Object
 ---@field BlurTexture HostEngine.Object
 ---@field BlurTextureUI HostEngine.Object
 ---@field PBRMaterial HostEngine.Object
+---@field treeobjlist HostStd.Collections.Generic.Map_int32_WorldMap_NewMapMain_TreeDate
 ---@field treenoise number
 ---@field treenoiseDown number
 ---@field treenoisescale number
+---@field oldq number
+---@field oldr number
 ---@field SaveTreeLong number
 ---@field TreeVector3Show2 HostStd.Collections.Generic.List_vec3
 ---@field TreeVector3Show3 HostStd.Collections.Generic.List_vec3
@@ -7388,21 +7408,6 @@ WorldMap = {}
 ---@field TreeType number
 ---@field RanIndex number
 ---@field VecIndex number
----@field target HostEngine.Transform
----@field objList HostStd.Collections.Generic.List_HostEngine_GameObject
----@field materialList HostStd.Collections.Generic.List_HostEngine_Material
----@field spriteList HostStd.Collections.Generic.List_HostEngine_Object
----@field resList1 HostStd.Collections.Generic.List_HostEngine_Object
----@field resList2 HostStd.Collections.Generic.List_HostEngine_Object
----@field resList3 HostStd.Collections.Generic.List_HostEngine_Object
----@field resList4 HostStd.Collections.Generic.List_HostEngine_Object
----@field resList5 HostStd.Collections.Generic.List_HostEngine_GameObject
----@field NumList HostStd.Collections.Generic.List_HostEngine_Object
----@field MiniMapList HostStd.Collections.Generic.List_HostEngine_GameObject
----@field widthheightlist HostStd.Collections.Generic.List_vec2
----@field m_camBlur HostEngine.Object
----@field oldq number
----@field oldr number
 WorldMap.NewMapMain = {}
 
 function WorldMap.NewMapMain:InitDataTest() end
@@ -7465,13 +7470,13 @@ function WorldMap.NewMapMain:SetBlurTexture(a1) end
 function WorldMap.NewMapMain:SetBlurTextureUI(a1) end
 
 ---@param a1 HostEngine.Object
+function WorldMap.NewMapMain:ClearCamBlur(a1) end
+
+---@param a1 HostEngine.Object
 function WorldMap.NewMapMain:SetCamBlur(a1) end
 
 ---@param a1 HostEngine.Object
 function WorldMap.NewMapMain:SetCamBlurUI(a1) end
-
----@param a1 HostEngine.Object
-function WorldMap.NewMapMain:ClearCamBlur(a1) end
 
 ---@param a1 HostEngine.Object
 ---@param a2 boolean
@@ -7662,6 +7667,7 @@ function WorldMap.CubeCoord.process_t(fn, self) end
 ---@field materials HostEngine.Material[]
 ---@field cam HostEngine.GameObject
 ---@field cam_bounds bounds
+---@field BVHTree BVH_WorldMap_WidgetEntry
 ---@field Cloneobj HostEngine.GameObject
 ---@field ShowMountainList HostStd.Collections.Generic.List_HostEngine_Object
 ---@field TreeTypelist HostStd.Collections.Generic.List_vec3
@@ -7678,6 +7684,7 @@ function WorldMap.WidgetRender:DoUpdate(a1, a2) end
 ---@field mNewMapMain WorldMap.NewMapMain
 ---@field cam HostEngine.GameObject
 ---@field cam_bounds bounds
+---@field BVHTree BVH_WorldMap_WidgetEntry
 ---@field Cloneobj HostEngine.GameObject
 WorldMap.WidgetRender1 = {}
 

@@ -337,3 +337,26 @@ TEST_F(WidgetRenderTest, ContentWithWrongWidgetValuesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WidgetRenderTest, AHandedInHierarchyReplacesTheBuildInFlight) {
+  Load(*lakes, kFixture);
+  lakes->DoUpdate(5, 5);
+  ASSERT_EQ(lakes->entry_list.size(), 2u);  // the finished build was taken in
+
+  render->DoStart();
+  std::string big =
+      File(std::vector<std::pair<uint32_t, host::Vector3>>(20000, {0, host::Vector3(300, 0, 300)}));
+  loader->requests.back().cb(std::make_shared<host::TextAsset>("w", big), "w", 0);
+  render->SetHierarchy(lakes->Hierarchy());  // stops and joins the worker before copying
+  ASSERT_TRUE(render->Ready());
+  render->DoUpdate(300, 300);
+  EXPECT_TRUE(render->entry_list.empty()) << "nothing of the stopped build is shown";
+  render->DoUpdate(5, 5);
+  EXPECT_EQ(render->entry_list.size(), 2u);
+  EXPECT_EQ(render->Hierarchy().Entries().size(), 2u);
+  EXPECT_EQ(lakes->Hierarchy().Entries().size(), 2u) << "a copy: the lakes keep theirs";
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // Hash-table entries and their text form.
-#include "bindings/std/Hashtable.h"
+#include "host/lua/Hashtable.h"
 
 #include <cmath>
 #include <string>
@@ -87,8 +87,8 @@ std::string KeyText(const Any& key) {
 }
 }  // namespace
 
-KVL::Platform::Json Hashtable::ToJson() const {
-  KVL::Platform::Json out = KVL::Platform::Json::object();
+nlohmann::ordered_json Hashtable::ToJson() const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& [key, value] : m_entries) {
     if (key.GetKind() == Any::Kind::Object) continue;
     std::string k = KeyText(key);
@@ -116,6 +116,27 @@ KVL::Platform::Json Hashtable::ToJson() const {
     }
   }
   return out;
+}
+
+std::shared_ptr<Hashtable> Hashtable::FromJson(const nlohmann::ordered_json& object) {
+  auto table = std::make_shared<Hashtable>();
+  if (!object.is_object()) return table;
+  for (const auto& [key, value] : object.items()) {
+    Any v;
+    if (value.is_string()) {
+      v = value.get<std::string>();
+    } else if (value.is_boolean()) {
+      v = value.get<bool>();
+    } else if (value.is_number()) {
+      v = value.get<double>();
+    } else if (value.is_object()) {
+      v = Any::FromObject(FromJson(value));
+    } else if (value.is_array()) {
+      v = value.dump();
+    }
+    table->Set(key, std::move(v));
+  }
+  return table;
 }
 
 }  // namespace HostStd::Collections
