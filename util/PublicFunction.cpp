@@ -624,13 +624,14 @@ host::Routine PublicFunction::TranslateAsync(std::string sourceLang, std::string
   request->SetTimeout(kTranslationTimeoutMs);
   request->Send();
   // Moves the web client on while waiting: nothing else may be polling it. The frame keeps the
-  // request; the predicate holds no owning copy, as the compiler may destroy a temporary of a
-  // co_await operand twice.
+  // request and the named wait, as the compiler may destroy a temporary of a co_await operand
+  // twice.
   host::WebRequest* pending = request.get();
-  co_await host::WaitUntil([pending] {
+  host::WaitUntil replied([pending] {
     if (!pending->IsDone()) host::WebClient::Instance().Poll();
     return pending->IsDone();
   });
+  co_await replied;
   if (request->IsNetworkError() || request->IsHttpError()) {
     reply(request->Error().empty() ? "HTTP " + std::to_string(request->ResponseCode())
                                    : request->Error());

@@ -82,17 +82,17 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   RoutineSuspend::Set(h, std::move(w));
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) {
+void WaitUntil::Awaiter::await_suspend(Routine::Handle h) const {
   RoutineWait w;
   w.kind = RoutineWait::Kind::Until;
-  w.predicate = std::move(predicate);
+  w.predicate = wait->predicate;
   RoutineSuspend::Set(h, std::move(w));
 }
 
-void WaitForRoutine::await_suspend(Routine::Handle h) {
+void WaitForRoutine::Awaiter::await_suspend(Routine::Handle h) const {
   RoutineWait w;
   w.kind = RoutineWait::Kind::Until;
-  w.predicate = [r = routine] { return r->IsOver(); };
+  w.predicate = [r = wait->routine] { return r->IsOver(); };
   RoutineSuspend::Set(h, std::move(w));
 }
 

@@ -5,7 +5,8 @@
 //     co_await host::WaitForSecondsRealtime(1);  // unscaled time
 //     co_await host::NextFrame{};                // the next frame's routine step
 //     co_await host::EndOfFrame{};               // the end of this frame
-//     co_await host::WaitFor(request);           // anything with IsDone()
+//     auto loaded = host::WaitFor(request);      // anything with IsDone(), awaited by name
+//     co_await loaded;
 //     co_await Other();                          // a nested routine, run to its end
 //   }
 //   StartRoutine(Blink());
@@ -17,6 +18,13 @@
 // Routines end with their component's destruction and with the deactivation of its object.
 // Write routines as member functions or as lambdas without captures: a lambda's captures
 // live in the lambda object, not in the routine, and are gone when the lambda is.
+//
+// Nothing that owns anything is built inside a co_await expression: g++ 12 destroys an object
+// made in place there (a lambda and its captures, a braced or constructed awaiter) once more
+// when the routine goes on or ends, freeing what it holds twice. Bind such an operand, or the
+// lambda it is made from, to a named local first; the waits that own something (WaitUntil,
+// WaitFor, WaitForRoutine) refuse to be awaited as temporaries. A call's result itself, such as
+// a nested routine, is destroyed once; lambdas among the call's arguments are not.
 #pragma once
 
 #include <coroutine>
@@ -24,6 +32,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace host {
@@ -144,14 +153,27 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 
+// Awaited in place, so they own nothing.
+static_assert(std::is_trivially_destructible_v<NextFrame> &&
+              std::is_trivially_destructible_v<EndOfFrame> &&
+              std::is_trivially_destructible_v<WaitForSeconds> &&
+              std::is_trivially_destructible_v<WaitForSecondsRealtime>);
+
 // Checked once per frame from the next frame on; an exception from the predicate ends the
-// routine like one thrown in its body.
+// routine like one thrown in its body. Awaited by name only; each await checks a copy of the
+// predicate, so the same wait may be awaited again.
 struct WaitUntil {
   std::function<bool()> predicate;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h);
-  void await_resume() const noexcept {}
+
+  struct Awaiter {
+    const WaitUntil* wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+  };
+  Awaiter operator co_await() const& { return Awaiter{this}; }
+  Awaiter operator co_await() const&& = delete;
 };
 
 // Waits for a pending operation (anything with IsDone()); a null operation counts as done.
@@ -160,13 +182,20 @@ WaitUntil WaitFor(std::shared_ptr<Op> op) {
   return WaitUntil([op = std::move(op)] { return !op || op->IsDone(); });
 }
 
-// Waits for a routine started elsewhere with StartRoutine to finish or stop.
+// Waits for a routine started elsewhere with StartRoutine to finish or stop. Awaited by name
+// only.
 struct WaitForRoutine {
   RoutineHandle routine;
   explicit WaitForRoutine(RoutineHandle r) : routine(std::move(r)) {}
-  bool await_ready() const noexcept { return !routine || routine->IsOver(); }
-  void await_suspend(Routine::Handle h);
-  void await_resume() const noexcept {}
+
+  struct Awaiter {
+    const WaitForRoutine* wait;
+    bool await_ready() const noexcept { return !wait->routine || wait->routine->IsOver(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+  };
+  Awaiter operator co_await() const& { return Awaiter{this}; }
+  Awaiter operator co_await() const&& = delete;
 };
 
 }  // namespace host

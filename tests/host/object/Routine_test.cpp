@@ -47,7 +47,8 @@ Routine NextFrameThenMark(Runner* self) {
 Routine WaitInnerThenOp(Runner* self, std::shared_ptr<Pending> op) {
   co_await NextFrameThenMark(self);
   self->Mark("after inner");
-  co_await host::WaitFor(op);
+  auto opDone = host::WaitFor(std::move(op));
+  co_await opDone;
   self->Mark("op done");
 }
 

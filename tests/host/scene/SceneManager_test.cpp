@@ -117,7 +117,8 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeptObjectsSurvive) {
 }
 
 host::Routine AwaitLoad(std::shared_ptr<host::SceneLoadOperation> op, int64_t* doneAtFrame) {
-  co_await host::WaitFor(op);
+  auto loaded = host::WaitFor(std::move(op));
+  co_await loaded;
   *doneAtFrame = host::Engine::Current()->GetFrameCount();
 }
 
