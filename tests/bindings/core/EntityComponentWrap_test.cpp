@@ -74,6 +74,9 @@ class EntityComponentWrapTest : public kvltest::BoundLua<> {
   ~EntityComponentWrapTest() override {
     KVL::GameMain::Entity = nullptr;
     EntityComponent::GetHooks() = {};
+    // Leaves no active loader behind for the tests that run after this one in the process.
+    RL::SetFactory([](RL::Mode) { return std::shared_ptr<IRL>(); });
+    RL::start(RL::Mode::ABM);
     RL::SetFactory(nullptr);
     host::Object::DestroyImmediate(m_entity->GetGameObject());
   }
