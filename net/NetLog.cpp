@@ -57,9 +57,50 @@ NetTraceLine NetTraceLine::Of(const std::string* name, std::string text) {
   return l;
 }
 
+size_t NetTraceLine::LineCount() const {
+  if (kind != Kind::Message) return 1;
+  return ((parts & kHeaderPart) ? 2 : 0) + ((parts & kBodyPart) ? 2 : 0);
+}
+
+NetTraceLine NetTraceLine::Line(size_t i) const {
+  if (kind != Kind::Message) return *this;
+  if (!(parts & kHeaderPart)) i += 2;
+  NetTraceLine l;
+  l.name = name;
+  switch (i) {
+    case 0:
+      l.kind = Kind::Parse;
+      break;
+    case 1:
+      l.kind = Kind::ProcessPacketHeader;
+      l.decoded = l.headerFields = true;
+      l.header = header;
+      l.length = headerLength;
+      l.customErrorHook = customErrorHook;
+      break;
+    case 2:
+      l.kind = Kind::Parse;
+      l.length = 1;
+      break;
+    default:
+      l.kind = Kind::ProcessPacket;
+      l.decoded = true;
+      l.length = length;
+      l.customErrorHook = customErrorHook;
+      break;
+  }
+  return l;
+}
+
 std::string NetTraceLine::Format() const {
+  if (kind == Kind::Message) {
+    std::string s;
+    for (size_t i = 0; i < LineCount(); ++i) s += (i ? "\n" : "") + Line(i).Format();
+    return s;
+  }
   std::string s = name ? *name : std::string();
   switch (kind) {
+    case Kind::Message:
     case Kind::Text:
       s += text;
       break;
@@ -112,11 +153,27 @@ void NetLogStore::Append(std::vector<NetTraceLine>& lines) {
         m_logs, TextEntry{now, std::move(l)}, m_textByteCap,
         [](const TextEntry& t) { return t.line.Bytes(); }, [](TextEntry&&) {});
   };
-  size_t from = 0;
-  if (!m_logs.first) add(lines[from++]);
+  size_t total = 0;
+  for (const auto& l : lines) total += l.LineCount();
+  const bool first = !m_logs.first;
   // Older lines of the batch would be pushed out of the ring by its newer ones before it ends.
-  if (lines.size() - from > kKeptLines) from = lines.size() - kKeptLines;
-  for (size_t i = from; i < lines.size(); ++i) add(lines[i]);
+  size_t from = first ? 1 : 0;
+  if (total - from > kKeptLines) from = total - kKeptLines;
+  size_t at = 0;  // the batch's line number of `l`'s first line
+  for (auto& l : lines) {
+    const size_t n = l.LineCount();
+    if (n == 1) {
+      if ((first && at == 0) || at >= from) add(l);
+    } else {
+      for (size_t i = 0; i < n; ++i) {
+        if ((first && at + i == 0) || at + i >= from) {
+          auto line = l.Line(i);
+          add(line);
+        }
+      }
+    }
+    at += n;
+  }
   lines.clear();
 }
 

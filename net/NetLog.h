@@ -17,7 +17,10 @@
 // One text entry of the trace. The channels' per-message lines keep their parts and are put
 // into words only when the trace is read, so that tracing costs the socket thread no formatting.
 struct NetTraceLine {
-  enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket };
+  enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket, Message };
+  // Message: the lines of one game-format message in one entry, split into its lines when it
+  // reaches the trace: "Parse" and the header's line, then "Parse" and the body's line.
+  static constexpr uint8_t kHeaderPart = 1, kBodyPart = 2;
 
   Kind kind = Kind::Text;
   const std::string* name = nullptr;  // the channel's (NetLogStore::Name), written first
@@ -30,7 +33,12 @@ struct NetTraceLine {
   bool decoded = false;  // a header or body came back
   bool customErrorHook = false;
   bool customErrorData = false;
+  uint8_t parts = 0;          // Message: which of its two halves it holds
+  uint32_t headerLength = 0;  // Message: the header step's byte count; `length` is the body's
 
+  // The lines this entry stands for, and the i-th of them.
+  size_t LineCount() const;
+  NetTraceLine Line(size_t i) const;
   static NetTraceLine Of(const std::string* name, std::string text);
   std::string Format() const;
   size_t Bytes() const;

@@ -1,5 +1,6 @@
-// The receive path of a channel, on the socket thread: trace, frame, decode through the helper,
-// queue for the main thread. Each completion's trace lines and packets are handed over at once.
+// The receive path of a channel, on the socket thread: trace, frame, decode (itself for the
+// game's format, else through the helper), queue for the main thread. Each completion's trace
+// lines and packets are handed over at once.
 #include "host/socket/TcpSocket.h"
 #include "net/NetLog.h"
 #include "net/NetworkChannel.h"
@@ -7,9 +8,7 @@
 #include "net/PacketBody.h"
 #include "net/PacketHeader.h"
 
-#include <cstring>
 #include <exception>
-#include <new>
 
 namespace QuarnFramework::Network {
 
@@ -21,45 +20,7 @@ const char* HookText(bool set) {
   return set ? "set" : "null";
 }
 
-using KVL::Network::PacketBody;
 using KVL::Network::PacketHeader;
-
-// Hands out one block of sizeof(T) plus `extra` bytes and says where the extra bytes begin.
-template <class T>
-struct TailAllocator {
-  using value_type = T;
-  TailAllocator(size_t e, uint8_t** t) : extra(e), tail(t) {}
-  template <class U>
-  explicit TailAllocator(const TailAllocator<U>& o) : extra(o.extra), tail(o.tail) {}
-  T* allocate(size_t n) {
-    auto* p = static_cast<uint8_t*>(::operator new(n * sizeof(T) + extra));
-    *tail = p + n * sizeof(T);
-    return reinterpret_cast<T*>(p);
-  }
-  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
-  template <class U>
-  bool operator==(const TailAllocator<U>& o) const {
-    return extra == o.extra && tail == o.tail;
-  }
-  size_t extra;
-  uint8_t** tail;
-};
-
-// The header and body of one received game-format message, and the body's bytes after them.
-struct Message {
-  Message(const PacketHeader& h, uint8_t* const* tail, std::span<const uint8_t> bytes)
-      : header(h), body(PacketBody::View({*tail, bytes.size()})) {
-    if (!bytes.empty()) std::memcpy(*tail, bytes.data(), bytes.size());
-  }
-  PacketHeader header;
-  PacketBody body;
-};
-
-std::shared_ptr<Message> MakeMessage(const PacketHeader& h, std::span<const uint8_t> bytes) {
-  uint8_t* tail = nullptr;
-  return std::allocate_shared<Message>(TailAllocator<Message>(bytes.size(), &tail), h, &tail,
-                                       bytes);
-}
 }  // namespace
 
 // Runs the header and body steps for the framer; a false return stops receiving.
@@ -67,7 +28,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
  public:
   ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c)
       : pending(c->pending), m_ch(ch), m_c(c) {
-    pending.clear();
+    pending.Clear();
     auto [error, custom] = ch.HookPresence();
     m_errorHook = error;
     m_customHook = custom;
@@ -75,7 +36,8 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
 
   bool OnHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) override {
-    Line(Kind::Parse).length = 0;
+    m_open = false;
+    if (!m_game) Line(Kind::Parse).length = 0;
     try {
       if (m_game) return GameHeader(bytes, bodyLength);
       std::any custom;
@@ -100,12 +62,10 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
       packet->SetPacketBody(nullptr);
       packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
       bodyLength = header->PacketLength();
-      if (bodyLength <= 0) {
-        pending.push_back(std::move(packet));
-        packet = std::make_shared<Packet>();
-      }
+      if (bodyLength <= 0) Queue(std::move(packet));
       return true;
     } catch (const std::exception& e) {
+      if (m_game && !m_open) Line(Kind::Parse).length = 0;  // the game header's line never came
       m_ch.DeactivateIf(m_c);
       Text(std::string("#ProcessPacketHeader Exception#") + e.what() + "#ChannelError#" +
            HookText(m_errorHook));
@@ -115,10 +75,11 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
 
   bool OnBody(std::span<const uint8_t> bytes) override {
-    Line(Kind::Parse).length = 1;
+    if (!m_game) Line(Kind::Parse).length = 1;
+    bool traced = false;
     try {
       ++bodies;
-      if (m_game) return GameBody(bytes);
+      if (m_game) return GameBody(bytes, traced);
       std::any custom;
       auto body = m_ch.m_NetworkChannelHelper->DeserializePacket(bytes, custom);
       auto& l = Line(Kind::ProcessPacket);
@@ -130,11 +91,16 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
       auto& packet = m_c->packet;
       if (body) {
         packet->SetPacketBody(std::move(body));
-        pending.push_back(std::move(packet));
+        Queue(std::move(packet));
+      } else {
+        packet = std::make_shared<Packet>();
       }
-      packet = std::make_shared<Packet>();
       return true;
     } catch (const std::exception& e) {
+      if (m_game && !traced) {  // the body's lines never came
+        Line(Kind::Parse).length = 1;
+        m_open = false;
+      }
       m_ch.DeactivateIf(m_c);
       Text(std::string("#ProcessPacket Exception#") + e.what() + "#ChannelError#" +
            HookText(m_errorHook));
@@ -143,40 +109,51 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     }
   }
 
-  // The same steps for the game's own format, decoded here without the helper's allocations.
+  // The same steps for the game's own format, decoded here into the batch. A message's four
+  // trace lines are one entry, split only when they reach the trace.
   bool GameHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) {
     auto& h = m_c->header;
     PacketHeader::DecodeInto(bytes, h);
-    auto& l = Line(Kind::ProcessPacketHeader);
-    l.decoded = true;
-    l.headerFields = h.TraceFields(l.header);
-    l.length = static_cast<int64_t>(bytes.size());
+    auto& l = Line(Kind::Message);
+    l.parts = NetTraceLine::kHeaderPart;
+    h.TraceFields(l.header);
+    l.headerLength = static_cast<uint32_t>(bytes.size());
     l.customErrorHook = m_customHook;
-    auto& packet = m_c->packet;
-    packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+    m_open = true;
     bodyLength = h.PacketLength();
     if (bodyLength <= 0) {
-      packet->SetPacketHeader(std::make_shared<PacketHeader>(h));
-      packet->SetPacketBody(nullptr);
-      pending.push_back(std::move(packet));
-      packet = std::make_shared<Packet>();
+      auto& e = pending.entries.emplace_back();
+      e.id = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+      e.header = h;
     }
     return true;
   }
-  bool GameBody(std::span<const uint8_t> bytes) {
-    auto message = MakeMessage(m_c->header, bytes);
-    auto& l = Line(Kind::ProcessPacket);
-    l.decoded = true;
-    l.length = static_cast<int64_t>(bytes.size());
-    l.customErrorHook = m_customHook;
-    auto& packet = m_c->packet;
-    // Both share the block's count; moving the last one in spares an increment and a decrement.
-    IPacketBody* body = &message->body;
-    packet->SetPacketHeader(std::shared_ptr<IPacketHeader>(message, &message->header));
-    packet->SetPacketBody(std::shared_ptr<IPacketBody>(std::move(message), body));
-    pending.push_back(std::move(packet));
-    packet = std::make_shared<Packet>();
+  bool GameBody(std::span<const uint8_t> bytes, bool& traced) {
+    auto& all = pending.bytes;
+    const size_t offset = all.size();
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    auto& e = pending.entries.emplace_back();
+    e.id = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+    e.hasBody = true;
+    e.header = m_c->header;
+    e.bodyOffset = offset;
+    e.bodyLength = bytes.size();
+    BodyLine(bytes.size());
+    traced = true;
     return true;
+  }
+  // The body's half of a message's trace entry: on its header's entry when that came in this
+  // completion, else an entry of its own.
+  void BodyLine(size_t length) {
+    NetTraceLine* l = m_open ? &m_c->trace.back() : &Line(Kind::Message);
+    m_open = false;
+    l->parts |= NetTraceLine::kBodyPart;
+    l->length = static_cast<int64_t>(length);
+    l->customErrorHook = m_customHook;
+  }
+  void Queue(std::shared_ptr<Packet> packet) {
+    pending.entries.emplace_back().packet = std::move(packet);
+    m_c->packet = std::make_shared<Packet>();
   }
 
   NetTraceLine& Line(Kind kind) {
@@ -192,11 +169,13 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
 
   // Whole packets of this completion, queued together when it ends, and how many had a body.
-  // The connection's own vector, so its room is kept from one completion to the next.
-  std::vector<std::shared_ptr<Packet>>& pending;
+  // The connection's own batch, so its room is kept from one completion to the next.
+  ReceiveBatch& pending;
   int bodies = 0;
   bool m_errorHook = false, m_customHook = false;
   bool m_game = false;
+  // The last trace entry is a game header's, whose body is still to come.
+  bool m_open = false;
 
  private:
   Channel& m_ch;
