@@ -34,11 +34,24 @@ struct NetTraceLine {
   bool customErrorHook = false;
   bool customErrorData = false;
   uint8_t parts = 0;          // Message: which of its two halves it holds
+  uint8_t skip = 0;           // Message: its first lines that the trace has already dropped
   uint32_t headerLength = 0;  // Message: the header step's byte count; `length` is the body's
 
   // The lines this entry stands for, and the i-th of them.
   size_t LineCount() const;
   NetTraceLine Line(size_t i) const;
+  NetTraceLine() = default;
+  // A message's entry with its header's half; its fields are set one by one, as this runs once
+  // per received message.
+  NetTraceLine(const std::string* channel, const std::array<uint32_t, 7>& fields,
+               uint32_t headerBytes, bool errorHook)
+      : kind(Kind::Message),
+        name(channel),
+        header(fields),
+        customErrorHook(errorHook),
+        parts(kHeaderPart),
+        headerLength(headerBytes) {}
+
   static NetTraceLine Of(const std::string* name, std::string text);
   std::string Format() const;
   size_t Bytes() const;
@@ -107,6 +120,7 @@ class NetLogStore {
     size_t size() const { return m_count; }
     const E& operator[](size_t i) const { return m_slots[(m_head + i) % kSlots]; }
     const E& front() const { return (*this)[0]; }
+    E& front() { return m_slots[m_head]; }
     void push_back(E e) {
       if (m_slots.empty()) m_slots.resize(kSlots);
       m_slots[(m_head + m_count) % kSlots] = std::move(e);
@@ -134,9 +148,14 @@ class NetLogStore {
   // Appends and trims; each trimmed entry goes to `dropped`.
   template <class E, class SizeOf, class Dropped>
   static void Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf, Dropped dropped);
+  // The same for text, counted in lines: an entry of several lines is kept as it is and loses
+  // its oldest lines one by one. Under m_mutex.
+  void AppendText(TextEntry entry);
+  void DropTextLines(size_t n);
 
   mutable std::mutex m_mutex;  // one lock for both lists
   Capped<TextEntry> m_logs;
+  size_t m_restLines = 0;  // lines of m_logs.rest
   Capped<BinLog> m_binlogs;
   size_t m_textByteCap = kDefaultTextByteCap;
   size_t m_binByteCap = kDefaultBinByteCap;

@@ -8,6 +8,7 @@
 #include "net/PacketBody.h"
 #include "net/PacketHeader.h"
 
+#include <array>
 #include <exception>
 
 namespace QuarnFramework::Network {
@@ -33,6 +34,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     m_errorHook = error;
     m_customHook = custom;
     m_game = ch.m_NetworkChannelHelper->GameWireFormat();
+    if (m_game) m_id = ch.m_NetworkChannelHelper->NetworkChannelId();
   }
 
   bool OnHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) override {
@@ -114,16 +116,16 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   bool GameHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) {
     auto& h = m_c->header;
     PacketHeader::DecodeInto(bytes, h);
-    auto& l = Line(Kind::Message);
-    l.parts = NetTraceLine::kHeaderPart;
-    h.TraceFields(l.header);
-    l.headerLength = static_cast<uint32_t>(bytes.size());
-    l.customErrorHook = m_customHook;
+    std::array<uint32_t, 7> fields;
+    h.TraceFields(fields);
+    NetLogStore::TrimBatch(m_c->trace);
+    m_c->trace.emplace_back(m_ch.m_traceName, fields, static_cast<uint32_t>(bytes.size()),
+                            m_customHook);
     m_open = true;
     bodyLength = h.PacketLength();
     if (bodyLength <= 0) {
       auto& e = pending.entries.emplace_back();
-      e.id = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+      e.id = m_id;
       e.header = h;
     }
     return true;
@@ -133,7 +135,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     const size_t offset = all.size();
     all.insert(all.end(), bytes.begin(), bytes.end());
     auto& e = pending.entries.emplace_back();
-    e.id = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+    e.id = m_id;
     e.hasBody = true;
     e.header = m_c->header;
     e.bodyOffset = offset;
@@ -176,6 +178,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   bool m_game = false;
   // The last trace entry is a game header's, whose body is still to come.
   bool m_open = false;
+  int m_id = 0;  // the helper's channel id, for the game format's packets
 
  private:
   Channel& m_ch;
