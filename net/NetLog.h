@@ -22,20 +22,21 @@ struct NetTraceLine {
   // reaches the trace: "Parse" and the header's line, then "Parse" and the body's line.
   static constexpr uint8_t kHeaderPart = 1, kBodyPart = 2;
 
-  Kind kind = Kind::Text;
+  // Ordered to leave no padding: one entry is written per received message.
   const std::string* name = nullptr;  // the channel's (NetLogStore::Name), written first
   std::string text;                   // Text: the rest of the line
   // ProcessPacketHeader: the game header's fields by value (size, magic, type, id, error, two
   // params), or else the header's own text in `text`.
   std::array<uint32_t, 7> header{};
+  uint32_t headerLength = 0;  // Message: the header step's byte count; `length` is the body's
+  int64_t length = 0;         // Parse: 1 when a body was awaited; otherwise the step's byte count
+  Kind kind = Kind::Text;
   bool headerFields = false;
-  int64_t length = 0;    // Parse: 1 when a body was awaited; otherwise the step's byte count
   bool decoded = false;  // a header or body came back
   bool customErrorHook = false;
   bool customErrorData = false;
-  uint8_t parts = 0;          // Message: which of its two halves it holds
-  uint8_t skip = 0;           // Message: its first lines that the trace has already dropped
-  uint32_t headerLength = 0;  // Message: the header step's byte count; `length` is the body's
+  uint8_t parts = 0;  // Message: which of its two halves it holds
+  uint8_t skip = 0;   // Message: its first lines that the trace has already dropped
 
   // The lines this entry stands for, and the i-th of them.
   size_t LineCount() const;
@@ -45,12 +46,12 @@ struct NetTraceLine {
   // per received message.
   NetTraceLine(const std::string* channel, const std::array<uint32_t, 7>& fields,
                uint32_t headerBytes, bool errorHook)
-      : kind(Kind::Message),
-        name(channel),
+      : name(channel),
         header(fields),
+        headerLength(headerBytes),
+        kind(Kind::Message),
         customErrorHook(errorHook),
-        parts(kHeaderPart),
-        headerLength(headerBytes) {}
+        parts(kHeaderPart) {}
 
   static NetTraceLine Of(const std::string* name, std::string text);
   std::string Format() const;

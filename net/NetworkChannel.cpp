@@ -425,6 +425,10 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     for (auto& b : batches)
       if (!Deliver(b, generation)) break;
     // Drained batches go back for the socket thread to fill again; a few are kept at most.
+    // Emptied here while they are in this thread's cache, unless the socket thread's own
+    // objects are in them.
+    for (auto& b : batches)
+      if (!b.helperPackets) b.Clear();
     std::lock_guard lock(m_queueLock);
     for (auto& b : batches) {
       if (m_spare.size() >= ReceiveBatch::kSpareBatches) break;

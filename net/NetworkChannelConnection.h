@@ -38,9 +38,12 @@ struct NetworkManager::NetworkChannel::ReceiveBatch {
   void Clear() {
     entries.clear();
     bytes.clear();
+    helperPackets = false;
   }
 
   std::vector<Entry> entries;
+  // Some entries hold the helper's objects, made on the socket thread, which releases them.
+  bool helperPackets = false;
   std::vector<uint8_t> bytes;  // the bodies of the game-format entries, back to back
 };
 

@@ -8,8 +8,12 @@
 #include "net/PacketBody.h"
 #include "net/PacketHeader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 
 namespace QuarnFramework::Network {
 
@@ -22,6 +26,35 @@ const char* HookText(bool set) {
 }
 
 using KVL::Network::PacketHeader;
+
+template <class T>
+T Le(const uint8_t* p) {
+  T v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, sizeof v);
+  } else {
+    for (size_t i = 0; i < sizeof v; ++i) v = static_cast<T>(v | T(p[i]) << (8 * i));
+  }
+  return v;
+}
+
+// The game header's seven fields, as PacketHeader::Decode reads them (at least 24 bytes). They
+// are read from the wire and stored field by field: a wide load of narrow stores still in flight
+// would stall, and this runs once per message.
+std::array<uint32_t, 7> WireFields(const uint8_t* p) {
+  return {Le<uint32_t>(p),      Le<uint32_t>(p + 4),  Le<uint16_t>(p + 8), Le<uint16_t>(p + 10),
+          Le<uint32_t>(p + 12), Le<uint32_t>(p + 16), Le<uint32_t>(p + 20)};
+}
+void Assign(PacketHeader& h, const std::array<uint32_t, 7>& f) {
+  h.SetMsgSize(f[0]);
+  h.SetMsgMagic(f[1]);
+  h.SetMsgType(static_cast<uint16_t>(f[2]));
+  h.SetMsgID(static_cast<uint16_t>(f[3]));
+  h.SetMsgError(f[4]);
+  h.SetMsgParams1(f[5]);
+  h.SetMsgParams2(f[6]);
+  h.SetPacketLength(static_cast<int>(f[0] - static_cast<uint32_t>(PacketHeader::kLength)));
+}
 }  // namespace
 
 // Runs the header and body steps for the framer; a false return stops receiving.
@@ -114,10 +147,11 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   // The same steps for the game's own format, decoded here into the batch. A message's four
   // trace lines are one entry, split only when they reach the trace.
   bool GameHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) {
+    if (bytes.size() < static_cast<size_t>(PacketHeader::kLength))
+      throw std::out_of_range("Unable to read beyond the end of the stream.");
+    const auto fields = WireFields(bytes.data());
     auto& h = m_c->header;
-    PacketHeader::DecodeInto(bytes, h);
-    std::array<uint32_t, 7> fields;
-    h.TraceFields(fields);
+    Assign(h, fields);
     NetLogStore::TrimBatch(m_c->trace);
     m_c->trace.emplace_back(m_ch.m_traceName, fields, static_cast<uint32_t>(bytes.size()),
                             m_customHook);
@@ -126,9 +160,65 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     if (bodyLength <= 0) {
       auto& e = pending.entries.emplace_back();
       e.id = m_id;
-      e.header = h;
+      Assign(e.header, fields);
     }
     return true;
+  }
+
+  // Whole game-format messages at the front of `data`, taken in one pass while the framer holds
+  // nothing: the same entries and trace as the framer's steps would leave, without a call per
+  // step. Stops before a message that is cut off, above the cap or fails to go in; the framer
+  // takes that one from its first byte. Returns the bytes taken.
+  size_t TakeWhole(std::span<const uint8_t> data, const PacketFramer& framer) {
+    const size_t headerLength = framer.Needed();
+    if (!m_game || framer.Failed() || framer.AwaitingBody() || framer.Held() > 0 ||
+        headerLength < static_cast<size_t>(PacketHeader::kLength))
+      return 0;
+    auto& trace = m_c->trace;
+    size_t at = 0;
+    try {
+      while (data.size() - at >= headerLength) {
+        const uint8_t* p = data.data() + at;
+        const auto fields = WireFields(p);
+        const int bodyLength = static_cast<int>(fields[0] - uint32_t{PacketHeader::kLength});
+        const size_t body = bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0;
+        if (body > framer.MaxPacketLength() || data.size() - at - headerLength < body) break;
+        // Each step leaves nothing behind when it throws, so the framer can redo the message.
+        auto& all = pending.bytes;
+        const size_t offset = all.size();
+        all.insert(all.end(), p + headerLength, p + headerLength + body);
+        try {
+          auto& e = pending.entries.emplace_back();
+          try {
+            NetLogStore::TrimBatch(trace);
+            auto& l = trace.emplace_back(m_ch.m_traceName, fields,
+                                         static_cast<uint32_t>(headerLength), m_customHook);
+            if (bodyLength > 0) {
+              l.parts |= NetTraceLine::kBodyPart;
+              l.length = static_cast<int64_t>(body);
+            }
+          } catch (...) {
+            pending.entries.pop_back();
+            throw;
+          }
+          e.id = m_id;
+          Assign(e.header, fields);
+          if (bodyLength > 0) {
+            e.hasBody = true;
+            e.bodyOffset = offset;
+            e.bodyLength = body;
+            ++bodies;
+          }
+        } catch (...) {
+          all.resize(offset);
+          throw;
+        }
+        at += headerLength + body;
+      }
+    } catch (const std::exception&) {
+      // The framer meets the same failure and reports it.
+    }
+    return at;
   }
   bool GameBody(std::span<const uint8_t> bytes, bool& traced) {
     auto& all = pending.bytes;
@@ -155,6 +245,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
   void Queue(std::shared_ptr<Packet> packet) {
     pending.entries.emplace_back().packet = std::move(packet);
+    pending.helperPackets = true;
     m_c->packet = std::make_shared<Packet>();
   }
 
@@ -238,7 +329,17 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
     return false;
   }
 
-  auto result = c->framer.Feed(bytes, sink);
+  // Whole messages in one pass; the framer takes the steps that straddle two reads and any
+  // message the pass leaves, one step at a time, so the pass can go on after it.
+  auto result = PacketFramer::Result::Ok;
+  for (auto rest = bytes; !rest.empty() && result == PacketFramer::Result::Ok;) {
+    rest = rest.subspan(sink.TakeWhole(rest, c->framer));
+    if (rest.empty()) break;
+    const size_t step = c->framer.Needed() - c->framer.Held();
+    const size_t n = sink.m_game ? std::min(rest.size(), step) : rest.size();
+    result = c->framer.Feed(rest.first(n), sink);
+    rest = rest.subspan(n);
+  }
   if (sink.bodies > 0 && IsCurrent(c)) {
     // Once for the whole completion: its packets reach the main thread together, so a heartbeat
     // count read between two of them could not be told apart anyway.
