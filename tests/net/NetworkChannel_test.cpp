@@ -545,3 +545,45 @@ TEST_P(NetworkChannel, ABodyInALaterReadLeavesTheSameTraceLines) {
   EXPECT_EQ(got, want);
   EXPECT_EQ(handler->packets.at(0).body, (Bytes{1, 2, 3}));
 }
+
+// The cap holds wherever the message sits in a read: the message at the cap goes through, the
+// first one above it closes the channel, and the trace shows both as one message at a time does.
+TEST_P(NetworkChannel, TheCapHoldsForEveryMessageOfARead) {
+  struct Row {
+    std::vector<size_t> bodies;  // the last one is above the cap of 100
+  };
+  const std::string tail = "#NetworkChannelCustomError#null#customErrorData#null";
+  channel->SetMaxPacketLength(100);
+  for (const Row& r : {Row{{101}}, Row{{100, 101}}, Row{{50, 1, 100, 150}}}) {
+    std::vector<Bytes> frames;
+    for (size_t i = 0; i < r.bodies.size(); ++i)
+      frames.push_back(Frame(static_cast<uint16_t>(i + 1), Pattern(r.bodies[i], 1)));
+    const size_t errors = CountOf("error");
+    auto peer = ConnectTo(server);
+    ASSERT_TRUE(peer->Write(Concat(frames)));
+    ASSERT_TRUE(WaitFor([&] { return CountOf("error") == errors + 1; }));
+    const size_t over = r.bodies.back();
+    EXPECT_EQ(Notices().back().message,
+              "Packet length " + std::to_string(over) + " exceeds the limit of 100 bytes");
+    std::vector<std::string> want;
+    if (r.bodies.size() > 1) {
+      const size_t last = r.bodies[r.bodies.size() - 2];
+      want = {"Game#Parse#True", "Game#ProcessPacket#PacketBody(" + std::to_string(last) +
+                                     " bytes)#Length#" + std::to_string(last) + tail};
+    }
+    want.push_back("Game#Parse#False");
+    want.push_back("Game#ProcessPacketHeader#PacketHeader(MsgSize=" + std::to_string(over + 24) +
+                   ",MsgID=" + std::to_string(r.bodies.size()) +
+                   ",MsgType=0,MsgError=0)#Length#24" + tail);
+    // The read's trace lines reach the trace when its completion ends, after the error.
+    std::vector<std::string> got;
+    WaitFor([&] {
+      auto all = MessageTrace();
+      got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
+                 all.end());
+      return got == want;
+    });
+    EXPECT_EQ(got, want);
+    EXPECT_FALSE(channel->Connected());
+  }
+}
