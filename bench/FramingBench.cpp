@@ -107,6 +107,11 @@ class Counter : public QN::IPacketHandler {
  public:
   int Id() const override { return 1; }
   void Handle(QN::INetworkChannel*, const std::shared_ptr<QN::Packet>&) override { ++count; }
+  // A C++ handler reads the header in place, as the floor reads its bytes; no objects are made.
+  void Receive(QN::INetworkChannel*, const QN::ReceivedPacket& p) override {
+    benchmark::DoNotOptimize(p.GameHeader()->MsgID());
+    ++count;
+  }
   int64_t count = 0;
 };
 

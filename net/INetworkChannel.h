@@ -4,6 +4,7 @@
 #include "host/socket/IpAddress.h"
 #include "net/NetworkErrorCode.h"
 #include "net/Packet.h"
+#include "net/ReceivedPacket.h"
 
 #include <any>
 #include <cstdint>
@@ -21,6 +22,11 @@ class IPacketHandler {
   virtual ~IPacketHandler() = default;
   virtual int Id() const = 0;
   virtual void Handle(INetworkChannel* sender, const std::shared_ptr<Packet>& packet) = 0;
+  // The channel's delivery. By default the packet's objects are made and go to Handle; a handler
+  // that needs only the header and the bytes reads them here and no objects are made.
+  virtual void Receive(INetworkChannel* sender, const ReceivedPacket& packet) {
+    Handle(sender, packet.Share());
+  }
 };
 
 // Framing and heartbeat policy of one channel.
@@ -43,7 +49,7 @@ class INetworkChannelHelper {
                                                          std::any& customErrorData) = 0;
   // True when headers are the game's own, exactly as PacketHeader::Decode reads them, bodies are
   // plain copies of their bytes and neither step gives custom error data: the channel then
-  // decodes them itself, a message's header and body in one allocation.
+  // decodes them itself into its receive batch, with no allocation per message.
   virtual bool GameWireFormat() const { return false; }
 };
 

@@ -57,9 +57,51 @@ NetTraceLine NetTraceLine::Of(const std::string* name, std::string text) {
   return l;
 }
 
+size_t NetTraceLine::LineCount() const {
+  if (kind != Kind::Message) return 1;
+  return ((parts & kHeaderPart) ? 2 : 0) + ((parts & kBodyPart) ? 2 : 0) - skip;
+}
+
+NetTraceLine NetTraceLine::Line(size_t i) const {
+  if (kind != Kind::Message) return *this;
+  i += skip;
+  if (!(parts & kHeaderPart)) i += 2;
+  NetTraceLine l;
+  l.name = name;
+  switch (i) {
+    case 0:
+      l.kind = Kind::Parse;
+      break;
+    case 1:
+      l.kind = Kind::ProcessPacketHeader;
+      l.decoded = l.headerFields = true;
+      l.header = header;
+      l.length = headerLength;
+      l.customErrorHook = customErrorHook;
+      break;
+    case 2:
+      l.kind = Kind::Parse;
+      l.length = 1;
+      break;
+    default:
+      l.kind = Kind::ProcessPacket;
+      l.decoded = true;
+      l.length = length;
+      l.customErrorHook = customErrorHook;
+      break;
+  }
+  return l;
+}
+
 std::string NetTraceLine::Format() const {
+  if (kind == Kind::Message) {
+    std::string s;
+    for (size_t i = 0; i < LineCount(); ++i) s += (i ? "\n" : "") + Line(i).Format();
+    return s;
+  }
   std::string s = name ? *name : std::string();
   switch (kind) {
+    case Kind::Message:
     case Kind::Text:
       s += text;
       break;
@@ -85,7 +127,7 @@ std::string NetTraceLine::Format() const {
 }
 
 size_t NetTraceLine::Bytes() const {
-  return text.size() + 64;
+  return text.size() + 64 * LineCount();
 }
 
 const std::string* NetLogStore::Name(const std::string& name) {
@@ -95,28 +137,77 @@ const std::string* NetLogStore::Name(const std::string& name) {
   return &*names->insert(name).first;
 }
 
+void NetLogStore::AppendText(TextEntry e) {
+  if (!m_logs.first) {
+    const bool one = e.line.LineCount() == 1;
+    TextEntry first{e.time, one ? std::move(e.line) : e.line.Line(0)};
+    m_logs.bytes += first.line.Bytes();
+    m_logs.first = std::move(first);
+    if (one) return;
+    ++e.line.skip;
+  }
+  // A full ring holds single lines only, so its oldest entry is a line that the count trims.
+  if (m_logs.rest.size() == Ring<TextEntry>::kSlots) DropTextLines(1);
+  const size_t n = e.line.LineCount();
+  m_logs.bytes += e.line.Bytes();
+  m_restLines += n;
+  m_logs.rest.push_back(std::move(e));
+  if (m_restLines > kKeptLines) DropTextLines(m_restLines - kKeptLines);
+  // Trim from just after the first entry: the oldest of the rest go, the newest line stays.
+  while (m_logs.bytes > m_textByteCap && m_restLines > 1) DropTextLines(1);
+}
+
+void NetLogStore::DropTextLines(size_t n) {
+  while (n > 0) {
+    auto& front = m_logs.rest.front();
+    const size_t lines = front.line.LineCount();
+    if (lines > n) {  // a message's entry: its oldest lines go, its text is empty
+      front.line.skip = static_cast<uint8_t>(front.line.skip + n);
+      m_logs.bytes -= 64 * n;
+      m_restLines -= n;
+      return;
+    }
+    m_logs.bytes -= front.line.Bytes();
+    m_restLines -= lines;
+    n -= lines;
+    m_logs.rest.pop_front();
+  }
+}
+
 void NetLogStore::Log(std::string s) {
   TextEntry e{Clock::now(), NetTraceLine::Of(nullptr, std::move(s))};
   std::lock_guard lock(m_mutex);
-  Append(
-      m_logs, std::move(e), m_textByteCap, [](const TextEntry& t) { return t.line.Bytes(); },
-      [](TextEntry&&) {});
+  AppendText(std::move(e));
 }
 
 void NetLogStore::Append(std::vector<NetTraceLine>& lines) {
   if (lines.empty()) return;
   auto now = Clock::now();
   std::lock_guard lock(m_mutex);
-  auto add = [&](NetTraceLine& l) {
-    Append(
-        m_logs, TextEntry{now, std::move(l)}, m_textByteCap,
-        [](const TextEntry& t) { return t.line.Bytes(); }, [](TextEntry&&) {});
-  };
-  size_t from = 0;
-  if (!m_logs.first) add(lines[from++]);
+  size_t total = 0;
+  for (const auto& l : lines) total += l.LineCount();
+  const bool first = !m_logs.first;
   // Older lines of the batch would be pushed out of the ring by its newer ones before it ends.
-  if (lines.size() - from > kKeptLines) from = lines.size() - kKeptLines;
-  for (size_t i = from; i < lines.size(); ++i) add(lines[i]);
+  size_t from = first ? 1 : 0;
+  if (total - from > kKeptLines) from = total - kKeptLines;
+  size_t at = 0;  // the batch's line number of `l`'s first line
+  for (auto& l : lines) {
+    const size_t n = l.LineCount();
+    size_t begin = at;
+    at += n;
+    if (first && begin == 0) {
+      if (n == 1) {
+        AppendText(TextEntry{now, std::move(l)});
+        continue;
+      }
+      AppendText(TextEntry{now, l.Line(0)});
+      ++l.skip;
+      ++begin;
+    }
+    if (at <= from) continue;
+    if (begin < from) l.skip = static_cast<uint8_t>(l.skip + (from - begin));
+    AppendText(TextEntry{now, std::move(l)});
+  }
   lines.clear();
 }
 
@@ -156,19 +247,23 @@ void NetLogStore::dump() {
   };
   if (m_binlogs.first) NetworkLog::Info(binLine(*m_binlogs.first));
   for (size_t i = 0; i < m_binlogs.rest.size(); ++i) NetworkLog::Info(binLine(m_binlogs.rest[i]));
-  auto textLine = [](const TextEntry& t) {
-    return FormatTime(t.time) + "#" + t.line.Format() + "$";
+  auto text = [](const TextEntry& t) {
+    const auto time = FormatTime(t.time) + "#";
+    for (size_t i = 0; i < t.line.LineCount(); ++i)
+      NetworkLog::Warning(time + t.line.Line(i).Format() + "$");
   };
-  if (m_logs.first) NetworkLog::Warning(textLine(*m_logs.first));
-  for (size_t i = 0; i < m_logs.rest.size(); ++i) NetworkLog::Warning(textLine(m_logs.rest[i]));
+  if (m_logs.first) text(*m_logs.first);
+  for (size_t i = 0; i < m_logs.rest.size(); ++i) text(m_logs.rest[i]);
 }
 
 std::vector<std::string> NetLogStore::logs() const {
   std::lock_guard lock(m_mutex);
   std::vector<std::string> out;
-  out.reserve(m_logs.Count());
+  out.reserve((m_logs.first ? 1 : 0) + m_restLines);
   auto add = [&](const TextEntry& t) {
-    out.push_back(FormatTime(t.time) + "#" + t.line.Format() + "$");
+    const auto time = FormatTime(t.time) + "#";
+    for (size_t i = 0; i < t.line.LineCount(); ++i)
+      out.push_back(time + t.line.Line(i).Format() + "$");
   };
   if (m_logs.first) add(*m_logs.first);
   for (size_t i = 0; i < m_logs.rest.size(); ++i) add(m_logs.rest[i]);

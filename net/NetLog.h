@@ -17,19 +17,41 @@
 // One text entry of the trace. The channels' per-message lines keep their parts and are put
 // into words only when the trace is read, so that tracing costs the socket thread no formatting.
 struct NetTraceLine {
-  enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket };
+  enum class Kind : uint8_t { Text, Parse, ProcessPacketHeader, ProcessPacket, Message };
+  // Message: the lines of one game-format message in one entry, split into its lines when it
+  // reaches the trace: "Parse" and the header's line, then "Parse" and the body's line.
+  static constexpr uint8_t kHeaderPart = 1, kBodyPart = 2;
 
-  Kind kind = Kind::Text;
+  // Ordered to leave no padding: one entry is written per received message.
   const std::string* name = nullptr;  // the channel's (NetLogStore::Name), written first
   std::string text;                   // Text: the rest of the line
   // ProcessPacketHeader: the game header's fields by value (size, magic, type, id, error, two
   // params), or else the header's own text in `text`.
   std::array<uint32_t, 7> header{};
+  uint32_t headerLength = 0;  // Message: the header step's byte count; `length` is the body's
+  int64_t length = 0;         // Parse: 1 when a body was awaited; otherwise the step's byte count
+  Kind kind = Kind::Text;
   bool headerFields = false;
-  int64_t length = 0;    // Parse: 1 when a body was awaited; otherwise the step's byte count
   bool decoded = false;  // a header or body came back
   bool customErrorHook = false;
   bool customErrorData = false;
+  uint8_t parts = 0;  // Message: which of its two halves it holds
+  uint8_t skip = 0;   // Message: its first lines that the trace has already dropped
+
+  // The lines this entry stands for, and the i-th of them.
+  size_t LineCount() const;
+  NetTraceLine Line(size_t i) const;
+  NetTraceLine() = default;
+  // A message's entry with its header's half; its fields are set one by one, as this runs once
+  // per received message.
+  NetTraceLine(const std::string* channel, const std::array<uint32_t, 7>& fields,
+               uint32_t headerBytes, bool errorHook)
+      : name(channel),
+        header(fields),
+        headerLength(headerBytes),
+        kind(Kind::Message),
+        customErrorHook(errorHook),
+        parts(kHeaderPart) {}
 
   static NetTraceLine Of(const std::string* name, std::string text);
   std::string Format() const;
@@ -99,6 +121,7 @@ class NetLogStore {
     size_t size() const { return m_count; }
     const E& operator[](size_t i) const { return m_slots[(m_head + i) % kSlots]; }
     const E& front() const { return (*this)[0]; }
+    E& front() { return m_slots[m_head]; }
     void push_back(E e) {
       if (m_slots.empty()) m_slots.resize(kSlots);
       m_slots[(m_head + m_count) % kSlots] = std::move(e);
@@ -126,9 +149,14 @@ class NetLogStore {
   // Appends and trims; each trimmed entry goes to `dropped`.
   template <class E, class SizeOf, class Dropped>
   static void Append(Capped<E>& list, E entry, size_t byteCap, SizeOf sizeOf, Dropped dropped);
+  // The same for text, counted in lines: an entry of several lines is kept as it is and loses
+  // its oldest lines one by one. Under m_mutex.
+  void AppendText(TextEntry entry);
+  void DropTextLines(size_t n);
 
   mutable std::mutex m_mutex;  // one lock for both lists
   Capped<TextEntry> m_logs;
+  size_t m_restLines = 0;  // lines of m_logs.rest
   Capped<BinLog> m_binlogs;
   size_t m_textByteCap = kDefaultTextByteCap;
   size_t m_binByteCap = kDefaultBinByteCap;

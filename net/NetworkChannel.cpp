@@ -210,7 +210,7 @@ void Channel::Connect(const host::IpAddress& ipAddress, int port, std::any userD
       c->generation = ++m_generation;
       m_queueGeneration = c->generation;
       m_queue.clear();
-      m_drained.clear();
+      m_spare.clear();
       m_queued = 0;
       m_queuedBytes = 0;
       m_pausedReceive.reset();
@@ -258,7 +258,7 @@ bool Channel::CloseIf(const std::shared_ptr<Connection>& c) {
     closing = std::move(m_Socket);
     m_queueGeneration = ++m_generation;
     m_queue.clear();
-    m_drained.clear();
+    m_spare.clear();
     m_queued = 0;
     m_queuedBytes = 0;
     m_pausedReceive.reset();
@@ -338,43 +338,61 @@ void Channel::SendPacket(const std::any& packet, std::any userData) {
   SendBytes(std::move(bytes), std::move(userData));
 }
 
-bool Channel::Enqueue(const std::shared_ptr<Connection>& c,
-                      std::vector<std::shared_ptr<Packet>>& packets, size_t bytes) {
-  if (packets.empty()) return false;
-  // Packets the main thread has delivered since: released here, after the lock, so the memory
-  // goes back to the thread that allocated it. The vector's room serves the next completion.
-  std::vector<std::shared_ptr<Packet>> drained;
+bool Channel::Enqueue(const std::shared_ptr<Connection>& c, ReceiveBatch& batch, size_t bytes) {
+  if (batch.entries.empty()) return false;
   bool pause = false;
   {
     std::lock_guard lock(m_queueLock);
-    drained.swap(m_drained);
-    if (c->generation != m_queueGeneration) {
-      // From a socket that has since been replaced.
-      packets.clear();
-    } else {
-      if (m_queue.empty()) {
-        m_queue.swap(packets);
-      } else {
-        m_queue.insert(m_queue.end(), std::make_move_iterator(packets.begin()),
-                       std::make_move_iterator(packets.end()));
-      }
-      m_queued = m_queue.size();
-      packets.clear();
+    if (c->generation == m_queueGeneration) {
+      m_queued += batch.entries.size();
+      m_queue.push_back(std::move(batch));
+      batch = {};
       m_queuedBytes += bytes;
       if (m_queuedBytes >= m_maxQueuedBytes) {
         m_pausedReceive = c;
         pause = true;
       }
+    }  // else from a socket that has since been replaced: cleared below
+    if (batch.entries.capacity() == 0 && !m_spare.empty()) {
+      batch = std::move(m_spare.back());
+      m_spare.pop_back();
     }
   }
-  drained.clear();
-  if (packets.capacity() < drained.capacity()) packets.swap(drained);
+  // What the main thread left in a drained batch is released here, after the lock, so the
+  // memory goes back to the thread that allocated it.
+  batch.Clear();
   return pause;
 }
 
 size_t Channel::QueuedPacketCount() const {
   std::lock_guard lock(m_queueLock);
-  return m_queue.size();
+  return m_queued.load();
+}
+
+bool Channel::Deliver(ReceiveBatch& batch, uint64_t generation) {
+  IPacketHandler* handler = nullptr;
+  int handlerId = 0;
+  const uint8_t* bytes = batch.bytes.data();
+  for (auto& e : batch.entries) {
+    if (m_queueGeneration.load() != generation) return false;
+    const int id = e.packet ? e.packet->Id() : e.id;
+    if (!handler || handlerId != id) {
+      auto it = m_handlers.find(id);
+      if (it == m_handlers.end())
+        ThrowNetworkMisuse("Event '" + std::to_string(id) + "' not allow no handler.");
+      handler = it->second.get();
+      handlerId = id;
+    }
+    if (e.packet) {
+      handler->Receive(this, ReceivedPacket(id, nullptr, {}, false, e.packet));
+    } else {
+      handler->Receive(this, ReceivedPacket(id, &e.header, {bytes + e.bodyOffset, e.bodyLength},
+                                            e.hasBody, e.packet));
+      // Objects made for this handler are the main thread's to release.
+      e.packet.reset();
+    }
+  }
+  return true;
 }
 
 size_t Channel::QueuedBytes() const {
@@ -390,12 +408,12 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
   // in here, and a handler that closes or reconnects stops delivery of the old socket's rest.
   bool drained = false;
   if (m_queued.load() > 0) {
-    std::vector<std::shared_ptr<Packet>> batch;
+    std::vector<ReceiveBatch> batches;
     uint64_t generation;
     std::shared_ptr<Connection> paused;
     {
       std::lock_guard lock(m_queueLock);
-      batch.swap(m_queue);
+      batches.swap(m_queue);
       m_queued = 0;
       m_queuedBytes = 0;
       generation = m_queueGeneration;
@@ -404,22 +422,18 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     }
     // The queue is empty again: a receive that stopped at the bound reads on.
     if (paused && IsCurrent(paused)) BeginReceive(paused);
-    IPacketHandler* handler = nullptr;
-    int handlerId = 0;
-    for (auto& packet : batch) {
-      if (m_queueGeneration.load() != generation) break;
-      if (!handler || handlerId != packet->Id()) {
-        auto it = m_handlers.find(packet->Id());
-        if (it == m_handlers.end())
-          ThrowNetworkMisuse("Event '" + std::to_string(packet->Id()) + "' not allow no handler.");
-        handler = it->second.get();
-        handlerId = packet->Id();
-      }
-      handler->Handle(this, packet);
-    }
-    // The socket thread releases the batch at its next completion; one batch is held at most.
+    for (auto& b : batches)
+      if (!Deliver(b, generation)) break;
+    // Drained batches go back for the socket thread to fill again; a few are kept at most.
+    // Emptied here while they are in this thread's cache, unless the socket thread's own
+    // objects are in them.
+    for (auto& b : batches)
+      if (!b.helperPackets) b.Clear();
     std::lock_guard lock(m_queueLock);
-    if (m_drained.empty()) m_drained.swap(batch);
+    for (auto& b : batches) {
+      if (m_spare.size() >= ReceiveBatch::kSpareBatches) break;
+      if (b.bytes.capacity() <= ReceiveBatch::kKeptBytes) m_spare.push_back(std::move(b));
+    }
     m_draining = false;
     drained = true;
   }
@@ -462,7 +476,7 @@ void Channel::Shutdown() {
   {
     std::lock_guard lock(m_queueLock);
     m_queue.clear();
-    m_drained.clear();
+    m_spare.clear();
     m_queued = 0;
     m_queuedBytes = 0;
     m_pausedReceive.reset();

@@ -113,6 +113,7 @@ class NetworkManager::NetworkChannel final
 
  private:
   struct Connection;
+  struct ReceiveBatch;
   class ReceiveSink;
 
   NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper);
@@ -126,10 +127,12 @@ class NetworkManager::NetworkChannel final
   void BeginReceive(const std::shared_ptr<Connection>& c);
   bool OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
                   const host::SocketError& e);
-  // Queues the packets of one receive completion (`bytes` long) under one lock; true when the
-  // queue is past its bound and reading must pause until the main thread drains it.
-  bool Enqueue(const std::shared_ptr<Connection>& c, std::vector<std::shared_ptr<Packet>>& packets,
-               size_t bytes);
+  // Queues the batch of one receive completion (`bytes` long) under one lock and leaves an empty
+  // one in its place; true when the queue is past its bound and reading must pause until the
+  // main thread drains it.
+  bool Enqueue(const std::shared_ptr<Connection>& c, ReceiveBatch& batch, size_t bytes);
+  // Hands one batch to the handlers; false when a close or reconnect stopped it.
+  bool Deliver(ReceiveBatch& batch, uint64_t generation);
   // Calls one hook, counted so that SetHooks can wait for it.
   template <class Hook, class... Args>
   void CallHook(Hook Hooks::*member, Args&&... args);
@@ -157,11 +160,12 @@ class NetworkManager::NetworkChannel final
   std::shared_ptr<Connection> m_Socket;
   uint64_t m_generation = 0;
 
-  // The packet queue. Packets carry the generation of the connection they came on; a close or
-  // a new connect moves the generation on, so late packets of an old socket are dropped.
+  // The packet queue: one batch per receive completion. Batches carry the generation of the
+  // connection they came on; a close or a new connect moves the generation on, so late packets
+  // of an old socket are dropped.
   mutable std::mutex m_queueLock;
-  std::vector<std::shared_ptr<Packet>> m_queue;
-  std::vector<std::shared_ptr<Packet>> m_drained;  // delivered, for the socket thread to release
+  std::vector<ReceiveBatch> m_queue;
+  std::vector<ReceiveBatch> m_spare;  // delivered, for the socket thread to fill again
   // Written under m_queueLock; read without it by the main thread's delivery loop.
   std::atomic<uint64_t> m_queueGeneration{0};
   std::atomic<size_t> m_queued{0};

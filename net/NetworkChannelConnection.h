@@ -10,9 +10,42 @@
 #include "net/PacketHeader.h"
 
 #include <any>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace QuarnFramework::Network {
+
+// The packets of one receive completion, handed to the main thread in one piece. A message the
+// channel decodes itself is a header and a slice of `bytes`; nothing is allocated for it once
+// the batch's vectors have grown, and drained batches come back to be filled again.
+struct NetworkManager::NetworkChannel::ReceiveBatch {
+  struct Entry {
+    int id = 0;
+    bool hasBody = false;
+    KVL::Network::PacketHeader header;  // when the channel decoded it
+    size_t bodyOffset = 0, bodyLength = 0;
+    // The helper's objects, or those made for a handler that asked for them.
+    std::shared_ptr<Packet> packet;
+  };
+
+  // A batch's bytes above this are given back rather than kept for the next completion: one
+  // large body must not pin its size for the life of the connection.
+  static constexpr size_t kKeptBytes = size_t{1} << 20;
+  // Drained batches kept for reuse, at most.
+  static constexpr size_t kSpareBatches = 4;
+
+  void Clear() {
+    entries.clear();
+    bytes.clear();
+    helperPackets = false;
+  }
+
+  std::vector<Entry> entries;
+  // Some entries hold the helper's objects, made on the socket thread, which releases them.
+  bool helperPackets = false;
+  std::vector<uint8_t> bytes;  // the bodies of the game-format entries, back to back
+};
 
 struct NetworkManager::NetworkChannel::Connection {
   Connection(std::shared_ptr<host::TcpSocket> s, PacketFramer f, std::any data)
@@ -29,7 +62,7 @@ struct NetworkManager::NetworkChannel::Connection {
   // Trace lines of the completion in progress, appended to the trace when it ends.
   std::vector<NetTraceLine> trace;
   // Packets of the completion in progress, queued when it ends.
-  std::vector<std::shared_ptr<Packet>> pending;
+  ReceiveBatch pending;
 };
 
 }  // namespace QuarnFramework::Network

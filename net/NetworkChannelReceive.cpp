@@ -1,5 +1,6 @@
-// The receive path of a channel, on the socket thread: trace, frame, decode through the helper,
-// queue for the main thread. Each completion's trace lines and packets are handed over at once.
+// The receive path of a channel, on the socket thread: trace, frame, decode (itself for the
+// game's format, else through the helper), queue for the main thread. Each completion's trace
+// lines and packets are handed over at once.
 #include "host/socket/TcpSocket.h"
 #include "net/NetLog.h"
 #include "net/NetworkChannel.h"
@@ -7,9 +8,12 @@
 #include "net/PacketBody.h"
 #include "net/PacketHeader.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <exception>
-#include <new>
+#include <stdexcept>
 
 namespace QuarnFramework::Network {
 
@@ -21,44 +25,35 @@ const char* HookText(bool set) {
   return set ? "set" : "null";
 }
 
-using KVL::Network::PacketBody;
 using KVL::Network::PacketHeader;
 
-// Hands out one block of sizeof(T) plus `extra` bytes and says where the extra bytes begin.
 template <class T>
-struct TailAllocator {
-  using value_type = T;
-  TailAllocator(size_t e, uint8_t** t) : extra(e), tail(t) {}
-  template <class U>
-  explicit TailAllocator(const TailAllocator<U>& o) : extra(o.extra), tail(o.tail) {}
-  T* allocate(size_t n) {
-    auto* p = static_cast<uint8_t*>(::operator new(n * sizeof(T) + extra));
-    *tail = p + n * sizeof(T);
-    return reinterpret_cast<T*>(p);
+T Le(const uint8_t* p) {
+  T v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, sizeof v);
+  } else {
+    for (size_t i = 0; i < sizeof v; ++i) v = static_cast<T>(v | T(p[i]) << (8 * i));
   }
-  void deallocate(T* p, size_t) noexcept { ::operator delete(p); }
-  template <class U>
-  bool operator==(const TailAllocator<U>& o) const {
-    return extra == o.extra && tail == o.tail;
-  }
-  size_t extra;
-  uint8_t** tail;
-};
+  return v;
+}
 
-// The header and body of one received game-format message, and the body's bytes after them.
-struct Message {
-  Message(const PacketHeader& h, uint8_t* const* tail, std::span<const uint8_t> bytes)
-      : header(h), body(PacketBody::View({*tail, bytes.size()})) {
-    if (!bytes.empty()) std::memcpy(*tail, bytes.data(), bytes.size());
-  }
-  PacketHeader header;
-  PacketBody body;
-};
-
-std::shared_ptr<Message> MakeMessage(const PacketHeader& h, std::span<const uint8_t> bytes) {
-  uint8_t* tail = nullptr;
-  return std::allocate_shared<Message>(TailAllocator<Message>(bytes.size(), &tail), h, &tail,
-                                       bytes);
+// The game header's seven fields, as PacketHeader::Decode reads them (at least 24 bytes). They
+// are read from the wire and stored field by field: a wide load of narrow stores still in flight
+// would stall, and this runs once per message.
+std::array<uint32_t, 7> WireFields(const uint8_t* p) {
+  return {Le<uint32_t>(p),      Le<uint32_t>(p + 4),  Le<uint16_t>(p + 8), Le<uint16_t>(p + 10),
+          Le<uint32_t>(p + 12), Le<uint32_t>(p + 16), Le<uint32_t>(p + 20)};
+}
+void Assign(PacketHeader& h, const std::array<uint32_t, 7>& f) {
+  h.SetMsgSize(f[0]);
+  h.SetMsgMagic(f[1]);
+  h.SetMsgType(static_cast<uint16_t>(f[2]));
+  h.SetMsgID(static_cast<uint16_t>(f[3]));
+  h.SetMsgError(f[4]);
+  h.SetMsgParams1(f[5]);
+  h.SetMsgParams2(f[6]);
+  h.SetPacketLength(static_cast<int>(f[0] - static_cast<uint32_t>(PacketHeader::kLength)));
 }
 }  // namespace
 
@@ -67,15 +62,17 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
  public:
   ReceiveSink(Channel& ch, const std::shared_ptr<Connection>& c)
       : pending(c->pending), m_ch(ch), m_c(c) {
-    pending.clear();
+    pending.Clear();
     auto [error, custom] = ch.HookPresence();
     m_errorHook = error;
     m_customHook = custom;
     m_game = ch.m_NetworkChannelHelper->GameWireFormat();
+    if (m_game) m_id = ch.m_NetworkChannelHelper->NetworkChannelId();
   }
 
   bool OnHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) override {
-    Line(Kind::Parse).length = 0;
+    m_open = false;
+    if (!m_game) Line(Kind::Parse).length = 0;
     try {
       if (m_game) return GameHeader(bytes, bodyLength);
       std::any custom;
@@ -100,12 +97,10 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
       packet->SetPacketBody(nullptr);
       packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
       bodyLength = header->PacketLength();
-      if (bodyLength <= 0) {
-        pending.push_back(std::move(packet));
-        packet = std::make_shared<Packet>();
-      }
+      if (bodyLength <= 0) Queue(std::move(packet));
       return true;
     } catch (const std::exception& e) {
+      if (m_game && !m_open) Line(Kind::Parse).length = 0;  // the game header's line never came
       m_ch.DeactivateIf(m_c);
       Text(std::string("#ProcessPacketHeader Exception#") + e.what() + "#ChannelError#" +
            HookText(m_errorHook));
@@ -115,10 +110,11 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
 
   bool OnBody(std::span<const uint8_t> bytes) override {
-    Line(Kind::Parse).length = 1;
+    if (!m_game) Line(Kind::Parse).length = 1;
+    bool traced = false;
     try {
       ++bodies;
-      if (m_game) return GameBody(bytes);
+      if (m_game) return GameBody(bytes, traced);
       std::any custom;
       auto body = m_ch.m_NetworkChannelHelper->DeserializePacket(bytes, custom);
       auto& l = Line(Kind::ProcessPacket);
@@ -130,11 +126,16 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
       auto& packet = m_c->packet;
       if (body) {
         packet->SetPacketBody(std::move(body));
-        pending.push_back(std::move(packet));
+        Queue(std::move(packet));
+      } else {
+        packet = std::make_shared<Packet>();
       }
-      packet = std::make_shared<Packet>();
       return true;
     } catch (const std::exception& e) {
+      if (m_game && !traced) {  // the body's lines never came
+        Line(Kind::Parse).length = 1;
+        m_open = false;
+      }
       m_ch.DeactivateIf(m_c);
       Text(std::string("#ProcessPacket Exception#") + e.what() + "#ChannelError#" +
            HookText(m_errorHook));
@@ -143,40 +144,109 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     }
   }
 
-  // The same steps for the game's own format, decoded here without the helper's allocations.
+  // The same steps for the game's own format, decoded here into the batch. A message's four
+  // trace lines are one entry, split only when they reach the trace.
   bool GameHeader(std::span<const uint8_t> bytes, int64_t& bodyLength) {
+    if (bytes.size() < static_cast<size_t>(PacketHeader::kLength))
+      throw std::out_of_range("Unable to read beyond the end of the stream.");
+    const auto fields = WireFields(bytes.data());
     auto& h = m_c->header;
-    PacketHeader::DecodeInto(bytes, h);
-    auto& l = Line(Kind::ProcessPacketHeader);
-    l.decoded = true;
-    l.headerFields = h.TraceFields(l.header);
-    l.length = static_cast<int64_t>(bytes.size());
-    l.customErrorHook = m_customHook;
-    auto& packet = m_c->packet;
-    packet->NetworkChannelId = m_ch.m_NetworkChannelHelper->NetworkChannelId();
+    Assign(h, fields);
+    NetLogStore::TrimBatch(m_c->trace);
+    m_c->trace.emplace_back(m_ch.m_traceName, fields, static_cast<uint32_t>(bytes.size()),
+                            m_customHook);
+    m_open = true;
     bodyLength = h.PacketLength();
     if (bodyLength <= 0) {
-      packet->SetPacketHeader(std::make_shared<PacketHeader>(h));
-      packet->SetPacketBody(nullptr);
-      pending.push_back(std::move(packet));
-      packet = std::make_shared<Packet>();
+      auto& e = pending.entries.emplace_back();
+      e.id = m_id;
+      Assign(e.header, fields);
     }
     return true;
   }
-  bool GameBody(std::span<const uint8_t> bytes) {
-    auto message = MakeMessage(m_c->header, bytes);
-    auto& l = Line(Kind::ProcessPacket);
-    l.decoded = true;
-    l.length = static_cast<int64_t>(bytes.size());
-    l.customErrorHook = m_customHook;
-    auto& packet = m_c->packet;
-    // Both share the block's count; moving the last one in spares an increment and a decrement.
-    IPacketBody* body = &message->body;
-    packet->SetPacketHeader(std::shared_ptr<IPacketHeader>(message, &message->header));
-    packet->SetPacketBody(std::shared_ptr<IPacketBody>(std::move(message), body));
-    pending.push_back(std::move(packet));
-    packet = std::make_shared<Packet>();
+
+  // Whole game-format messages at the front of `data`, taken in one pass while the framer holds
+  // nothing: the same entries and trace as the framer's steps would leave, without a call per
+  // step. Stops before a message that is cut off, above the cap or fails to go in; the framer
+  // takes that one from its first byte. Returns the bytes taken.
+  size_t TakeWhole(std::span<const uint8_t> data, const PacketFramer& framer) {
+    const size_t headerLength = framer.Needed();
+    if (!m_game || framer.Failed() || framer.AwaitingBody() || framer.Held() > 0 ||
+        headerLength < static_cast<size_t>(PacketHeader::kLength))
+      return 0;
+    auto& trace = m_c->trace;
+    size_t at = 0;
+    try {
+      while (data.size() - at >= headerLength) {
+        const uint8_t* p = data.data() + at;
+        const auto fields = WireFields(p);
+        const int bodyLength = static_cast<int>(fields[0] - uint32_t{PacketHeader::kLength});
+        const size_t body = bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0;
+        if (body > framer.MaxPacketLength() || data.size() - at - headerLength < body) break;
+        // Each step leaves nothing behind when it throws, so the framer can redo the message.
+        auto& all = pending.bytes;
+        const size_t offset = all.size();
+        all.insert(all.end(), p + headerLength, p + headerLength + body);
+        try {
+          auto& e = pending.entries.emplace_back();
+          try {
+            NetLogStore::TrimBatch(trace);
+            auto& l = trace.emplace_back(m_ch.m_traceName, fields,
+                                         static_cast<uint32_t>(headerLength), m_customHook);
+            if (bodyLength > 0) {
+              l.parts |= NetTraceLine::kBodyPart;
+              l.length = static_cast<int64_t>(body);
+            }
+          } catch (...) {
+            pending.entries.pop_back();
+            throw;
+          }
+          e.id = m_id;
+          Assign(e.header, fields);
+          if (bodyLength > 0) {
+            e.hasBody = true;
+            e.bodyOffset = offset;
+            e.bodyLength = body;
+            ++bodies;
+          }
+        } catch (...) {
+          all.resize(offset);
+          throw;
+        }
+        at += headerLength + body;
+      }
+    } catch (const std::exception&) {
+      // The framer meets the same failure and reports it.
+    }
+    return at;
+  }
+  bool GameBody(std::span<const uint8_t> bytes, bool& traced) {
+    auto& all = pending.bytes;
+    const size_t offset = all.size();
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    auto& e = pending.entries.emplace_back();
+    e.id = m_id;
+    e.hasBody = true;
+    e.header = m_c->header;
+    e.bodyOffset = offset;
+    e.bodyLength = bytes.size();
+    BodyLine(bytes.size());
+    traced = true;
     return true;
+  }
+  // The body's half of a message's trace entry: on its header's entry when that came in this
+  // completion, else an entry of its own.
+  void BodyLine(size_t length) {
+    NetTraceLine* l = m_open ? &m_c->trace.back() : &Line(Kind::Message);
+    m_open = false;
+    l->parts |= NetTraceLine::kBodyPart;
+    l->length = static_cast<int64_t>(length);
+    l->customErrorHook = m_customHook;
+  }
+  void Queue(std::shared_ptr<Packet> packet) {
+    pending.entries.emplace_back().packet = std::move(packet);
+    pending.helperPackets = true;
+    m_c->packet = std::make_shared<Packet>();
   }
 
   NetTraceLine& Line(Kind kind) {
@@ -192,11 +262,14 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   }
 
   // Whole packets of this completion, queued together when it ends, and how many had a body.
-  // The connection's own vector, so its room is kept from one completion to the next.
-  std::vector<std::shared_ptr<Packet>>& pending;
+  // The connection's own batch, so its room is kept from one completion to the next.
+  ReceiveBatch& pending;
   int bodies = 0;
   bool m_errorHook = false, m_customHook = false;
   bool m_game = false;
+  // The last trace entry is a game header's, whose body is still to come.
+  bool m_open = false;
+  int m_id = 0;  // the helper's channel id, for the game format's packets
 
  private:
   Channel& m_ch;
@@ -256,7 +329,17 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
     return false;
   }
 
-  auto result = c->framer.Feed(bytes, sink);
+  // Whole messages in one pass; the framer takes the steps that straddle two reads and any
+  // message the pass leaves, one step at a time, so the pass can go on after it.
+  auto result = PacketFramer::Result::Ok;
+  for (auto rest = bytes; !rest.empty() && result == PacketFramer::Result::Ok;) {
+    rest = rest.subspan(sink.TakeWhole(rest, c->framer));
+    if (rest.empty()) break;
+    const size_t step = c->framer.Needed() - c->framer.Held();
+    const size_t n = sink.m_game ? std::min(rest.size(), step) : rest.size();
+    result = c->framer.Feed(rest.first(n), sink);
+    rest = rest.subspan(n);
+  }
   if (sink.bodies > 0 && IsCurrent(c)) {
     // Once for the whole completion: its packets reach the main thread together, so a heartbeat
     // count read between two of them could not be told apart anyway.

@@ -37,6 +37,7 @@ class PacketFramer {
   void Reset();
 
   bool AwaitingBody() const { return m_awaitingBody; }
+  bool Failed() const { return m_failed != Result::Ok; }
   // Bytes the current step needs in all, and how many of them are already held.
   size_t Needed() const { return m_needed; }
   size_t Held() const { return m_held.size(); }

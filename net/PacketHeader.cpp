@@ -1,6 +1,8 @@
 // Header decoding.
 #include "net/PacketHeader.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace KVL::Network {
@@ -19,7 +21,11 @@ void PacketHeader::DecodeInto(std::span<const uint8_t> bytes, PacketHeader& h) {
     throw std::out_of_range("Unable to read beyond the end of the stream.");
   auto le = [&](size_t at, size_t width) {
     uint32_t v = 0;
-    for (size_t i = 0; i < width; ++i) v |= uint32_t(bytes[at + i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, bytes.data() + at, width);
+    } else {
+      for (size_t i = 0; i < width; ++i) v |= uint32_t(bytes[at + i]) << (8 * i);
+    }
     return v;
   };
   h.m_MsgSize = le(0, 4);

@@ -71,9 +71,23 @@ class RecordingHandler : public QuarnFramework::Network::IPacketHandler {
     last = p;
     if (onHandle) onHandle();
   }
+  // With inPlace set, a message the channel decoded itself is read from its header and bytes,
+  // and its objects are made only if onReceive asks for them.
+  void Receive(INetworkChannel* sender, const QuarnFramework::Network::ReceivedPacket& p) override {
+    if (!inPlace || !p.GameHeader()) {
+      IPacketHandler::Receive(sender, p);
+    } else {
+      const auto* h = p.GameHeader();
+      packets.push_back({h->MsgID(), h->PacketLength(), p.HasBody(),
+                         kvltest::Bytes(p.GameBody().begin(), p.GameBody().end())});
+    }
+    if (onReceive) onReceive(p);
+  }
   std::vector<Delivered> packets;  // main thread only
   std::shared_ptr<Packet> last;
   std::function<void()> onHandle;
+  bool inPlace = false;
+  std::function<void(const QuarnFramework::Network::ReceivedPacket&)> onReceive;
 };
 
 struct Notice {

@@ -87,6 +87,68 @@ TEST(NetLog, ABatchKeepsWhatLineByLineAppendsWouldKeep) {
   }
 }
 
+// A message's lines written as one entry read back exactly as the same lines written one by
+// one, also where the trim splits an entry, whatever the store's past.
+TEST(NetLog, AMessagesEntryReadsAsItsLines) {
+  const auto* name = NetLogStore::Name("ch");
+  auto entry = [&](size_t i) {
+    NetTraceLine l;
+    l.name = name;
+    if (i % 5 == 4) return NetTraceLine::Of(name, "#text" + std::to_string(i));
+    l.kind = NetTraceLine::Kind::Message;
+    // Header and body, header only, body only (its header came in an earlier read).
+    l.parts = i % 5 == 1   ? NetTraceLine::kHeaderPart
+              : i % 5 == 2 ? NetTraceLine::kBodyPart
+                           : NetTraceLine::kHeaderPart | NetTraceLine::kBodyPart;
+    l.header = {
+        static_cast<uint32_t>(24 + i), 0xF1E2D3C4, 3, static_cast<uint32_t>(i & 0xFFFF), 9, 1, 2};
+    l.headerLength = 24;
+    l.length = static_cast<int64_t>(i);
+    l.customErrorHook = i % 3 == 0;
+    return l;
+  };
+  for (size_t before : {size_t{0}, size_t{2}, size_t{1500}}) {
+    for (size_t count :
+         {size_t{1}, size_t{3}, size_t{250}, size_t{251}, size_t{700}, size_t{2100}}) {
+      NetLogStore lineByLine, batched;
+      for (size_t i = 0; i < before; ++i) {
+        lineByLine.Log("old" + std::to_string(i));
+        batched.Log("old" + std::to_string(i));
+      }
+      std::vector<NetTraceLine> batch;
+      size_t lines = 0;
+      for (size_t i = 0; i < count; ++i) {
+        auto e = entry(i);
+        for (size_t k = 0; k < e.LineCount(); ++k) {
+          std::vector<NetTraceLine> one{e.Line(k)};
+          lineByLine.Append(one);
+          ++lines;
+        }
+        NetLogStore::TrimBatch(batch);
+        batch.push_back(std::move(e));
+      }
+      batched.Append(batch);
+      auto want = lineByLine.logs(), got = batched.logs();
+      ASSERT_EQ(got.size(), want.size()) << before << " " << count;
+      for (size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(AfterTime(got[i]), AfterTime(want[i])) << before << " " << count << " " << i;
+      EXPECT_EQ(batched.TextBytes(), lineByLine.TextBytes());
+      if (before == 0 && count == 3) {
+        // The first entry's four lines, in the channel's words.
+        EXPECT_EQ(AfterTime(got[0]), "ch#Parse#False$");
+        EXPECT_EQ(AfterTime(got[1]),
+                  "ch#ProcessPacketHeader#PacketHeader(MsgSize=24,MsgID=0,MsgType=3,MsgError=9)"
+                  "#Length#24#NetworkChannelCustomError#set#customErrorData#null$");
+        EXPECT_EQ(AfterTime(got[2]), "ch#Parse#True$");
+        EXPECT_EQ(AfterTime(got[3]),
+                  "ch#ProcessPacket#PacketBody(0 bytes)#Length#0#NetworkChannelCustomError#set"
+                  "#customErrorData#null$");
+        EXPECT_EQ(lines, 8u);
+      }
+    }
+  }
+}
+
 TEST(NetLog, BinCopiesTheRangeAndRejectsOneOutside) {
   CapturedLog log;
   NetLogStore store;

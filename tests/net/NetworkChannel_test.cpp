@@ -461,3 +461,129 @@ TEST_P(NetworkChannel, APacketsHeaderAndBodyOutliveThePacket) {
   EXPECT_FALSE(b->HasBuffer());
   EXPECT_EQ(Bytes(copy.Buffer().begin(), copy.Buffer().end()), Pattern(300, 4));
 }
+
+// Whatever the decoding path, a handler may read a message in place and keep the objects of
+// only some; those own their bytes while later reads reuse the channel's storage.
+TEST_P(NetworkChannel, AHandlerReadsInPlaceAndKeepsOnlyWhatItShares) {
+  handler->inPlace = true;
+  std::vector<std::pair<size_t, std::shared_ptr<Packet>>> kept;  // delivery index, packet
+  size_t seen = 0;
+  handler->onReceive = [&](const QuarnFramework::Network::ReceivedPacket& p) {
+    EXPECT_EQ(p.Id(), 7);
+    EXPECT_EQ(p.GameHeader() != nullptr, GetParam());
+    if (seen++ % 2 == 0) {
+      const auto& a = p.Share();
+      EXPECT_EQ(a.get(), p.Share().get());  // made once
+      ASSERT_TRUE(a);
+      EXPECT_EQ(a->Id(), 7);
+      kept.emplace_back(seen - 1, a);
+    }
+  };
+  struct Row {
+    uint16_t id;
+    size_t size;  // 0: header only
+  };
+  const std::vector<Row> rows = {{1, 100}, {2, 0}, {3, 5000}, {4, 1}, {5, 70000}, {6, 0}};
+  auto peer = ConnectTo(server);
+  Bytes all;
+  for (int round = 0; round < 3; ++round)
+    for (const auto& r : rows) {
+      auto f = Frame(r.id, Pattern(r.size, static_cast<uint8_t>(r.id + round)));
+      all.insert(all.end(), f.begin(), f.end());
+    }
+  ASSERT_TRUE(peer->Write(all));
+  ASSERT_TRUE(PumpUntilDelivered(3 * rows.size()));
+  ASSERT_EQ(handler->packets.size(), 3 * rows.size());
+  for (size_t i = 0; i < handler->packets.size(); ++i) {
+    const auto& r = rows[i % rows.size()];
+    const auto want = Pattern(r.size, static_cast<uint8_t>(r.id + i / rows.size()));
+    const auto& d = handler->packets[i];
+    EXPECT_EQ(d.msgId, r.id) << i;
+    EXPECT_EQ(d.length, static_cast<int>(r.size)) << i;
+    EXPECT_EQ(d.hasBody, r.size > 0) << i;
+    EXPECT_EQ(d.body, want) << i;
+  }
+  ASSERT_EQ(kept.size(), (3 * rows.size() + 1) / 2);
+  channel->Close();
+  for (const auto& [i, packet] : kept) {
+    const auto& r = rows[i % rows.size()];
+    auto h = std::static_pointer_cast<KVL::Network::PacketHeader>(packet->PacketHeader());
+    EXPECT_EQ(h->MsgID(), r.id) << i;
+    auto b = std::static_pointer_cast<KVL::Network::PacketBody>(packet->PacketBody());
+    ASSERT_EQ(b != nullptr, r.size > 0) << i;
+    if (b) {
+      EXPECT_EQ(Bytes(b->Buffer().begin(), b->Buffer().end()),
+                Pattern(r.size, static_cast<uint8_t>(r.id + i / rows.size())))
+          << i;
+    }
+  }
+}
+
+// A body that comes in a later read than its header leaves the same lines as one read would.
+TEST_P(NetworkChannel, ABodyInALaterReadLeavesTheSameTraceLines) {
+  auto peer = ConnectTo(server);
+  const std::string tail = "#NetworkChannelCustomError#null#customErrorData#null";
+  const std::string headerLine =
+      "Game#ProcessPacketHeader#PacketHeader(MsgSize=27,MsgID=5,MsgType=0,MsgError=0)#Length#24" +
+      tail;
+  ASSERT_TRUE(peer->Write(RawHeader(27, 5)));
+  ASSERT_TRUE(WaitFor([&] {
+    auto all = MessageTrace();
+    return !all.empty() && all.back() == headerLine;
+  }));
+  ASSERT_TRUE(peer->Write({1, 2, 3}));
+  ASSERT_TRUE(PumpUntilDelivered(1));
+  const std::vector<std::string> want = {"Game#Parse#False", headerLine, "Game#Parse#True",
+                                         "Game#ProcessPacket#PacketBody(3 bytes)#Length#3" + tail};
+  std::vector<std::string> got;
+  WaitFor([&] {
+    auto all = MessageTrace();
+    got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
+               all.end());
+    return got == want;
+  });
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(handler->packets.at(0).body, (Bytes{1, 2, 3}));
+}
+
+// The cap holds wherever the message sits in a read: the message at the cap goes through, the
+// first one above it closes the channel, and the trace shows both as one message at a time does.
+TEST_P(NetworkChannel, TheCapHoldsForEveryMessageOfARead) {
+  struct Row {
+    std::vector<size_t> bodies;  // the last one is above the cap of 100
+  };
+  const std::string tail = "#NetworkChannelCustomError#null#customErrorData#null";
+  channel->SetMaxPacketLength(100);
+  for (const Row& r : {Row{{101}}, Row{{100, 101}}, Row{{50, 1, 100, 150}}}) {
+    std::vector<Bytes> frames;
+    for (size_t i = 0; i < r.bodies.size(); ++i)
+      frames.push_back(Frame(static_cast<uint16_t>(i + 1), Pattern(r.bodies[i], 1)));
+    const size_t errors = CountOf("error");
+    auto peer = ConnectTo(server);
+    ASSERT_TRUE(peer->Write(Concat(frames)));
+    ASSERT_TRUE(WaitFor([&] { return CountOf("error") == errors + 1; }));
+    const size_t over = r.bodies.back();
+    EXPECT_EQ(Notices().back().message,
+              "Packet length " + std::to_string(over) + " exceeds the limit of 100 bytes");
+    std::vector<std::string> want;
+    if (r.bodies.size() > 1) {
+      const size_t last = r.bodies[r.bodies.size() - 2];
+      want = {"Game#Parse#True", "Game#ProcessPacket#PacketBody(" + std::to_string(last) +
+                                     " bytes)#Length#" + std::to_string(last) + tail};
+    }
+    want.push_back("Game#Parse#False");
+    want.push_back("Game#ProcessPacketHeader#PacketHeader(MsgSize=" + std::to_string(over + 24) +
+                   ",MsgID=" + std::to_string(r.bodies.size()) +
+                   ",MsgType=0,MsgError=0)#Length#24" + tail);
+    // The read's trace lines reach the trace when its completion ends, after the error.
+    std::vector<std::string> got;
+    WaitFor([&] {
+      auto all = MessageTrace();
+      got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
+                 all.end());
+      return got == want;
+    });
+    EXPECT_EQ(got, want);
+    EXPECT_FALSE(channel->Connected());
+  }
+}
