@@ -2,12 +2,14 @@
 #include "maps/tile/DynamicBuildWarMap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/object/Time.h"
 #include "host/object/Transform.h"
 #include "host/object/TypeRegistry.h"
 #include "host/system/Application.h"
 #include "host/system/Screen.h"
+#include "maps/tile/MapCellData.h"
 #include "maps/war/PracticeMapScene.h"
 #include "maps/war/WarMapScene.h"
 #include "maps/world/PracticeMapResManager.h"
@@ -43,7 +45,10 @@ void LogicMapRig::DoUpdate() {
   }
   LocateBlock(p);
   const LogicMapScene* scene = LiveScene();
-  Rebuild(*source, 1, scene ? scene->line : line, scene ? scene->columns : columns);
+  int32_t lines = scene ? scene->line : line;
+  int32_t cols = scene ? scene->columns : columns;
+  LimitToMap(lines, cols);
+  Rebuild(*source, 1, lines, cols);
   RigInputFrame in = RigInput::Read();
   if (host::Application::IsDesktopPlatform()) {
     if (in.wheel > 0) SetCamPos(true);
@@ -92,6 +97,20 @@ MapBlockSource* DynamicBuildWarMap::ReadySource() {
     m_managerSourceOf = man;
   }
   return m_managerSource.get();
+}
+
+void DynamicBuildWarMap::LimitToMap(int32_t& lines, int32_t& cols) const {
+  // The war map addresses its one asset without wrapping, so a window past its last block
+  // would only build empty cells.
+  auto scene = WarMapScene::pBuildPackage.lock();
+  if (host::Object::IsNull(scene) || host::Object::IsNull(scene->PWarMapResManager)) return;
+  auto* map = dynamic_cast<MapCellData*>(scene->PWarMapResManager->mapCellData.get());
+  if (!map || !map->IsReady() || width <= 0 || Length <= 0) return;
+  auto blocks = [](int32_t cells, float per) {
+    return static_cast<int32_t>(std::ceil(static_cast<double>(std::max(cells, 0)) / per));
+  };
+  lines = std::min(lines, blocks(map->mapWidth, width));
+  cols = std::min(cols, blocks(map->mapHeight, Length));
 }
 
 const LogicMapScene* DynamicBuildWarMap::LiveScene() const {

@@ -31,6 +31,11 @@ class LogicMapRig : public MapRig {
   // The live scene's bounds, or null.
   virtual const LogicMapScene* LiveScene() const = 0;
   virtual void AfterZoomStep(bool isEnl) { (void)isEnl; }
+  // Narrows the block bounds to what the loaded map holds, for a rig that does not wrap.
+  virtual void LimitToMap(int32_t& lines, int32_t& cols) const {
+    (void)lines;
+    (void)cols;
+  }
   void ClearAll();
 
   std::unique_ptr<MapBlockSource> m_managerSource;
@@ -56,6 +61,7 @@ class DynamicBuildWarMap : public LogicMapRig {
   MapBlockSource* ReadySource() override;
   const LogicMapScene* LiveScene() const override;
   void AfterZoomStep(bool isEnl) override;
+  void LimitToMap(int32_t& lines, int32_t& cols) const override;
 };
 
 class DynamicBuildPracticeMap : public LogicMapRig {

@@ -456,8 +456,12 @@ MapBlockLists MapCellData::ResolvePools(int32_t map) {
   }
   MapBlockLists v = m_ownPools->View();
   auto own = v.getCell;
+  // A scene or manager destroyed with its map may still be referenced; its pools went with it.
   auto world = WorldMapMainScene::pBuildPackage.lock();
-  KVL::WorldMap::WorldMapResManager* worldMan = world ? world->PWorldMapResManager.get() : nullptr;
+  KVL::WorldMap::WorldMapResManager* worldMan =
+      host::Object::IsNull(world) || host::Object::IsNull(world->PWorldMapResManager)
+          ? nullptr
+          : world->PWorldMapResManager.get();
   // The world and war maps park their cells in the world manager's pool, the practice map in
   // its own manager's.
   if (map == 1 && worldMan) {
@@ -473,7 +477,9 @@ MapBlockLists MapCellData::ResolvePools(int32_t map) {
       WarMapScene::AddPointDataList(p->GetGameObject());
     };
     auto scene = WarMapScene::pBuildPackage.lock();
-    if (auto* man = scene ? scene->PWarMapResManager.get() : nullptr) {
+    if (auto* man = host::Object::IsNull(scene) || host::Object::IsNull(scene->PWarMapResManager)
+                        ? nullptr
+                        : scene->PWarMapResManager.get()) {
       v.roots = &man->pSaveTargetPointData;
       v.boxes = &man->pSaveObjectData;
       v.points = &man->pSavePointData;
@@ -487,7 +493,10 @@ MapBlockLists MapCellData::ResolvePools(int32_t map) {
       PracticeMapScene::AddPointDataList(p->GetGameObject());
     };
     auto scene = PracticeMapScene::pBuildPackage.lock();
-    if (auto* man = scene ? scene->PPracticeMapResManager.get() : nullptr) {
+    if (auto* man =
+            host::Object::IsNull(scene) || host::Object::IsNull(scene->PPracticeMapResManager)
+                ? nullptr
+                : scene->PPracticeMapResManager.get()) {
       v.roots = &man->pSaveTargetPointData;
       v.boxes = &man->pSaveObjectData;
       v.points = &man->pSavePointData;

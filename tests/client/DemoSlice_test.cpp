@@ -1,6 +1,6 @@
 // The demo's walk through the game loop, headless, against the dev server and its game peer on
 // free ports: every step must log its line, and the run must end by itself with 0 and without
-// an ERROR or EXCEPTION line.
+// an ERROR, EXCEPTION or WARNING line.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -46,7 +46,7 @@ class DemoSlice : public ::testing::Test {
   void Check(const std::string& out, int code) {
     EXPECT_EQ(code, 0) << out;
     const auto lines = Lines(out);
-    const std::regex bad(R"(^\[[0-9.]+\] (ERROR|EXCEPTION) )");
+    const std::regex bad(R"(^\[[0-9.]+\] (ERROR|EXCEPTION|WARNING) )");
     for (const auto& line : lines) {
       EXPECT_FALSE(std::regex_search(line, bad)) << line;
       // A value the scripts hold that has no class table of its own loses its members.
@@ -66,6 +66,7 @@ class DemoSlice : public ::testing::Test {
     }
     EXPECT_NE(out.find("demo: slice done"), std::string::npos) << out;
     CheckWorldMapTiles(out);
+    CheckWarMapTiles(out);
     CheckBattle(out);
   }
   // The battle plays the report's actions on the scene built from its template, paced by the
@@ -94,6 +95,19 @@ class DemoSlice : public ::testing::Test {
         << out;
     const int tiles = std::stoi(m[1]), blocks = std::stoi(m[2]);
     EXPECT_GT(blocks, 0);
+    EXPECT_GE(tiles, blocks * 50) << m[0];
+  }
+
+  // The war map's blocks are built from its asset's tile layers, and its window ends at the
+  // map's edge: the drag ends in the map's last block, where only the 2 x 2 blocks inside the
+  // map are shown, each with its ground under every one of its 5 x 10 cells.
+  static void CheckWarMapTiles(const std::string& out) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        out, m, std::regex(R"(demo: war-map ok: .*, (\d+) tiles in the (\d+) blocks shown)")))
+        << out;
+    const int tiles = std::stoi(m[1]), blocks = std::stoi(m[2]);
+    EXPECT_EQ(blocks, 4) << m[0];
     EXPECT_GE(tiles, blocks * 50) << m[0];
   }
 
