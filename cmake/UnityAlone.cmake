@@ -1,0 +1,53 @@
+# Library files that compile alone with KVL_UNITY: each has a file-local name (helper, constant,
+# using-directive) that clashes with another file's of the same library when they share a unit.
+# A new clash fails that build with "redefinition" or "ambiguous"; add the file here.
+set(KVL_UNITY_ALONE
+  app/StartupUpdate.cpp
+  app/StartupUpdateDownloads.cpp
+  app/UpdateManager.cpp
+  battle/roles/BattleRoleActions.cpp
+  battle/scene/BattleSceneSys.cpp
+  battle/scene/UIBattleWnd.cpp
+  bindings/core/FrameworkWraps.cpp
+  bindings/core/NoticeInfoWrap.cpp
+  bindings/core/PublicFunctionWrap.cpp
+  bindings/core/ScriptJson.cpp
+  bindings/core/ServiceWraps.cpp
+  bindings/engine/ObjectWraps.cpp
+  bindings/engine/PlatformWraps.cpp
+  bindings/engine/SystemWraps.cpp
+  bindings/engine/UiWidgetWraps.cpp
+  bindings/engine/WebWraps.cpp
+  bindings/maps/MapHelperWraps.cpp
+  bindings/maps/WarMapWraps.cpp
+  bindings/maps/WorldMapSceneWraps.cpp
+  bindings/tween/TweenWraps.cpp
+  core/ReferencePool.cpp
+  core/runtime/LocalizationComponent.cpp
+  host/battlelib/WireWriter.cpp
+  host/content/BundleManifest.cpp
+  host/content/ZipReader.cpp
+  host/device/DevicePlugin.cpp
+  host/lua/Int64.cpp
+  host/lua/LazyClass.cpp
+  host/lua/Reference.cpp
+  host/lua/RegistrarSlots.cpp
+  host/lua/RuntimeTypes.cpp
+  host/lua/Surface.cpp
+  host/luamod/LuaStruct.cpp
+  host/object/RoutineScheduler.cpp
+  maps/hex/WorldBigMapUIInput.cpp
+  maps/war/PracticeMapScene.cpp
+  maps/war/WarMapScene.cpp
+  maps/world/WorldMapNPC.cpp
+  ui/DragItemClickListener.cpp
+  ui/DragItemMove.cpp
+  ui/UIHeroRecruitWndSequence.cpp
+  ui/UIInputField.cpp
+  ui/UILeagueMemberWnd.cpp
+  ui/UIShowSuperHeroWnd.cpp
+  update/DiffApplier.cpp
+  update/PatchJob.cpp
+  update/PatchMaker.cpp
+  update/patcher_steps.cpp
+)
