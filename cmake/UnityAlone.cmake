@@ -1,14 +1,21 @@
 # Library files that compile alone with KVL_UNITY: each has a file-local name (helper, constant,
-# using-directive) that clashes with another file's of the same library when they share a unit.
-# A new clash fails that build with "redefinition" or "ambiguous"; add the file here.
+# type), a using-directive or a macro that would meet another file's of the same library in one
+# unit. scripts/check-unity.py (run by check-format.sh) says which files a new one needs; a clash
+# it cannot see fails the unity build with "redefinition" or "ambiguous": add that file here too.
 set(KVL_UNITY_ALONE
+  app/GameMainStart.cpp
+  app/StartupProcedures.cpp
   app/StartupUpdate.cpp
   app/StartupUpdateDownloads.cpp
   app/UpdateManager.cpp
   battle/roles/BattleRoleActions.cpp
   battle/scene/BattleSceneSys.cpp
   battle/scene/UIBattleWnd.cpp
+  bindings/battle/BattleSceneSysWrap.cpp
+  bindings/battle/InterCmdCtrlWrap.cpp
+  bindings/core/EntityWraps.cpp
   bindings/core/FrameworkWraps.cpp
+  bindings/core/NetworkWraps.cpp
   bindings/core/NoticeInfoWrap.cpp
   bindings/core/PublicFunctionWrap.cpp
   bindings/core/ScriptJson.cpp
@@ -18,36 +25,54 @@ set(KVL_UNITY_ALONE
   bindings/engine/SystemWraps.cpp
   bindings/engine/UiWidgetWraps.cpp
   bindings/engine/WebWraps.cpp
+  bindings/hex/CubeCoordWrap.cpp
+  bindings/hex/WidgetRenderWrap.cpp
   bindings/maps/MapHelperWraps.cpp
   bindings/maps/WarMapWraps.cpp
   bindings/maps/WorldMapSceneWraps.cpp
+  bindings/std/Hashtable.cpp
+  bindings/std/StdWraps.cpp
   bindings/tween/TweenWraps.cpp
+  bindings/ui/RecycleListWraps.cpp
+  content/LanguageTables.cpp
   core/ReferencePool.cpp
+  core/UtilityRandom.cpp
   core/runtime/LocalizationComponent.cpp
   host/battlelib/WireWriter.cpp
   host/content/BundleManifest.cpp
+  host/content/BundlePacker.cpp
+  host/content/Crc32.cpp
   host/content/ZipReader.cpp
   host/device/DevicePlugin.cpp
   host/lua/Int64.cpp
   host/lua/LazyClass.cpp
   host/lua/Reference.cpp
+  host/lua/Registrar.cpp
   host/lua/RegistrarSlots.cpp
   host/lua/RuntimeTypes.cpp
   host/lua/Surface.cpp
+  host/luamod/LuaPb.cpp
   host/luamod/LuaStruct.cpp
   host/object/RoutineScheduler.cpp
+  maps/hex/WorldBigMapUI.cpp
   maps/hex/WorldBigMapUIInput.cpp
   maps/war/PracticeMapScene.cpp
   maps/war/WarMapScene.cpp
   maps/world/WorldMapNPC.cpp
+  maps/world/WorldMapResManager.cpp
+  platform/SDKProxyLogin.cpp
+  script/LuaLoader.cpp
+  script/LuaRuntimeSupport.cpp
   ui/DragItemClickListener.cpp
   ui/DragItemMove.cpp
   ui/UIHeroRecruitWndSequence.cpp
   ui/UIInputField.cpp
   ui/UILeagueMemberWnd.cpp
   ui/UIShowSuperHeroWnd.cpp
+  update/BsPatch.cpp
   update/DiffApplier.cpp
   update/PatchJob.cpp
   update/PatchMaker.cpp
+  update/VersionInfo.cpp
   update/patcher_steps.cpp
 )

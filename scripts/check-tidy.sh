@@ -23,6 +23,24 @@ if [[ ! -f $build/compile_commands.json ]]; then
 fi
 cd "$root"
 
+# A unity build's compile commands name its batch units, not the sources: configure (only) a
+# companion of the same build with each source alone, and read its commands.
+cache=$build/CMakeCache.txt
+if grep -q '^KVL_UNITY:BOOL=ON$' "$cache" 2>/dev/null; then
+  setting() { sed -n "s/^$1:[A-Z]*=//p" "$cache"; }
+  opts=(-DKVL_UNITY=OFF)
+  for v in CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER KVL_SANITIZE KVL_TSAN \
+    KVL_LIBFUZZER KVL_BUILD_BENCH; do
+    value=$(setting "$v")
+    [[ -n $value ]] && opts+=("-D$v=$value")
+  done
+  if ! cmake -S "$root" -B "$build/tidy-db" "${opts[@]}" >"$build/tidy-db.log" 2>&1; then
+    cat "$build/tidy-db.log" >&2
+    exit 2
+  fi
+  build=$build/tidy-db
+fi
+
 # Reserved identifiers are looked for in our own sources by a script: clang-tidy's check for them
 # walks every declaration of the system headers too, and is off in .clang-tidy.
 names_status=0
