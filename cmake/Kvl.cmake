@@ -63,6 +63,9 @@ function(kvl_unity target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KVL_UNITY_BATCH})
+  # In a batch the sources are included files, which g++ takes for headers in this warning (a
+  # coroutine frame holding a local type "has no linkage").
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   get_target_property(srcs ${target} SOURCES)
   set(alone "")
   foreach(src ${srcs})
