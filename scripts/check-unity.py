@@ -65,8 +65,8 @@ class Names(set):
 
 
 def file_locals(text):
-    """Names declared at namespace scope with internal linkage, and whether a using-directive
-    stands at file scope."""
+    """Names declared at namespace scope with internal linkage, and whether the file has a
+    using-directive outside functions or leaves a macro defined."""
     names = Names()
     using = False
     # Each open brace: "ns" (named namespace), "anon" (anonymous namespace), "other".
@@ -87,12 +87,9 @@ def file_locals(text):
         if tok == "{":
             if pending is None:
                 pending = "other"
-            if pending != "other" or not at_ns_scope:
-                stack.append(pending)
-            else:
-                stack.append("other")
-                if at_ns_scope:
-                    note(stmt, stack[:-1], names)
+            if pending == "other" and at_ns_scope:
+                note(stmt, stack, names)  # a function or type defined here
+            stack.append(pending)
             pending = None
             stmt = []
             continue
@@ -145,7 +142,7 @@ def note(stmt, stack, names):
             rest = [w for w in words[1:] if w not in ("class", "struct", "final")]
             if rest and re.match(r"[A-Za-z_]\w*$", rest[0]):
                 names.add(rest[0])
-        if words[0] != "template" or "anon" not in stack and "static" not in words:
+        if words[0] != "template" or ("anon" not in stack and "static" not in words):
             return
     internal = "anon" in stack or "static" in words[:3]
     if not internal:
