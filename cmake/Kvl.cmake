@@ -56,6 +56,30 @@ function(kvl_whole_archive_all)
   endforeach()
 endfunction()
 
+# With KVL_UNITY, a library's files compile KVL_UNITY_BATCH to a unit, except those listed in
+# KVL_UNITY_ALONE (paths from the source root), whose file-local names clash with another file's.
+function(kvl_unity target)
+  if(NOT KVL_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KVL_UNITY_BATCH})
+  # In a batch the sources are included files, which g++ takes for headers in this warning (a
+  # coroutine frame holding a local type "has no linkage").
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  get_target_property(srcs ${target} SOURCES)
+  set(alone "")
+  foreach(src ${srcs})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST KVL_UNITY_ALONE)
+      list(APPEND alone ${src})
+    endif()
+  endforeach()
+  if(alone)
+    set_source_files_properties(${alone} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
 # kvl_layer(<target> <folder> [RECURSE] DEPS ...): one static library per source folder; DEPS
 # are exactly the layers and packages its files include. Sources are globbed so adding a file
 # needs no CMake edit.
@@ -70,6 +94,7 @@ function(kvl_layer target folder)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   kvl_link(${target} PUBLIC ${L_DEPS})
+  kvl_unity(${target})
   set_property(GLOBAL APPEND PROPERTY KVL_LAYER_FOLDERS "${folder}=${target}")
 endfunction()
 

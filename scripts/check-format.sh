@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a tracked .h/.cpp file differs from what clang-format (the committed .clang-format)
-# would make of it, printing the differences. Fix with: clang-format -i <file>.
+# would make of it, printing the differences (fix with: clang-format -i <file>), and when the unity
+# build's list of sources that compile alone (cmake/UnityAlone.cmake) misses one.
 set -euo pipefail
 
 cd "$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
@@ -16,3 +17,6 @@ if ! xargs -d '\n' -P "$(nproc)" -n 50 "$format" --dry-run -Werror <<<"$files"; 
   exit 1
 fi
 echo "check-format: clean"
+# Not formatting, but as quick and about the sources too: the unity build's list of sources that
+# compile alone must cover every file-local name that two sources of a library share.
+python3 scripts/check-unity.py

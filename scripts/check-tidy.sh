@@ -3,7 +3,8 @@
 #   scripts/check-tidy.sh BUILD_DIR [BASE_REF]
 # BUILD_DIR holds compile_commands.json from a configured build. With BASE_REF, only the layers
 # with a file changed between BASE_REF and HEAD are checked (all of them when .clang-tidy itself
-# changed). Exits non-zero when any finding is reported, after printing them all.
+# changed). Every layer file is also checked for reserved names (check-reserved-names.py). Exits
+# non-zero when any finding is reported, after printing them all.
 # TIDY_JOBS sets the number of parallel clang-tidy processes (default: all cores).
 set -euo pipefail
 
@@ -21,6 +22,29 @@ if [[ ! -f $build/compile_commands.json ]]; then
   exit 2
 fi
 cd "$root"
+
+# A unity build's compile commands name its batch units, not the sources: configure (only) a
+# companion of the same build with each source alone, and read its commands.
+cache=$build/CMakeCache.txt
+if grep -q '^KVL_UNITY:BOOL=ON$' "$cache" 2>/dev/null; then
+  setting() { sed -n "s/^$1:[A-Z]*=//p" "$cache"; }
+  opts=(-DKVL_UNITY=OFF)
+  for v in CMAKE_BUILD_TYPE CMAKE_C_COMPILER CMAKE_CXX_COMPILER KVL_SANITIZE KVL_TSAN \
+    KVL_LIBFUZZER KVL_BUILD_BENCH; do
+    value=$(setting "$v")
+    [[ -n $value ]] && opts+=("-D$v=$value")
+  done
+  if ! cmake -S "$root" -B "$build/tidy-db" "${opts[@]}" >"$build/tidy-db.log" 2>&1; then
+    cat "$build/tidy-db.log" >&2
+    exit 2
+  fi
+  build=$build/tidy-db
+fi
+
+# Reserved identifiers are looked for in our own sources by a script: clang-tidy's check for them
+# walks every declaration of the system headers too, and is off in .clang-tidy.
+names_status=0
+python3 scripts/check-reserved-names.py || names_status=1
 
 # The layer a path belongs to: host/<part>, core/runtime, or a top-level layer folder (whose
 # sub-folders belong to it). Anything else (tests, tools, fuzz, bench, scripts...) prints nothing.
@@ -58,7 +82,7 @@ done < <(git ls-files -- '*.cpp')
 
 if [[ ${#files[@]} -eq 0 ]]; then
   echo "check-tidy: no layer changed since $base; nothing to check"
-  exit 0
+  exit $names_status
 fi
 
 # Files the build does not compile cannot be parsed with the right flags: say so, skip them.
@@ -81,13 +105,16 @@ done
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-echo "check-tidy: ${#checked[@]} files, $jobs jobs"
-# One log per file keeps parallel output whole; a non-zero exit from any clang-tidy fails the run.
+# The sources of one library go TIDY_BATCH to a unit (1: each alone), sharing the headers' parse.
+batch=${TIDY_BATCH:-8}
+mapfile -t inputs < <(python3 scripts/tidy-batches.py "$build" "$out" "$batch" "${checked[@]}")
+echo "check-tidy: ${#checked[@]} files in ${#inputs[@]} units, $jobs jobs"
+# One log per unit keeps parallel output whole; a non-zero exit from any clang-tidy fails the run.
 status=0
-printf '%s\n' "${checked[@]}" |
+printf '%s\n' "${inputs[@]}" |
   xargs -P "$jobs" -I{} sh -c \
     'log="$3/$(printf %s "$1" | tr / _).log"; "$4" -p "$2" --quiet "$1" >"$log" 2>&1 || echo "$1" >>"$3/failed"' \
-    _ {} "$build" "$out" "$tidy" || status=$?
+    _ {} "$out/db" "$out" "$tidy" || status=$?
 
 if [[ -s $out/failed || $status -ne 0 ]]; then
   # A finding in a header shows once per file that includes it: print each once, then a tally.
@@ -117,8 +144,11 @@ for check, n in tally.most_common():
     print(f"{n:6} {check}")
 print(f"check-tidy: {len(seen)} distinct findings")
 EOF
-  echo "check-tidy: files with findings:"
+  echo "check-tidy: units with findings:"
   sort "$out/failed" | sed 's/^/  /'
+  exit 1
+fi
+if [[ $names_status -ne 0 ]]; then
   exit 1
 fi
 echo "check-tidy: clean"
