@@ -584,8 +584,9 @@ void Ours_DemoFrame(benchmark::State& state) {
     return;
   }
   // A stretch in which nothing streamed or no battle played measures the wrong frames.
-  if (after.blocks <= before.blocks || after.actions <= before.actions) {
-    state.SkipWithError("the timed frames streamed no blocks or played no battle action");
+  if (after.blocks <= before.blocks || after.actions <= before.actions ||
+      after.battles <= before.battles) {
+    state.SkipWithError("the timed frames streamed no blocks or played no battle to its end");
     return;
   }
   std::sort(frames.begin(), frames.end());
