@@ -1,14 +1,15 @@
 // The client's own frame in the demo's busiest stretch. The client starts as kvl-client does on
 // the built demo, through the hot update against kvl-devserver on a loopback port; the content's
 // Main then runs a walk of this bench instead of the demo's: the world map from its template
-// streams blocks while a drag moves its camera back and forth, and a recorded battle replays and
-// plays on a battle scene, one action a frame, starting again when it settles. Start-up and the
-// walk's set-up are outside the timed region; each timed frame is one engine frame (component
-// updates, script routines, tweens and animations, deferred destroys). Counters: the median and
-// the longest frame in microseconds, of wall time and of the main thread's processor time (the
-// frame's work, without the waits for a core on a busy machine), and what the frames did (blocks
-// streamed, battle actions and change records played, battles settled). An error line while timed
-// voids the run.
+// streams blocks while a drag moves its camera back and forth, and meanwhile a recorded battle
+// replays and plays on a battle scene and window built from their templates, paced by the frames
+// (troops, plates, the result cards), then the next one starts. Start-up and the walk's set-up are
+// outside the timed region; each timed frame is one engine frame (component updates, script
+// routines, tweens and animations, deferred destroys). Counters: the median and the longest frame
+// in microseconds, of wall time and of the main thread's processor time (the frame's work, without
+// the waits for a core on a busy machine), and what the frames did (blocks streamed, battle
+// actions and change records played, battles settled, their troops and how many fell). An error
+// line while timed voids the run.
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
@@ -51,10 +52,12 @@ using HostQuarnFramework::Runtime::LuaComponent;
 
 // Takes the place of the demo's walk ("DemoSlice", which Main requires) in the bench's state.
 // It builds on the content's own names: the world map template and its parts, the recorded
-// report. DemoFrame tells the bench how far it got and what the frames did.
+// report, the battle scene and window templates and the unit frames. DemoFrame tells the bench how
+// far it got and what the frames did.
 constexpr char kWalk[] = R"lua(
 local walk = {}
-DemoFrame = { phase = "starting", blocks = 0, actions = 0, changes = 0, battles = 0 }
+DemoFrame = { phase = "starting", blocks = 0, actions = 0, changes = 0, battles = 0, troops = 0,
+              fell = 0 }
 local bench = DemoFrame
 
 -- Set-up waits are bounded by the bench on wall time.
@@ -143,23 +146,24 @@ local function worldMap()
   return rig
 end
 
--- The battle: each one replays the recorded report anew (a report id of its own, so the driver
--- runs the simulator through it instead of taking the cached copy), then the scene paces its
--- actions; the script stages each by handing its change records on and sorting the ranks.
+-- The battles: each replays the recorded report anew (a report id of its own, so the driver runs
+-- the simulator through it instead of taking the cached copy) and plays it on a battle scene and
+-- window instantiated from their templates, paced by the frames until it settles, as the demo's
+-- walk does; then the next one starts.
+MainBattle = MainBattle or {}
+UIBattleWnd = UIBattleWnd or {}
 local battle = { id = 5000 }
+local BATTLE_SPEED = 8
+-- A battle that has not settled after this many frames is stuck.
+local BATTLE_FRAMES = 3000
+
+local function troopAt(position)
+  return battle.scene.NPCDic:ContainsKey(position)
+end
 local function unhex(text)
   return (string.gsub(text, "%x%x", function(h) return string.char(tonumber(h, 16)) end))
 end
-local function startBattle()
-  battle.id = battle.id + 1
-  InterCmdCtrl.ShowReportGroundinfo(battle.report, battle.id)
-  assert(InterCmdCtrl.mBattleOverDate ~= nil, "the report did not replay to its end")
-  battle.scene:InitData(nil, nil)
-  BattleSceneSys.isRePlayer = true
-  battle.scene.mBattleMainList = InterCmdCtrl.mBattleSaveList
-  battle.scene:SetisInAction(false)
-end
-MainBattle = MainBattle or {}
+
 -- The replay hands each change of an attack to the scripts, which file it with its action.
 function MainBattle.Savechange(attack, change, action)
   action.ChangeList2:Add(change)
@@ -167,38 +171,135 @@ end
 function MainBattle.SetChange()
   bench.changes = bench.changes + 1
 end
+function MainBattle.InitData(go)
+  battle.scene = go:GetComponent("BattleSceneSys")
+  battle.scene:DoInitData()
+end
+-- No model or effect templates to load: the troop template is the scene's own.
+function UIBattleWnd.SetBattleMap()
+  battle.scene:BGLoadOver()
+end
+function UIBattleWnd.CloneNPC(position)
+  battle.window:CloneNPCBack(position, battle.plate)
+  battle.plates = battle.plates + 1
+end
+function UIBattleWnd.StartOpenBattleUI()
+  battle.loaded = true
+end
+function MainBattle.StartAction(empty)
+  if empty then return battle.scene:Settlement() end
+  battle.scene:SetisInAction(false)
+end
+-- The camera reached the acting troop: its changes are staged, the attack plays and its targets
+-- are the troops the scene waits for.
 function MainBattle.DoStartAction()
   local scene = battle.scene
   local action = scene.GetMainBattle
-  if action ~= nil then
-    bench.actions = bench.actions + 1
-    scene:SetMainChange(action.ChangeListDBuffFirst)
-    scene:SetMainChange(action.ChangeList2)
-    scene:SetMainChange(action.ChangeList3)
-    scene:SetMainChange(action.ChangeList4)
-    scene:SetMainChange(action.ChangeList5)
-  end
-  scene:SetRanksSorting("NextAction")
+  bench.actions = bench.actions + 1
+  scene:SetMainChange(action.ChangeListDBuffFirst)
+  scene:SetMainChange(action.ChangeList2)
+  scene:SetMainChange(action.ChangeList3)
+  scene:SetMainChange(action.ChangeList4)
+  scene:SetMainChange(action.ChangeList5)
+  if troopAt(action.atkid) then scene:SetAnimAction(action.atkid, 1, "Attack01", false) end
+  scene:AddNilHitAction()
+  scene:WatchOver()
 end
-function MainBattle.NextAction(over)
-  if over then
-    battle.scene:Settlement()
-  else
-    battle.scene:SetisInAction(false)
+function MainBattle.RoleAddAnimation(sprite)
+  battle.scene:RoleAddAnimation(sprite, battle.clips)
+end
+MainBattle.SRoleAddAnimation = MainBattle.RoleAddAnimation
+-- The result cards: the troops each position has left at the end of the report.
+function UIBattleWnd.SetResultCardData(position, heroid, troops)
+  if troopAt(position) then battle.scene:ChangeHP(position, troops) end
+end
+local function closeAction()
+  if battle.scene.mBattleMainList.Count == 1 then battle.window:SetResultUIData() end
+  battle.scene:ReInitRanksPosition("AfterDeaths")
+end
+MainBattle.BackAction = closeAction
+MainBattle.DieAction = closeAction
+function MainBattle.AfterDeaths()
+  battle.scene:SetRanksSorting("AfterRanks")
+end
+function MainBattle.AfterRanks(empty)
+  if empty and battle.scene:GetNextAction() then return battle.scene:Settlement() end
+  battle.scene:SetisInAction(false)
+end
+function MainBattle.Settlement(result)
+  battle.result = result
+end
+
+local function loadBattle()
+  battle.report = unhex(require("DemoReport"))
+  battle.sceneTemplate = loadAsset("BattleScene.template.json", typeof(HostEngine.GameObject))
+  battle.windowTemplate = loadAsset("BattleWnd.template.json", typeof(HostEngine.GameObject))
+  assert(battle.sceneTemplate ~= nil and battle.windowTemplate ~= nil,
+         "the battle scene or window template did not load")
+  battle.frames = {}
+  for i = 0, 2 do
+    local frame = loadAsset("Battle/Unit" .. i .. ".png", typeof(HostEngine.Sprite))
+    assert(frame ~= nil, "unit frame " .. i .. " did not load")
+    battle.frames[#battle.frames + 1] = frame
   end
 end
-function MainBattle.Settlement()
+
+local function playBattle()
+  battle.id = battle.id + 1
+  InterCmdCtrl.ShowReportGroundinfo(battle.report, battle.id)
+  assert(InterCmdCtrl.mBattleOverDate ~= nil, "the report did not replay to its end")
+  local sceneGo = HostEngine.Object.Instantiate(battle.sceneTemplate)
+  sceneGo.name = "BattleSceneSys"
+  local clips = sceneGo.transform:Find("Clips"):GetComponent("SpriteSequence")
+  for _, clip in ipairs({ clips.Idle, clips.Run, clips.Attack01, clips.Hit, clips.Die }) do
+    for _, frame in ipairs(battle.frames) do clip:Add(frame) end
+  end
+  battle.clips = clips.gameObject
+  local windowGo = HostEngine.Object.Instantiate(battle.windowTemplate)
+  local window = windowGo:GetComponent("UIBattleWnd")
+  battle.window, battle.plate = window, windowGo.transform:Find("Plate").gameObject
+  battle.plates, battle.loaded, battle.opened, battle.result = 0, nil, nil, nil
+  window:SettimeScale(BATTLE_SPEED)
+  window:ReSave()
+  window:InitData(nil)
+  local troops, frames = 0, 0
+  while battle.result == nil do
+    -- The troops' plates are all made: the battle opens.
+    if battle.loaded and not battle.opened and battle.plates == battle.scene.NPCDic.Count then
+      battle.opened, troops = true, battle.plates
+      battle.scene:OpenBattle()
+    end
+    frames = frames + 1
+    assert(frames < BATTLE_FRAMES, "a battle did not settle")
+    WaitFrames(1)
+  end
+  bench.troops = bench.troops + troops
+  bench.fell = bench.fell + troops - battle.scene.NPCDic.Count
   bench.battles = bench.battles + 1
-  startBattle()
+  window:SettimeScale(1)
+  window:ReBattle()
+  HostEngine.Object.Destroy(windowGo)
+  HostEngine.Object.Destroy(sceneGo)
+  -- The next scene is found by name once this one is gone.
+  WaitFrames(1)
+end
+
+local function guarded(fn)
+  return function()
+    local done, err = pcall(fn)
+    if not done then bench.phase = "failed: " .. tostring(err) end
+  end
+end
+
+local function battles()
+  while true do playBattle() end
 end
 
 local function run()
   local rig = worldMap()
-  battle.report = unhex(require("DemoReport"))
-  local go = HostEngine.GameObject.New("Battle")
-  battle.scene = go:AddComponent("BattleSceneSys")
-  startBattle()
+  loadBattle()
   bench.phase = "ready"
+  StartRoutine(guarded(battles))
   -- The drag: 60 frames east and south at half a block a frame, then back, and again.
   local f = 0
   while true do
@@ -211,10 +312,7 @@ local function run()
 end
 
 function walk.Run()
-  StartRoutine(function()
-    local done, err = pcall(run)
-    if not done then bench.phase = "failed: " .. tostring(err) end
-  end)
+  StartRoutine(guarded(run))
 end
 
 return walk
@@ -272,7 +370,7 @@ class LogTap {
 
 struct WalkCounts {
   std::string phase;
-  double blocks = 0, actions = 0, changes = 0, battles = 0;
+  double blocks = 0, actions = 0, changes = 0, battles = 0, troops = 0, fell = 0;
 };
 
 // The client as kvl-client runs it on the built demo, with the frames in the bench's hands: a
@@ -374,7 +472,6 @@ class DemoClient {
     }
   }
 
-  // One timed frame, in microseconds.
   // One timed frame: wall time and the main thread's processor time, in microseconds. On a
   // busy machine a frame can wait for a core; the processor time is the frame's own work.
   struct Timing {
@@ -428,6 +525,8 @@ class DemoClient {
       counts.actions = number("actions");
       counts.changes = number("changes");
       counts.battles = number("battles");
+      counts.troops = number("troops");
+      counts.fell = number("fell");
     }
     lua_settop(L, top);
     return counts;
@@ -485,8 +584,9 @@ void Ours_DemoFrame(benchmark::State& state) {
     return;
   }
   // A stretch in which nothing streamed or no battle played measures the wrong frames.
-  if (after.blocks <= before.blocks || after.actions <= before.actions) {
-    state.SkipWithError("the timed frames streamed no blocks or played no battle action");
+  if (after.blocks <= before.blocks || after.actions <= before.actions ||
+      after.battles <= before.battles) {
+    state.SkipWithError("the timed frames streamed no blocks or played no battle to its end");
     return;
   }
   std::sort(frames.begin(), frames.end());
@@ -500,6 +600,8 @@ void Ours_DemoFrame(benchmark::State& state) {
   state.counters["actions"] = after.actions - before.actions;
   state.counters["changes"] = after.changes - before.changes;
   state.counters["battles"] = after.battles - before.battles;
+  state.counters["troops"] = after.troops - before.troops;
+  state.counters["fell"] = after.fell - before.fell;
   state.counters["tiles_shown"] = client.ShownTiles();
 }
 // One run is the whole stretch; repetitions start the client afresh.
