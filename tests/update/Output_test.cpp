@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Noise(size_t n, uint32_t seed) {
+std::string OutputNoise(size_t n, uint32_t seed) {
   std::string s(n, '\0');
   for (auto& c : s) c = char((seed = seed * 1664525u + 1013904223u) >> 24);
   return s;
@@ -45,7 +45,7 @@ testing::AssertionResult WriteInPieces(const std::filesystem::path& path, const 
 
 TEST(FileOutput, DigestAndFileMatchWhateverThePiecesAre) {
   kvltest::TempDir dir;
-  const std::string bytes = Noise((3u << 20) + 12345, 7);
+  const std::string bytes = OutputNoise((3u << 20) + 12345, 7);
   const std::vector<std::vector<size_t>> cases = {
       {1},                       // everything buffered
       {4096, 17},                // buffered, flushed at the buffer's size
@@ -63,7 +63,7 @@ TEST(FileOutput, DigestAndFileMatchWhateverThePiecesAre) {
 TEST(FileOutput, OutputsWrittenFromSeveralThreadsAtOnceKeepTheirOwnDigests) {
   kvltest::TempDir dir;
   std::vector<std::string> contents;
-  for (uint32_t t = 0; t < 4; ++t) contents.push_back(Noise((2u << 20) + t * 999, 100 + t));
+  for (uint32_t t = 0; t < 4; ++t) contents.push_back(OutputNoise((2u << 20) + t * 999, 100 + t));
   std::vector<int> ok(contents.size(), 0);
   std::vector<std::thread> threads;
   for (size_t t = 0; t < contents.size(); ++t)
@@ -87,7 +87,7 @@ TEST(FileOutput, AForkedChildWritesLargeBlocksToo) {
   GTEST_SKIP() << "the thread checker cannot start threads in a forked child";
 #endif
   kvltest::TempDir dir;
-  const std::string bytes = Noise(2u << 20, 3);
+  const std::string bytes = OutputNoise(2u << 20, 3);
   // The parent's helper thread exists before the fork and is absent in the child.
   ASSERT_TRUE(WriteInPieces(dir / "parent", bytes, {1u << 20}));
   const pid_t child = ::fork();
@@ -104,7 +104,7 @@ TEST(FileOutput, TheCapRefusesTheBlockThatPassesIt) {
   std::string error;
   auto out = vdb::FileOutput::Create(dir / "capped", 100u << 10, &error);
   ASSERT_TRUE(out) << error;
-  const std::string bytes = Noise(100u << 10, 9);
+  const std::string bytes = OutputNoise(100u << 10, 9);
   const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   EXPECT_TRUE(out->Write(p, bytes.size()));
   EXPECT_FALSE(out->Write(p, 1));
