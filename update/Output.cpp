@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace vdb {
@@ -20,13 +21,20 @@ constexpr size_t kWriteBuffer = size_t{256} * 1024;
 // whole call: both sides only read it, and the call returns once the digest has taken it all.
 class HashAside {
  public:
-  // The helper of this process; a child made by fork() gets its own, as it inherits none.
-  static HashAside& Get() {
+  // The helper of this process, or null when no thread can be started; a child made by fork()
+  // gets its own, as it inherits none.
+  static HashAside* Get() {
     static std::mutex made;
     static HashAside* helper = nullptr;
     std::lock_guard<std::mutex> lock(made);
-    if (!helper || helper->m_pid != ::getpid()) helper = new HashAside();  // lives to the exit
-    return *helper;
+    if (!helper || helper->m_pid != ::getpid()) {
+      try {
+        helper = new HashAside();  // lives to the exit
+      } catch (const std::system_error&) {
+        helper = nullptr;
+      }
+    }
+    return helper;
   }
 
   // hash.Update(data, size) beside write(data, size); the write's result.
@@ -134,11 +142,10 @@ bool FileOutput::Emit(const uint8_t* data, size_t size) {
     }
     return true;
   };
-  if (size < kHashAside) {
-    m_hash.Update(data, size);
-    return write(data, size);
-  }
-  return HashAside::Get().Run(m_hash, data, size, write);
+  HashAside* aside = size >= kHashAside ? HashAside::Get() : nullptr;
+  if (aside) return aside->Run(m_hash, data, size, write);
+  m_hash.Update(data, size);
+  return write(data, size);
 }
 
 bool FileOutput::Close() {

@@ -22,7 +22,7 @@ void ResizeForFilling(std::string& out, size_t size) {
     const uintptr_t begin = (at + page - 1) & ~(page - 1), end = (at + size) & ~(page - 1);
     // Only whole pages inside the string's own storage; a kernel without the request leaves the
     // pages to fault in as before.
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    if (end > begin) ::madvise(out.data() + (begin - at), end - begin, MADV_POPULATE_WRITE);
 #endif
   }
   out.resize(size);
