@@ -5,13 +5,85 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace vdb {
 
 namespace {
 constexpr size_t kWriteBuffer = size_t{256} * 1024;
-}
+
+// A helper thread that digests a block while the caller writes the same block out, so a staged
+// file costs the longer of the two instead of their sum. The block belongs to the caller for the
+// whole call: both sides only read it, and the call returns once the digest has taken it all.
+class HashAside {
+ public:
+  // The helper of this process, or null when no thread can be started; a child made by fork()
+  // gets its own, as it inherits none.
+  static HashAside* Get() {
+    static std::mutex made;
+    static HashAside* helper = nullptr;
+    std::lock_guard<std::mutex> lock(made);
+    if (!helper || helper->m_pid != ::getpid()) {
+      try {
+        helper = new HashAside();  // lives to the exit
+      } catch (const std::system_error&) {
+        helper = nullptr;
+      }
+    }
+    return helper;
+  }
+
+  // hash.Update(data, size) beside write(data, size); the write's result.
+  template <class Write>
+  bool Run(Sha1& hash, const uint8_t* data, size_t size, Write&& write) {
+    std::lock_guard<std::mutex> one(m_use);
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_hash = &hash, m_data = data, m_size = size;
+      m_busy = true;
+    }
+    m_wake.notify_one();
+    const bool ok = write(data, size);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return !m_busy; });
+    return ok;
+  }
+
+ private:
+  HashAside() : m_pid(::getpid()) {
+    std::thread([this] { Loop(); }).detach();
+  }
+
+  [[noreturn]] void Loop() {
+    for (;;) {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_wake.wait(lock, [this] { return m_busy; });
+      lock.unlock();
+      m_hash->Update(m_data, m_size);
+      lock.lock();
+      m_busy = false;
+      lock.unlock();
+      m_done.notify_one();
+    }
+  }
+
+  const pid_t m_pid;
+  std::mutex m_use;  // one caller at a time
+  std::mutex m_mutex;
+  std::condition_variable m_wake, m_done;
+  Sha1* m_hash = nullptr;
+  const uint8_t* m_data = nullptr;
+  size_t m_size = 0;
+  bool m_busy = false;
+};
+
+// Smaller blocks are digested in place: handing them over would cost more than it saves.
+constexpr size_t kHashAside = size_t{64} * 1024;
+}  // namespace
 
 std::unique_ptr<FileOutput> FileOutput::Create(const std::filesystem::path& path, uint64_t cap,
                                                std::string* error) {
@@ -43,41 +115,37 @@ bool FileOutput::Write(const uint8_t* data, size_t size) {
     m_error = "output above the size cap: " + m_path.string();
     return false;
   }
-  m_hash.Update(data, size);
   m_size += size;
   if (m_buf.size() + size > kWriteBuffer && !Flush()) return false;
-  if (size >= kWriteBuffer) {
-    while (size > 0) {
-      ssize_t n = ::write(m_fd, data, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        m_error = "cannot write " + m_path.string() + ": " + std::strerror(errno);
-        return false;
-      }
-      data += n;
-      size -= static_cast<size_t>(n);
-    }
-    return true;
-  }
+  if (size >= kWriteBuffer) return Emit(data, size);
   m_buf.insert(m_buf.end(), data, data + size);
   return true;
 }
 
 bool FileOutput::Flush() {
-  const uint8_t* p = m_buf.data();
-  size_t left = m_buf.size();
-  while (left > 0) {
-    ssize_t n = ::write(m_fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      m_error = "cannot write " + m_path.string() + ": " + std::strerror(errno);
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
+  const bool ok = Emit(m_buf.data(), m_buf.size());
   m_buf.clear();
-  return true;
+  return ok;
+}
+
+bool FileOutput::Emit(const uint8_t* data, size_t size) {
+  auto write = [this](const uint8_t* p, size_t left) {
+    while (left > 0) {
+      ssize_t n = ::write(m_fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        m_error = "cannot write " + m_path.string() + ": " + std::strerror(errno);
+        return false;
+      }
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    return true;
+  };
+  HashAside* aside = size >= kHashAside ? HashAside::Get() : nullptr;
+  if (aside) return aside->Run(m_hash, data, size, write);
+  m_hash.Update(data, size);
+  return write(data, size);
 }
 
 bool FileOutput::Close() {

@@ -42,6 +42,8 @@ class FileOutput : public Output {
  private:
   FileOutput(int fd, std::filesystem::path path, uint64_t cap);
   bool Flush();
+  // Digests and writes one block.
+  bool Emit(const uint8_t* data, size_t size);
 
   int m_fd;
   std::filesystem::path m_path;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "host/content/FillBuffer.h"
+
 namespace host {
 
 namespace {
@@ -82,7 +84,7 @@ bool BundleCodec::DecodeLz4(std::string_view frame, std::string& out, uint64_t m
             std::to_string(maxBytes) + " allowed";
     return false;
   }
-  out.resize(static_cast<size_t>(info.contentSize));
+  ResizeForFilling(out, static_cast<size_t>(info.contentSize));
   size_t in = used, done = 0;
   LZ4F_decompressOptions_t opts{};
   opts.stableDst = 1;

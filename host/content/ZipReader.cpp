@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/content/Crc32.h"
+#include "host/content/FillBuffer.h"
 
 namespace host {
 
@@ -259,8 +260,7 @@ bool ZipReader::ReadStored(const std::string& entry, std::string& out, std::stri
   if (m_memory || m_fd >= 0)
     if (auto offset = StoredDataOffset(m_fd, entry, st.size)) {
       const auto size = static_cast<size_t>(st.size);
-      out.clear();
-      out.resize(size);
+      ResizeForFilling(out, size);
       const bool check = (st.valid & ZIP_STAT_CRC) != 0;
       uint32_t crc = 0;
       for (size_t done = 0; done < size;) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "host/content/Crc32.h"
+
 namespace KVL::WorldMap {
 
 namespace {
@@ -61,15 +63,16 @@ void NarrowCells(const uint8_t* raw, int16_t* tiles, size_t cells) {
   }
 }
 
-}  // namespace
+// Room for the most `text` can hold, plus one byte so whole groups can be stored as four.
+size_t Base64Room(std::string_view text) {
+  return text.size() / 4 * 3 + 4;
+}
 
-std::optional<std::vector<uint8_t>> TileLayerCodec::DecodeBase64(std::string_view text,
-                                                                 std::string& error) {
+// Decodes into `out`, which has Base64Room(text) bytes; the byte count, or nothing with error.
+std::optional<size_t> DecodeBase64Into(std::string_view text, uint8_t* out, std::string& error) {
   static const std::array<int8_t, 256> table = MakeTable();
   static const QuadTables quad = MakeQuadTables();
-  // Sized for the most the text can hold, plus one byte so whole groups can be stored as four.
-  std::vector<uint8_t> out(text.size() / 4 * 3 + 4);
-  uint8_t* w = out.data();
+  uint8_t* w = out;
   const auto* in = reinterpret_cast<const uint8_t*>(text.data());
   const size_t n = text.size();
   uint32_t acc = 0;
@@ -119,11 +122,25 @@ std::optional<std::vector<uint8_t>> TileLayerCodec::DecodeBase64(std::string_vie
     error = "Base64 text ends inside a byte";
     return std::nullopt;
   }
-  out.resize(static_cast<size_t>(w - out.data()));
+  return static_cast<size_t>(w - out);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> TileLayerCodec::DecodeBase64(std::string_view text,
+                                                                 std::string& error) {
+  std::vector<uint8_t> out(Base64Room(text));
+  auto size = DecodeBase64Into(text, out.data(), error);
+  if (!size) return std::nullopt;
+  out.resize(*size);
   return out;
 }
 
 namespace {
+
+uint32_t Le32(const uint8_t* p) {
+  return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
 
 // Inflates one GZip stream into exactly `wanted` bytes at `out`; false with a reason otherwise.
 bool InflateInto(const uint8_t* gz, size_t gzSize, uint8_t* out, size_t wanted,
@@ -134,6 +151,8 @@ bool InflateInto(const uint8_t* gz, size_t gzSize, uint8_t* out, size_t wanted,
     error = "inflate could not start";
     return false;
   }
+  // zlib's own checksum is slower than the inflating; the trailer is checked below instead.
+  inflateValidate(&zs, 0);
   zs.next_in = const_cast<Bytef*>(gz);
   zs.avail_in = static_cast<uInt>(gzSize);
   zs.next_out = out;
@@ -142,8 +161,16 @@ bool InflateInto(const uint8_t* gz, size_t gzSize, uint8_t* out, size_t wanted,
   // ends in this call needs no sliding window kept.
   const int rc = inflate(&zs, Z_FINISH);
   const size_t got = wanted - zs.avail_out;
+  const Bytef* end = zs.next_in;
   inflateEnd(&zs);
-  if (got == wanted) return true;
+  if (got == wanted && rc != Z_STREAM_END) return true;  // a longer layer: its rest is not read
+  if (got == wanted) {
+    // The stream ended with the output: its trailer (CRC-32, then the length) covers it all.
+    const uint32_t crc = Le32(end - 8), length = Le32(end - 4);
+    if (crc == host::Crc32(0, out, wanted) && length == static_cast<uint32_t>(wanted)) return true;
+    error = "layer data is corrupt: its checksum does not match";
+    return false;
+  }
   if (rc == Z_STREAM_END || (rc == Z_BUF_ERROR && zs.avail_in == 0))
     error = "layer holds " + std::to_string(got / 4) + " cells, " + std::to_string(wanted / 4) +
             " wanted";
@@ -168,12 +195,13 @@ std::optional<std::vector<int16_t>> TileLayerCodec::Decode(std::string_view text
     error = "cell count " + std::to_string(cells) + " out of range";
     return std::nullopt;
   }
-  auto gz = DecodeBase64(text, error);
-  if (!gz) return std::nullopt;
+  // Both buffers are written before they are read, so neither is initialised.
+  auto gz = std::make_unique_for_overwrite<uint8_t[]>(Base64Room(text));
+  auto gzSize = DecodeBase64Into(text, gz.get(), error);
+  if (!gzSize) return std::nullopt;
   const auto count = static_cast<size_t>(cells);
-  // Every byte is written by inflate before it is read, so the buffer is left uninitialised.
   auto raw = std::make_unique_for_overwrite<uint8_t[]>(count * 4);
-  if (!InflateInto(gz->data(), gz->size(), raw.get(), count * 4, error)) return std::nullopt;
+  if (!InflateInto(gz.get(), *gzSize, raw.get(), count * 4, error)) return std::nullopt;
   std::vector<int16_t> tiles(count);
   NarrowCells(raw.get(), tiles.data(), count);
   return tiles;

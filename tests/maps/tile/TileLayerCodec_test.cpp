@@ -76,6 +76,10 @@ TEST(TileLayerCodec, BrokenInputFailsWithReason) {
   std::string error;
   auto gz = TileLayerCodec::DecodeBase64(good, error);
   std::vector<uint8_t> cut(gz->begin(), gz->begin() + static_cast<long>(gz->size() / 2));
+  // The trailer's CRC-32 and length, each with one bit flipped.
+  std::vector<uint8_t> badCrc = *gz, badLength = *gz;
+  badCrc[badCrc.size() - 8] ^= 0x10;
+  badLength[badLength.size() - 4] ^= 0x01;
   struct Row {
     std::string text;
     int64_t cells;
@@ -87,6 +91,8 @@ TEST(TileLayerCodec, BrokenInputFailsWithReason) {
       {notGzip, 6, "not a GZip"},
       {TileLayerCodec::EncodeBase64(cut), 6, "cells"},
       {good, 7, "holds 6 cells, 7 wanted"},
+      {TileLayerCodec::EncodeBase64(badCrc), 6, "checksum"},
+      {TileLayerCodec::EncodeBase64(badLength), 6, "checksum"},
       {good, 0, "out of range"},
       {good, TileLayerCodec::kMaxCells + 1, "out of range"},
   };
@@ -95,6 +101,20 @@ TEST(TileLayerCodec, BrokenInputFailsWithReason) {
     EXPECT_FALSE(TileLayerCodec::Decode(r.text, r.cells, e)) << r.text;
     EXPECT_NE(std::string::npos, e.find(r.fragment)) << r.text << ": " << e;
   }
+}
+
+TEST(TileLayerCodec, ALongerLayerIsReadOnlyAsFarAsTheCellsAsked) {
+  // The trailer lies past the cells asked, so it is never reached and never judged.
+  auto more = kInts;
+  more.insert(more.end(), {1, 2, 3, 4});
+  std::string error;
+  auto gz = TileLayerCodec::DecodeBase64(TileLayerCodec::Encode(more), error);
+  (*gz)[gz->size() - 8] ^= 0x10;
+  auto tiles = TileLayerCodec::Decode(TileLayerCodec::EncodeBase64(*gz), 6, error);
+  ASSERT_TRUE(tiles) << error;
+  EXPECT_EQ(kTiles, *tiles);
+  EXPECT_FALSE(TileLayerCodec::Decode(TileLayerCodec::EncodeBase64(*gz), 10, error));
+  EXPECT_NE(std::string::npos, error.find("checksum")) << error;
 }
 
 TEST(TileLayerCodec, InflatesNoMoreThanAsked) {
