@@ -3,6 +3,13 @@
 
 namespace host::lua {
 
+FormEntry MakeForm(const FormSpec& spec) {
+  FormEntry e{spec.arity, spec.variadic, spec.test, spec.invoke, {}, spec.result(), spec.instance};
+  e.keys.reserve(spec.keyCount);
+  for (size_t i = 0; i < spec.keyCount; ++i) e.keys.push_back(&spec.keys[i]());
+  return e;
+}
+
 void OverloadDesc::Build() {
   groups.clear();
   variadic = -1;
