@@ -77,6 +77,12 @@ namespace detail {
 // rare. `name(ctx)` gives the function's name, asked only for argument errors.
 void PushCaught(lua_State* L, const std::exception& e, std::string (*name)(const void* ctx),
                 const void* ctx);
+
+// One per kind of name, not per guard: every handler of a kind shares it.
+template <class N>
+std::string NameOf(const void* ctx) {
+  return (*static_cast<const N*>(ctx))();
+}
 }  // namespace detail
 
 // Runs a C++ body from a lua_CFunction: C++ failures become script errors with their message.
@@ -88,9 +94,7 @@ int Guarded(lua_State* L, NameFn&& name, Body&& body) {
   try {
     return body();
   } catch (const std::exception& e) {
-    detail::PushCaught(
-        L, e, [](const void* ctx) -> std::string { return (*static_cast<const N*>(ctx))(); },
-        &name);
+    detail::PushCaught(L, e, &detail::NameOf<N>, &name);
   }
   return lua_error(L);
 }

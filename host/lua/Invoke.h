@@ -54,6 +54,14 @@ int Handle(lua_State* L, Body&& body) {
   return Guarded(L, QualifiedName{L}, std::forward<Body>(body));
 }
 
+namespace detail {
+// The failures the handlers share, out of line: each one would otherwise build its text and
+// exception in every handler.
+[[noreturn]] void ThrowNoOverload(int given);
+[[noreturn]] void ThrowNullObject(lua_State* L);
+[[noreturn]] void ThrowNilObject(int position, const TypeInfo& type);
+}  // namespace detail
+
 // Policies of a form.
 template <int... N>
 struct OutAt {};          // parameters N (1-based, not counting the object) are out parameters
@@ -221,8 +229,7 @@ struct FormImpl {
       using A_ = P<I>;
       if constexpr (detail::kObjectRef<A_>) {
         // A missing object is the caller's mistake: the argument error names the position.
-        if (!st)
-          throw ArgError(kBase + static_cast<int>(I), TypeOf<detail::Bare<A_>>().Name(), "nil");
+        if (!st) detail::ThrowNilObject(kBase + static_cast<int>(I), TypeOf<detail::Bare<A_>>());
         return static_cast<A_>(*st);
       } else {
         return static_cast<A_&&>(st);
@@ -292,8 +299,7 @@ struct FormImpl {
           self = &valueCopy;
         } else {
           self = static_cast<T*>(ReadObject(L, 1, TypeOf<T>(), nullptr));
-          if (!self || detail::IsDestroyedObject(self))
-            throw ScriptError(text::NullObject(DescOf(L).qualified));
+          if (!self || detail::IsDestroyedObject(self)) detail::ThrowNullObject(L);
         }
       }
       Stores st{ReadParam<I>(L)...};
@@ -352,7 +358,7 @@ int SingleFormHandler(lua_State* L) {
   return Handle(L, [L] {
     if constexpr (!Fm::kVariadic) {
       int n = lua_gettop(L);
-      if (n != Fm::kArity) throw ScriptError(text::NoOverload(n));
+      if (n != Fm::kArity) detail::ThrowNoOverload(n);
     }
     return Fm::Invoke(L);
   });
