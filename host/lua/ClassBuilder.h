@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,199 +49,34 @@ inline constexpr CtorTag<A...> New{};
 template <auto F>
 inline constexpr CtorFnTag<F> NewBy{};
 
-template <class T>
-class ClassBuilder {
+// What of a class registration does not depend on the class: collected here and emitted once,
+// out of line, so each bound class and member line costs only its handlers.
+class ClassBuilderBase {
  public:
-  ClassBuilder(Registrar& r, std::string_view name)
-      : m_r(r),
-        m_name(name),
-        m_path(r.ModulePath().empty() ? std::string(name)
-                                      : r.ModulePath() + "." + std::string(name)) {}
+  ClassBuilderBase(Registrar& r, std::string_view name);
+  ClassBuilderBase(ClassBuilderBase&&) noexcept;
+  ~ClassBuilderBase();
 
-  // A function with one form; Fn(name, Form<...>, Form<...>) gives several, tried in order.
-  // A name given again adds forms to its first entry.
-  template <auto F, class... Pol>
-  ClassBuilder& Fn(std::string_view name = MemberName<F>) {
-    using Tag = FormTag<F, Pol...>;
-    AddForms(name, {Tag::template Entry<T>()}, Tag::template Single<T>());
-    return *this;
-  }
-  template <class... Tags>
-  ClassBuilder& Fn(std::string_view name, Tags...) {
-    static_assert(sizeof...(Tags) > 0);
-    lua_CFunction single = nullptr;
-    if constexpr (sizeof...(Tags) == 1) single = (Tags::template Single<T>(), ...);
-    AddForms(name, {Tags::template Entry<T>()...}, single);
-    return *this;
-  }
+ protected:
+  // The class-dependent parts of End().
+  struct ClassTraits {
+    const TypeInfo& type;
+    lua_CFunction zero;  // a value class's zero value: value classes always get New
+    lua_CFunction defaultToString;
+  };
 
-  template <class... Tags>
-  ClassBuilder& Ctor(Tags...) {
-    (m_ctors.push_back(Tags::template Entry<T>()), ...);
-    return *this;
-  }
-
-  template <auto F>
-  ClassBuilder& Add() {
-    m_ops[0] = &SingleFormHandler<T, F>;
-    m_opForms[0] = MakeFormEntry<T, F>();
-    return *this;
-  }
-  template <auto F>
-  ClassBuilder& Sub() {
-    m_ops[1] = &SingleFormHandler<T, F>;
-    m_opForms[1] = MakeFormEntry<T, F>();
-    return *this;
-  }
-  template <auto F>
-  ClassBuilder& Mul() {
-    m_ops[2] = &SingleFormHandler<T, F>;
-    m_opForms[2] = MakeFormEntry<T, F>();
-    return *this;
-  }
-  template <auto F>
-  ClassBuilder& Eq() {
-    static_assert(TypeDecl<T>::kKind != TypeKind::EngineObject,
-                  "engine classes share the engine equality");
-    m_ops[3] = &SingleFormHandler<T, F>;
-    m_opForms[3] = MakeFormEntry<T, F>();
-    return *this;
-  }
-  template <auto F>
-  ClassBuilder& ToString() {
-    m_toString = &ToStringFn<F>;
-    return *this;
-  }
-
-  template <auto M>
-  ClassBuilder& Field(std::string_view name = MemberName<M>) {
-    using X = typename MemberTraits<decltype(M)>::Type;
-    lua_CFunction set = nullptr;
-    if constexpr (!std::is_const_v<X>) set = &FieldSet<T, M>;
-    return AddVar(name, &FieldGet<T, M>, set, false, SurfaceTypeOf<X>());
-  }
-  template <auto M>
-  ClassBuilder& FieldReadOnly(std::string_view name = MemberName<M>) {
-    return AddVar(name, &FieldGet<T, M>, nullptr, false,
-                  SurfaceTypeOf<typename MemberTraits<decltype(M)>::Type>());
-  }
-  template <auto G, auto S = nullptr>
-  ClassBuilder& Property(std::string_view name = MemberName<G>) {
-    lua_CFunction set = nullptr;
-    if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &PropSet<T, S>;
-    return AddVar(name, &PropGet<T, G>, set, false,
-                  SurfaceTypeOf<typename SigTraits<decltype(G)>::Ret>());
-  }
-  template <auto P>
-  ClassBuilder& StaticField(std::string_view name = MemberName<P>) {
-    lua_CFunction set = nullptr;
-    if constexpr (!std::is_const_v<std::remove_reference_t<decltype(*P)>>) set = &StaticFieldSet<P>;
-    return AddVar(name, &StaticFieldGet<P>, set, true, SurfaceTypeOf<decltype(*P)>());
-  }
-  template <auto P>
-  ClassBuilder& StaticFieldReadOnly(std::string_view name = MemberName<P>) {
-    return AddVar(name, &StaticFieldGet<P>, nullptr, true, SurfaceTypeOf<decltype(*P)>());
-  }
-  template <auto G, auto S = nullptr>
-  ClassBuilder& StaticProperty(std::string_view name = MemberName<G>) {
-    lua_CFunction set = nullptr;
-    if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &StaticPropSet<S>;
-    return AddVar(name, &StaticPropGet<G>, set, true,
-                  SurfaceTypeOf<typename SigTraits<decltype(G)>::Ret>());
-  }
-  ClassBuilder& Const(std::string_view name, double value) {
-    m_vars.push_back({std::string(name), nullptr, nullptr, false, true, value, nullptr});
-    return *this;
-  }
-  template <auto M>
-  ClassBuilder& Event(std::string_view name = MemberName<M>) {
-    using D = typename MemberTraits<decltype(M)>::Type::DelegateType;
-    return AddVar(name, &EventGet<T, M>, &EventSet<T, M>, false, &TypeOf<D>());
-  }
-  template <class D>
-  ClassBuilder& DelegateCtor(std::string_view name) {
-    m_delegates.push_back({std::string(name), &DelegateCtorHandler<D>, &TypeOf<D>()});
-    return *this;
-  }
-
-  // Declares the class and emits its entries in the fixed order.
-  ClassRecord& End() {
-    ClassRecord& rec = m_r.DeclareClass(TypeOf<T>(), m_name);
-    EmitFunctions(rec);
-    if (!m_ctors.empty() || detail::ValueClass<T>) {
-      auto d = std::make_unique<CtorDesc>();
-      Name(*d, "New");
-      bool zero = false;
-      for (const FormEntry& f : m_ctors) zero = zero || f.arity == 0;
-      std::vector<FormEntry> shown = m_ctors;
-      if constexpr (detail::ValueClass<T>) {
-        if (!zero) {
-          d->zero = &ZeroValue<T>;
-          shown.insert(shown.begin(),
-                       FormEntry{0, false, nullptr, nullptr, {}, &TypeOf<T>(), false});
-        }
-      }
-      Note(SurfaceEntry::Kind::Ctor, "New", shown);
-      d->forms = std::move(m_ctors);
-      m_r.SetFunction(rec, "New", &CtorHandler, Keep(std::move(d)));
-    }
-    static constexpr const char* kOps[] = {"__add", "__sub", "__mul", "__eq"};
-    for (size_t i = 0; i < m_ops.size(); ++i) {
-      if (!m_ops[i]) continue;
-      m_r.SetMeta(rec, kOps[i], m_ops[i], m_r.Desc(m_path, kOps[i]));
-      Note(SurfaceEntry::Kind::Meta, kOps[i], {m_opForms[i]});
-    }
-    m_r.SetMeta(rec, "__tostring", m_toString ? m_toString : DefaultToStringFor(),
-                m_r.Desc(m_path, "__tostring"));
-    for (const VarEntry& v : m_vars) {
-      SurfaceEntry e{v.isConst ? SurfaceEntry::Kind::Constant : SurfaceEntry::Kind::Variable,
-                     m_path, v.name};
-      e.type = v.type;
-      e.readOnly = v.set == nullptr;
-      e.isStatic = v.isStatic;
-      e.value = v.value;
-      m_r.Note(std::move(e));
-      if (v.isConst) {
-        m_r.SetConstant(rec, v.name, v.value);
-      } else {
-        m_r.SetVariable(rec, v.name, v.get, v.set, m_r.Desc(m_path, v.name), v.isStatic);
-      }
-    }
-    for (auto& [name, fn, type] : m_delegates) {
-      m_r.SetFunction(rec, name, fn, m_r.Desc(m_path, name));
-      SurfaceEntry e{SurfaceEntry::Kind::Delegate, m_path, name};
-      e.type = type;
-      m_r.Note(std::move(e));
-    }
-    return rec;
-  }
-
-  // Adds the functions to a class an earlier registration declared, wherever it lives; nothing
-  // else of the builder is used. Functions that extend a class from another package go here.
-  ClassRecord& Extend() {
-    ClassRecord* rec = StateData::Of(m_r.Lua()).Bound(TypeOf<T>());
-    if (!rec) throw RegistrationError("class " + TypeOf<T>().Name() + " is not declared yet");
-    m_path = rec->path;
-    EmitFunctions(*rec);
-    return *rec;
-  }
+  void AddForm(std::string_view name, const FormSpec& form, lua_CFunction single);
+  void AddCtor(const FormSpec& form);
+  void SetOp(size_t op, lua_CFunction fn, const FormSpec& form);
+  void SetToString(lua_CFunction fn) { m_toString = fn; }
+  void AddVar(std::string_view name, lua_CFunction get, lua_CFunction set, bool isStatic,
+              const TypeInfo* type);
+  void AddConst(std::string_view name, double value);
+  void AddDelegateCtor(std::string_view name, lua_CFunction ctor, const TypeInfo& type);
+  ClassRecord& EndClass(const ClassTraits& traits);
+  ClassRecord& ExtendClass(const TypeInfo& type);
 
  private:
-  void EmitFunctions(ClassRecord& rec) {
-    for (FnEntry& f : m_fns) {
-      Note(SurfaceEntry::Kind::Function, f.name, f.forms);
-      if (f.forms.size() == 1 && f.single) {
-        m_r.SetFunction(rec, f.name, f.single, m_r.Desc(m_path, f.name));
-        continue;
-      }
-      auto d = std::make_unique<OverloadDesc>();
-      Name(*d, f.name);
-      d->forms = std::move(f.forms);
-      d->Build();
-      m_r.SetFunction(rec, f.name, &OverloadHandler, Keep(std::move(d)));
-    }
-  }
-
   struct FnEntry {
     std::string name;
     std::vector<FormEntry> forms;
@@ -255,39 +91,152 @@ class ClassBuilder {
     double value;
     const TypeInfo* type;
   };
+  struct CtorEntry {
+    std::string name;
+    lua_CFunction ctor;
+    const TypeInfo* type;
+  };
 
-  void AddForms(std::string_view name, std::vector<FormEntry> forms, lua_CFunction single) {
-    for (FnEntry& f : m_fns) {
-      if (f.name == name) {
-        for (FormEntry& e : forms) f.forms.push_back(std::move(e));
-        f.single = nullptr;
-        return;
-      }
-    }
-    m_fns.push_back({std::string(name), std::move(forms), single});
+  void EmitFunctions(ClassRecord& rec);
+  void Note(SurfaceEntry::Kind kind, std::string_view name, const std::vector<FormEntry>& forms);
+  void Name(MemberDesc& d, std::string_view name) const;
+
+  Registrar& m_r;
+  std::string m_name;
+  std::string m_path;
+  std::vector<FnEntry> m_fns;
+  std::vector<FormEntry> m_ctors;
+  std::array<lua_CFunction, 4> m_ops{};
+  lua_CFunction m_toString = nullptr;
+  std::vector<VarEntry> m_vars;
+  std::vector<CtorEntry> m_delegates;
+  std::array<FormEntry, 4> m_opForms{};
+};
+
+template <class T>
+class ClassBuilder : public ClassBuilderBase {
+ public:
+  using ClassBuilderBase::ClassBuilderBase;
+
+  // A function with one form; Fn(name, Form<...>, Form<...>) gives several, tried in order.
+  // A name given again adds forms to its first entry.
+  template <auto F, class... Pol>
+  ClassBuilder& Fn(std::string_view name = MemberName<F>) {
+    AddForm(name, FormImpl<T, F, Pol...>::kSpec, &SingleFormHandler<T, F, Pol...>);
+    return *this;
   }
-
-  ClassBuilder& AddVar(std::string_view name, lua_CFunction get, lua_CFunction set, bool isStatic,
-                       const TypeInfo* type) {
-    m_vars.push_back({std::string(name), get, set, isStatic, false, 0, type});
+  template <class... Tags>
+  ClassBuilder& Fn(std::string_view name, Tags...) {
+    static_assert(sizeof...(Tags) > 0);
+    if constexpr (sizeof...(Tags) == 1) {
+      (AddForm(name, Tags::template Spec<T>(), Tags::template Single<T>()), ...);
+    } else {
+      (AddForm(name, Tags::template Spec<T>(), nullptr), ...);
+    }
     return *this;
   }
 
-  void Note(SurfaceEntry::Kind kind, std::string_view name, const std::vector<FormEntry>& forms) {
-    SurfaceEntry e{kind, m_path, std::string(name)};
-    for (const FormEntry& f : forms) e.forms.push_back({f.keys, f.result, f.instance, f.variadic});
-    m_r.Note(std::move(e));
+  template <class... Tags>
+  ClassBuilder& Ctor(Tags...) {
+    (AddCtor(Tags::template Spec<T>()), ...);
+    return *this;
   }
 
-  template <class D>
-  void Name(D& d, std::string_view name) {
-    d.path = m_path;
-    d.name = name;
-    d.qualified = m_path + "." + std::string(name);
+  template <auto F>
+  ClassBuilder& Add() {
+    SetOp(0, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    return *this;
+  }
+  template <auto F>
+  ClassBuilder& Sub() {
+    SetOp(1, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    return *this;
+  }
+  template <auto F>
+  ClassBuilder& Mul() {
+    SetOp(2, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    return *this;
+  }
+  template <auto F>
+  ClassBuilder& Eq() {
+    static_assert(TypeDecl<T>::kKind != TypeKind::EngineObject,
+                  "engine classes share the engine equality");
+    SetOp(3, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    return *this;
+  }
+  template <auto F>
+  ClassBuilder& ToString() {
+    SetToString(&ToStringFn<F>);
+    return *this;
+  }
+
+  template <auto M>
+  ClassBuilder& Field(std::string_view name = MemberName<M>) {
+    using X = typename MemberTraits<decltype(M)>::Type;
+    lua_CFunction set = nullptr;
+    if constexpr (!std::is_const_v<X>) set = &FieldSet<T, M>;
+    return Var(name, &FieldGet<T, M>, set, false, SurfaceTypeOf<X>());
+  }
+  template <auto M>
+  ClassBuilder& FieldReadOnly(std::string_view name = MemberName<M>) {
+    return Var(name, &FieldGet<T, M>, nullptr, false,
+               SurfaceTypeOf<typename MemberTraits<decltype(M)>::Type>());
+  }
+  template <auto G, auto S = nullptr>
+  ClassBuilder& Property(std::string_view name = MemberName<G>) {
+    lua_CFunction set = nullptr;
+    if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &PropSet<T, S>;
+    return Var(name, &PropGet<T, G>, set, false,
+               SurfaceTypeOf<typename SigTraits<decltype(G)>::Ret>());
+  }
+  template <auto P>
+  ClassBuilder& StaticField(std::string_view name = MemberName<P>) {
+    lua_CFunction set = nullptr;
+    if constexpr (!std::is_const_v<std::remove_reference_t<decltype(*P)>>) set = &StaticFieldSet<P>;
+    return Var(name, &StaticFieldGet<P>, set, true, SurfaceTypeOf<decltype(*P)>());
+  }
+  template <auto P>
+  ClassBuilder& StaticFieldReadOnly(std::string_view name = MemberName<P>) {
+    return Var(name, &StaticFieldGet<P>, nullptr, true, SurfaceTypeOf<decltype(*P)>());
+  }
+  template <auto G, auto S = nullptr>
+  ClassBuilder& StaticProperty(std::string_view name = MemberName<G>) {
+    lua_CFunction set = nullptr;
+    if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &StaticPropSet<S>;
+    return Var(name, &StaticPropGet<G>, set, true,
+               SurfaceTypeOf<typename SigTraits<decltype(G)>::Ret>());
+  }
+  ClassBuilder& Const(std::string_view name, double value) {
+    AddConst(name, value);
+    return *this;
+  }
+  template <auto M>
+  ClassBuilder& Event(std::string_view name = MemberName<M>) {
+    using D = typename MemberTraits<decltype(M)>::Type::DelegateType;
+    return Var(name, &EventGet<T, M>, &EventSet<T, M>, false, &TypeOf<D>());
   }
   template <class D>
-  const D* Keep(std::unique_ptr<D> d) {
-    return StateData::Of(m_r.Lua()).Keep(std::move(d));
+  ClassBuilder& DelegateCtor(std::string_view name) {
+    AddDelegateCtor(name, &DelegateCtorHandler<D>, TypeOf<D>());
+    return *this;
+  }
+
+  // Declares the class and emits its entries in the fixed order.
+  ClassRecord& End() {
+    lua_CFunction zero = nullptr;
+    if constexpr (detail::ValueClass<T>) zero = &ZeroValue<T>;
+    return EndClass({TypeOf<T>(), zero, DefaultToStringFor()});
+  }
+
+  // Adds the functions to a class an earlier registration declared, wherever it lives; nothing
+  // else of the builder is used. Functions that extend a class from another package go here.
+  ClassRecord& Extend() { return ExtendClass(TypeOf<T>()); }
+
+ private:
+  ClassBuilder& Var(std::string_view name, lua_CFunction get, lua_CFunction set, bool isStatic,
+                    const TypeInfo* type) {
+    AddVar(name, get, set, isStatic, type);
+    return *this;
   }
 
   static lua_CFunction DefaultToStringFor() {
@@ -319,48 +268,35 @@ class ClassBuilder {
       return 1;
     });
   }
-
-  Registrar& m_r;
-  std::string m_name;
-  std::string m_path;
-  std::vector<FnEntry> m_fns;
-  std::vector<FormEntry> m_ctors;
-  std::array<lua_CFunction, 4> m_ops{};
-  lua_CFunction m_toString = nullptr;
-  std::vector<VarEntry> m_vars;
-  struct CtorEntry {
-    std::string name;
-    lua_CFunction ctor;
-    const TypeInfo* type;
-  };
-  std::vector<CtorEntry> m_delegates;
-  std::array<FormEntry, 4> m_opForms{};
 };
 
-// An enumeration registered as a class: its values become fields holding enumeration objects.
-template <class E>
-class EnumBuilder {
+// The part of an enumeration's registration that does not depend on the enumeration.
+class EnumBuilderBase {
  public:
-  EnumBuilder(Registrar& r, std::string_view name) : m_r(r), m_name(name) {}
-  EnumBuilder& Value(std::string_view name, E value) {
-    m_values.emplace_back(std::string(name), static_cast<int64_t>(value));
-    return *this;
-  }
-  ClassRecord& End() {
-    ClassRecord& rec = m_r.DeclareClass(TypeOf<E>(), m_name);
-    for (auto& [name, value] : m_values) {
-      m_r.SetEnumValue(rec, name, value);
-      SurfaceEntry e{SurfaceEntry::Kind::EnumValue, rec.path, name};
-      e.value = static_cast<double>(value);
-      m_r.Note(std::move(e));
-    }
-    return rec;
-  }
+  EnumBuilderBase(Registrar& r, std::string_view name);
+  EnumBuilderBase(EnumBuilderBase&&) noexcept;
+  ~EnumBuilderBase();
+
+ protected:
+  void AddValue(std::string_view name, int64_t value);
+  ClassRecord& EndEnum(const TypeInfo& type);
 
  private:
   Registrar& m_r;
   std::string m_name;
   std::vector<std::pair<std::string, int64_t>> m_values;
+};
+
+// An enumeration registered as a class: its values become fields holding enumeration objects.
+template <class E>
+class EnumBuilder : public EnumBuilderBase {
+ public:
+  using EnumBuilderBase::EnumBuilderBase;
+  EnumBuilder& Value(std::string_view name, E value) {
+    AddValue(name, static_cast<int64_t>(value));
+    return *this;
+  }
+  ClassRecord& End() { return EndEnum(TypeOf<E>()); }
 };
 
 template <class T>

@@ -3,6 +3,25 @@
 
 namespace host::lua {
 
+void detail::ThrowNoOverload(int given) {
+  throw ScriptError(text::NoOverload(given));
+}
+
+void detail::ThrowNullObject(lua_State* L) {
+  throw ScriptError(text::NullObject(DescOf(L).qualified));
+}
+
+void detail::ThrowNilObject(int position, const TypeInfo& type) {
+  throw ArgError(position, type.Name(), "nil");
+}
+
+FormEntry MakeForm(const FormSpec& spec) {
+  FormEntry e{spec.arity, spec.variadic, spec.test, spec.invoke, {}, spec.result(), spec.instance};
+  e.keys.reserve(spec.keyCount);
+  for (size_t i = 0; i < spec.keyCount; ++i) e.keys.push_back(&spec.keys[i]());
+  return e;
+}
+
 void OverloadDesc::Build() {
   groups.clear();
   variadic = -1;

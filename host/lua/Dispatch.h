@@ -59,6 +59,10 @@ struct CtorTag {
   static FormEntry Entry() {
     return MakeFormEntry<T, &CtorOf<T, A...>::Make, AsStatic>();
   }
+  template <class T>
+  static constexpr const FormSpec& Spec() {
+    return FormImpl<T, &CtorOf<T, A...>::Make, AsStatic>::kSpec;
+  }
 };
 
 // New(...) through a factory function returning the object (shared or raw) or the value.
@@ -67,6 +71,10 @@ struct CtorFnTag {
   template <class T>
   static FormEntry Entry() {
     return MakeFormEntry<T, F, AsStatic>();
+  }
+  template <class T>
+  static constexpr const FormSpec& Spec() {
+    return FormImpl<T, F, AsStatic>::kSpec;
   }
 };
 

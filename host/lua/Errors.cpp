@@ -87,4 +87,16 @@ void PushErrorMessage(lua_State* L, const std::string& message, bool withTrace) 
   }
 }
 
+void detail::PushCaught(lua_State* L, const std::exception& e, std::string (*name)(const void* ctx),
+                        const void* ctx) {
+  if (const auto* arg = dynamic_cast<const ArgError*>(&e)) {
+    PushErrorMessage(L, text::BadArgument(arg->Position(), name(ctx), arg->Expected(), arg->Got()),
+                     false);
+  } else if (const auto* script = dynamic_cast<const ScriptError*>(&e)) {
+    PushErrorMessage(L, script->what(), script->WithTrace());
+  } else {
+    lua_pushstring(L, e.what());
+  }
+}
+
 }  // namespace host::lua

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace host::lua {
 
@@ -71,19 +72,29 @@ std::string DescribeValue(lua_State* L, int idx);
 // Pushes an error message, followed by the script stack trace when asked.
 void PushErrorMessage(lua_State* L, const std::string& message, bool withTrace);
 
+namespace detail {
+// The one catch path of every guard, kept out of line: the handlers are many and their failures
+// rare. `name(ctx)` gives the function's name, asked only for argument errors.
+void PushCaught(lua_State* L, const std::exception& e, std::string (*name)(const void* ctx),
+                const void* ctx);
+
+// One per kind of name, not per guard: every handler of a kind shares it.
+template <class N>
+std::string NameOf(const void* ctx) {
+  return (*static_cast<const N*>(ctx))();
+}
+}  // namespace detail
+
 // Runs a C++ body from a lua_CFunction: C++ failures become script errors with their message.
 // Lua errors raised inside pass through untouched: only std::exception is caught, and the error
 // is raised after the catch block has ended. `name` is asked only when an argument error needs it.
 template <class NameFn, class Body>
 int Guarded(lua_State* L, NameFn&& name, Body&& body) {
+  using N = std::remove_reference_t<NameFn>;
   try {
     return body();
-  } catch (const ArgError& e) {
-    PushErrorMessage(L, text::BadArgument(e.Position(), name(), e.Expected(), e.Got()), false);
-  } catch (const ScriptError& e) {
-    PushErrorMessage(L, e.what(), e.WithTrace());
   } catch (const std::exception& e) {
-    lua_pushstring(L, e.what());
+    detail::PushCaught(L, e, &detail::NameOf<N>, &name);
   }
   return lua_error(L);
 }

@@ -3,6 +3,7 @@
 
 #include <lua.hpp>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -41,12 +42,25 @@ inline const MemberDesc& DescOf(lua_State* L) {
   return *static_cast<const MemberDesc*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
+// The handler's member name; one type for every handler, so their guards share one name path.
+struct QualifiedName {
+  lua_State* L;
+  std::string operator()() const { return DescOf(L).qualified; }
+};
+
 // Runs a handler body with argument errors named after the handler's member.
 template <class Body>
 int Handle(lua_State* L, Body&& body) {
-  return Guarded(
-      L, [L] { return DescOf(L).qualified; }, std::forward<Body>(body));
+  return Guarded(L, QualifiedName{L}, std::forward<Body>(body));
 }
+
+namespace detail {
+// The failures the handlers share, out of line: each one would otherwise build its text and
+// exception in every handler.
+[[noreturn]] void ThrowNoOverload(int given);
+[[noreturn]] void ThrowNullObject(lua_State* L);
+[[noreturn]] void ThrowNilObject(int position, const TypeInfo& type);
+}  // namespace detail
 
 // Policies of a form.
 template <int... N>
@@ -134,6 +148,34 @@ struct Last<TypeList<A0, A...>> {
 
 }  // namespace detail
 
+// The descriptor of a value of C++ type X as scripts see it, where it has one.
+template <class X>
+const TypeInfo* SurfaceTypeOf() {
+  using B = detail::Bare<X>;
+  // void is tested first: the other tests do not apply to it.
+  if constexpr (!std::is_void_v<B>) {
+    if constexpr (detail::ObjectClass<B>) {
+      return &TypeOf<B>();
+    } else if constexpr (requires { Arg<B>::Type(); }) {
+      return &Arg<B>::Type();
+    }
+  }
+  return static_cast<const TypeInfo*>(nullptr);
+}
+
+// A form as registration lines hand it over: constant data, turned into a FormEntry out of line.
+using TypeFn = const TypeInfo& (*)();
+struct FormSpec {
+  int arity;
+  bool variadic;
+  bool (*test)(lua_State*, int from);
+  int (*invoke)(lua_State*);
+  const TypeFn* keys;
+  size_t keyCount;
+  const TypeInfo* (*result)();
+  bool instance;
+};
+
 template <class T, auto F, class... Pol>
 struct FormImpl;
 
@@ -187,8 +229,7 @@ struct FormImpl {
       using A_ = P<I>;
       if constexpr (detail::kObjectRef<A_>) {
         // A missing object is the caller's mistake: the argument error names the position.
-        if (!st)
-          throw ArgError(kBase + static_cast<int>(I), TypeOf<detail::Bare<A_>>().Name(), "nil");
+        if (!st) detail::ThrowNilObject(kBase + static_cast<int>(I), TypeOf<detail::Bare<A_>>());
         return static_cast<A_>(*st);
       } else {
         return static_cast<A_&&>(st);
@@ -258,8 +299,7 @@ struct FormImpl {
           self = &valueCopy;
         } else {
           self = static_cast<T*>(ReadObject(L, 1, TypeOf<T>(), nullptr));
-          if (!self || detail::IsDestroyedObject(self))
-            throw ScriptError(text::NullObject(DescOf(L).qualified));
+          if (!self || detail::IsDestroyedObject(self)) detail::ThrowNullObject(L);
         }
       }
       Stores st{ReadParam<I>(L)...};
@@ -290,11 +330,13 @@ struct FormImpl {
       return ((kBase + static_cast<int>(I) < from || TestParam<I>(L)) && ...);
     }
 
-    template <size_t... I>
-    static void Keys(std::vector<const TypeInfo*>& out, std::index_sequence<I...>) {
-      if constexpr (kInstance) out.push_back(&TypeOf<T>());
-      (out.push_back(&Arg<detail::Store<P<I>>>::Type()), ...);
-    }
+    static constexpr auto kKeys = [] {
+      if constexpr (kInstance) {
+        return std::array<TypeFn, sizeof...(A) + 1>{&TypeOf<T>, &Arg<detail::Store<A>>::Type...};
+      } else {
+        return std::array<TypeFn, sizeof...(A)>{&Arg<detail::Store<A>>::Type...};
+      }
+    }();
   };
 
   using I = Impl<Params>;
@@ -304,11 +346,9 @@ struct FormImpl {
   static bool Test(lua_State* L, int from) {
     return I::TestAll(L, from, std::make_index_sequence<I::kParams>());
   }
-  static std::vector<const TypeInfo*> Keys() {
-    std::vector<const TypeInfo*> out;
-    I::Keys(out, std::make_index_sequence<I::kParams>());
-    return out;
-  }
+  static constexpr FormSpec kSpec{
+      kArity,          kVariadic,         &Test,    &Invoke, I::kKeys.data(),
+      I::kKeys.size(), &SurfaceTypeOf<R>, kInstance};
 };
 
 // The handler of a function with one form: the exact count, then the form.
@@ -318,7 +358,7 @@ int SingleFormHandler(lua_State* L) {
   return Handle(L, [L] {
     if constexpr (!Fm::kVariadic) {
       int n = lua_gettop(L);
-      if (n != Fm::kArity) throw ScriptError(text::NoOverload(n));
+      if (n != Fm::kArity) detail::ThrowNoOverload(n);
     }
     return Fm::Invoke(L);
   });
@@ -335,27 +375,11 @@ struct FormEntry {
   bool instance = false;
 };
 
-// The descriptor of a value of C++ type X as scripts see it, where it has one.
-template <class X>
-const TypeInfo* SurfaceTypeOf() {
-  using B = detail::Bare<X>;
-  // void is tested first: the other tests do not apply to it.
-  if constexpr (!std::is_void_v<B>) {
-    if constexpr (detail::ObjectClass<B>) {
-      return &TypeOf<B>();
-    } else if constexpr (requires { Arg<B>::Type(); }) {
-      return &Arg<B>::Type();
-    }
-  }
-  return static_cast<const TypeInfo*>(nullptr);
-}
+FormEntry MakeForm(const FormSpec& spec);
 
 template <class T, auto F, class... Pol>
 FormEntry MakeFormEntry() {
-  using Fm = FormImpl<T, F, Pol...>;
-  return {Fm::kArity,   Fm::kVariadic, &Fm::Test,
-          &Fm::Invoke,  Fm::Keys(),    SurfaceTypeOf<typename Fm::R>(),
-          Fm::kInstance};
+  return MakeForm(FormImpl<T, F, Pol...>::kSpec);
 }
 
 // Tag objects the registration lines use: Form<&C::F>() and Form<&C::F, OutAt<2>>().
@@ -364,6 +388,10 @@ struct FormTag {
   template <class T>
   static FormEntry Entry() {
     return MakeFormEntry<T, F, Pol...>();
+  }
+  template <class T>
+  static constexpr const FormSpec& Spec() {
+    return FormImpl<T, F, Pol...>::kSpec;
   }
   template <class T>
   static lua_CFunction Single() {

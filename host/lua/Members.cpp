@@ -3,6 +3,19 @@
 
 namespace host::lua {
 
+void detail::ThrowNilIndex(lua_State* L) {
+  throw ScriptError(text::NilIndex(DescOf(L).name));
+}
+
+void detail::ThrowExpected(const TypeInfo& expected, const TypeInfo& got) {
+  throw ScriptError(text::Expected(expected.Name(), got.Name()));
+}
+
+void detail::RethrowForReceiver(lua_State* L) {
+  if (ReceiverGone(L)) ThrowNilIndex(L);
+  throw;
+}
+
 bool ReceiverGone(lua_State* L) {
   BoxHeader* h = ToBox(L, 1);
   if (!h) return true;

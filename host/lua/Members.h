@@ -27,19 +27,28 @@ std::shared_ptr<void> OwnerAt(lua_State* L, int idx);
 // "name (type)" for engine objects, the type name for others; nil for non-objects.
 int DefaultToString(lua_State* L);
 
+namespace detail {
+// Out of line, shared by every accessor.
+[[noreturn]] void ThrowNilIndex(lua_State* L);
+[[noreturn]] void ThrowExpected(const TypeInfo& expected, const TypeInfo& got);
+// Inside a catch block: the failure of an accessor whose receiver is gone becomes the
+// nil-receiver text; any other failure is raised again unchanged.
+[[noreturn]] void RethrowForReceiver(lua_State* L);
+}  // namespace detail
+
 // Argument 1 of a variable accessor, taken without the receiver test: anything that is not an
 // object gives the nil-receiver text, an object of another class the failed conversion's text.
 template <class T>
 T* VarSelf(lua_State* L) {
   if constexpr (detail::ValueClass<T>) {
     void* p = ValueAt(L, 1, TypeOf<T>());
-    if (!p) throw ScriptError(text::NilIndex(DescOf(L).name));
+    if (!p) detail::ThrowNilIndex(L);
     return static_cast<T*>(p);
   } else {
     BoxHeader* h = ToBox(L, 1);
-    if (!h || h->tag != BoxTag::Object) throw ScriptError(text::NilIndex(DescOf(L).name));
+    if (!h || h->tag != BoxTag::Object) detail::ThrowNilIndex(L);
     void* p = h->type->Cast(reinterpret_cast<ObjectBox*>(h)->ptr, TypeOf<T>());
-    if (!p) throw ScriptError(text::Expected(TypeOf<T>().Name(), h->type->Name()));
+    if (!p) detail::ThrowExpected(TypeOf<T>(), *h->type);
     return static_cast<T*>(p);
   }
 }
@@ -51,8 +60,7 @@ int VarHandle(lua_State* L, Body&& body) {
     try {
       return body();
     } catch (const std::exception&) {
-      if (ReceiverGone(L)) throw ScriptError(text::NilIndex(DescOf(L).name));
-      throw;
+      detail::RethrowForReceiver(L);
     }
   });
 }
