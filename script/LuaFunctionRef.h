@@ -41,7 +41,7 @@ class LuaFunctionRef {
   // error raises host::lua::LuaError, a dead reference host::lua::ScriptError, a result of the
   // wrong kind host::lua::ScriptError. The stack is restored on every path.
   template <class R = void, class... A>
-  R Call(const A&... args) const {
+  [[gnu::always_inline]] R Call(const A&... args) const {
     return host::lua::CallReference<R>(m_fn, args...);
   }
   void Reset() { m_fn.Release(); }

@@ -26,8 +26,9 @@ namespace detail {
 // state's own, so nothing is allocated) adds the stack trace. A dead or empty reference throws
 // ScriptError, a script error LuaError, a result of the wrong kind ScriptError with the read's
 // text. The stack is restored on every path.
+// Inlined into its wrappers so that a caller's loop keeps the state and slots in registers.
 template <class R = void, class... A>
-R CallReference(const Reference& fn, const A&... args) {
+[[gnu::always_inline]] inline R CallReference(const Reference& fn, const A&... args) {
   const StateToken& token = fn.LiveToken();
   lua_State* L = token.L;
   const int top = lua_gettop(L);
