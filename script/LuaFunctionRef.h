@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/lua/Arg.h"
+#include "host/lua/Call.h"
 #include "host/lua/Errors.h"
 #include "host/lua/StateData.h"
 
@@ -40,39 +41,8 @@ class LuaFunctionRef {
   // error raises host::lua::LuaError, a dead reference host::lua::ScriptError, a result of the
   // wrong kind host::lua::ScriptError. The stack is restored on every path.
   template <class R = void, class... A>
-  R Call(const A&... args) const {
-    lua_State* L = m_fn.MainThread();  // throws for a dead or empty reference
-    const int top = lua_gettop(L);
-    // L is the reference's own main thread and was just found alive: push its slot directly.
-    host::lua::PushRef(L, m_fn.OwnerData().traceback);
-    host::lua::PushRef(L, m_fn.Slot());
-    try {
-      (host::lua::Push(L, args), ...);
-    } catch (...) {
-      lua_settop(L, top);
-      throw;
-    }
-    constexpr int kResults = std::is_void_v<R> ? 0 : 1;
-    if (lua_pcall(L, static_cast<int>(sizeof...(A)), kResults, top + 1) != 0) {
-      std::string msg = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error object is not a string";
-      lua_settop(L, top);
-      throw host::lua::LuaError(msg);
-    }
-    if constexpr (std::is_void_v<R>) {
-      lua_settop(L, top);
-    } else {
-      try {
-        R r = host::lua::Arg<std::decay_t<R>>::Read(L, top + 2);
-        lua_settop(L, top);
-        return r;
-      } catch (const host::lua::ArgError& e) {
-        lua_settop(L, top);
-        throw host::lua::ScriptError(e.what());
-      } catch (...) {
-        lua_settop(L, top);
-        throw;
-      }
-    }
+  [[gnu::always_inline]] R Call(const A&... args) const {
+    return host::lua::CallReference<R>(m_fn, args...);
   }
   void Reset() { m_fn.Release(); }
 

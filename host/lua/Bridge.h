@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "host/lua/Arg.h"
+#include "host/lua/Call.h"
 #include "host/lua/Delegate.h"
 #include "host/lua/State.h"
 
@@ -19,37 +20,9 @@ namespace host::lua {
 // ScriptError with the read's text. The stack is restored on every path.
 template <class R = void, class... A>
 R CallFunction(const Function& fn, const A&... args) {
-  if (fn.IsNull()) throw ScriptError("attempt to call a nil script function");
-  lua_State* L = fn.MainThread();
-  int top = lua_gettop(L);
-  try {
-    fn.Push(L);
-    (Push(L, args), ...);
-  } catch (...) {
-    lua_settop(L, top);
-    throw;
-  }
-  constexpr int kResults = std::is_void_v<R> ? 0 : 1;
-  if (ProtectedCall(L, static_cast<int>(sizeof...(A)), kResults) != 0) {
-    std::string msg = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error object is not a string";
-    lua_settop(L, top);
-    throw LuaError(msg);
-  }
-  if constexpr (std::is_void_v<R>) {
-    lua_settop(L, top);
-  } else {
-    try {
-      R r = Arg<std::decay_t<R>>::Read(L, top + 1);
-      lua_settop(L, top);
-      return r;
-    } catch (const ArgError& e) {
-      lua_settop(L, top);
-      throw ScriptError(e.what());
-    } catch (...) {
-      lua_settop(L, top);
-      throw;
-    }
-  }
+  if (fn.IsNull()) [[unlikely]]
+    detail::ThrowNilFunction();
+  return CallReference<R>(fn, args...);
 }
 
 template <class Sig>

@@ -30,10 +30,12 @@ class Reference {
   void Push(lua_State* L) const;
 
   // The main thread of the owning state; throws ScriptError when the state is gone.
-  lua_State* MainThread() const {
+  lua_State* MainThread() const { return LiveToken().L; }
+  // The owning state's token; throws ScriptError when the state is gone.
+  const StateToken& LiveToken() const {
     if (!m_cell || !m_cell->token->alive) [[unlikely]]
       ThrowDisposed();
-    return m_cell->token->L;
+    return *m_cell->token;
   }
 
   // For callers that have just had MainThread() succeed: the owning state's data and the

@@ -75,7 +75,11 @@ StateData* StateData::TryOf(lua_State* L) {
 
 int ProtectedCall(lua_State* L, int nargs, int nresults) {
   int base = lua_gettop(L) - nargs;
-  lua_pushcfunction(L, &Traceback);
+  // The state's registered handler, rather than a new closure on every call.
+  if (const StateData* sd = StateData::TryOf(L))
+    PushRef(L, sd->traceback);
+  else
+    lua_pushcfunction(L, &Traceback);
   lua_insert(L, base);
   int status = lua_pcall(L, nargs, nresults, base);
   lua_remove(L, base);
@@ -103,6 +107,7 @@ State::State() : m_data(std::make_unique<StateData>()) {
   sd.sink = &DefaultSink;
   lua_pushcfunction(L, &Traceback);
   sd.traceback = luaL_ref(L, LUA_REGISTRYINDEX);
+  sd.token->traceback = sd.traceback;
   try {
     luaL_openlibs(L);
     lua_getglobal(L, "package");

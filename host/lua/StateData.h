@@ -30,6 +30,8 @@ struct StateToken {
   StateData* data = nullptr;
   uint64_t generation = 0;
   bool alive = false;
+  int traceback =
+      LUA_NOREF;  // the state's traceback handler, beside L for calls through references
 };
 
 // A class table declared in this state. The tables are held by registry references.
