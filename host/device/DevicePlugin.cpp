@@ -6,18 +6,18 @@
 namespace host {
 
 namespace {
-std::shared_ptr<DevicePlugin>& Slot() {
+std::shared_ptr<DevicePlugin>& DevicePluginSlot() {
   static std::shared_ptr<DevicePlugin> current;
   return current;
 }
 }  // namespace
 
 std::shared_ptr<DevicePlugin> DevicePlugin::Current() {
-  return Slot();
+  return DevicePluginSlot();
 }
 
 void DevicePlugin::SetCurrent(std::shared_ptr<DevicePlugin> plugin) {
-  Slot() = std::move(plugin);
+  DevicePluginSlot() = std::move(plugin);
 }
 
 bool RecordingPlugin::CallOnInstance(const std::string& className, const std::string& method,

@@ -227,13 +227,13 @@ int Size(lua_State* L) {
   return 1;
 }
 
-const luaL_Reg kFunctions[] = {
+const luaL_Reg kLuaStructFunctions[] = {
     {"pack", Pack}, {"unpack", Unpack}, {"size", Size}, {nullptr, nullptr}};
 
 }  // namespace
 
 int luaopen_struct(lua_State* L) {
-  luaL_register(L, "struct", kFunctions);
+  luaL_register(L, "struct", kLuaStructFunctions);
   return 1;
 }
 
