@@ -16,8 +16,8 @@ namespace KVL::Startup {
 
 namespace {
 
-constexpr int kUpdateManagerAndroid = 11;
-constexpr int kUpdateManagerIPhone = 8;
+constexpr int kAndroid = 11;
+constexpr int kIPhone = 8;
 constexpr int kWindowsPlayer = 2;
 
 std::string Trim(const std::string& text) {
@@ -98,8 +98,7 @@ UpdateManager& UpdateManager::Instance() {
 
 bool UpdateManager::UpdatesThisPlatform(bool testUpdate) {
   int platform = host::Application::Platform();
-  return platform == kUpdateManagerAndroid || platform == kUpdateManagerIPhone ||
-         platform == kWindowsPlayer || testUpdate;
+  return platform == kAndroid || platform == kIPhone || platform == kWindowsPlayer || testUpdate;
 }
 
 void UpdateManager::ParseURIConfig(const std::string& url) {
@@ -136,7 +135,7 @@ bool UpdateManager::ParseGameInitInfo(const std::string& xml) {
     if (!IsFileSafeVersion(next.newAppVersion))
       throw std::runtime_error("the version \"" + next.newAppVersion + "\" is not allowed");
     next.ForceUpdateApp = IsTrue(Required(info, "ForceUpdateApp").value());
-    if (host::Application::Platform() == kUpdateManagerAndroid) {
+    if (host::Application::Platform() == kAndroid) {
       next.newApkHashCode = Number(info, "ApkHashCode");
       next.newApkLength = Number(info, "ApkLength");
       next.newApkPatchHashCode = Number(info, "ApkPatchHashCode");

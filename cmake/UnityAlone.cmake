@@ -7,9 +7,22 @@ set(KVL_UNITY_ALONE
   app/StartupProcedures.cpp
   app/StartupUpdate.cpp
   app/StartupUpdateDownloads.cpp
+  app/UpdateManager.cpp
+  battle/roles/BattleRoleActions.cpp
+  battle/scene/BattleSceneSys.cpp
+  battle/scene/UIBattleWnd.cpp
   bindings/core/ScriptJson.cpp
   bindings/std/Hashtable.cpp
+  content/LanguageTables.cpp
+  core/ReferencePool.cpp
+  core/UtilityRandom.cpp
+  core/runtime/LocalizationComponent.cpp
+  host/battlelib/WireWriter.cpp
+  host/content/BundleManifest.cpp
+  host/content/BundlePacker.cpp
   host/content/Crc32.cpp
+  host/content/ZipReader.cpp
+  host/device/DevicePlugin.cpp
   host/lua/Int64.cpp
   host/lua/LazyClass.cpp
   host/lua/Reference.cpp
@@ -18,6 +31,27 @@ set(KVL_UNITY_ALONE
   host/lua/RuntimeTypes.cpp
   host/lua/Surface.cpp
   host/luamod/LuaPb.cpp
+  host/luamod/LuaStruct.cpp
+  host/object/RoutineScheduler.cpp
+  maps/hex/WorldBigMapUI.cpp
+  maps/hex/WorldBigMapUIInput.cpp
+  maps/war/PracticeMapScene.cpp
+  maps/war/WarMapScene.cpp
+  maps/world/WorldMapNPC.cpp
+  maps/world/WorldMapResManager.cpp
+  platform/SDKProxyLogin.cpp
+  script/LuaLoader.cpp
+  script/LuaRuntimeSupport.cpp
+  ui/DragItemClickListener.cpp
+  ui/DragItemMove.cpp
   ui/UIHeroRecruitWndSequence.cpp
+  ui/UIInputField.cpp
+  ui/UILeagueMemberWnd.cpp
   ui/UIShowSuperHeroWnd.cpp
+  update/BsPatch.cpp
+  update/DiffApplier.cpp
+  update/PatchJob.cpp
+  update/PatchMaker.cpp
+  update/VersionInfo.cpp
+  update/patcher_steps.cpp
 )

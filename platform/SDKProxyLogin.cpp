@@ -34,7 +34,7 @@ host::WebForm LoginForm(const Json& input) {
 }
 
 // The reply record; throws with a message that never quotes the body, which holds the token.
-SDKProxy::logincallbackdata SDKProxyLoginReadReply(const std::string& body) {
+SDKProxy::logincallbackdata ReadReply(const std::string& body) {
   auto obj = KVL::Platform::ParseObject(body);
   if (!obj) throw std::runtime_error("login reply is not a JSON object");
   SDKProxy::logincallbackdata data;
@@ -92,7 +92,7 @@ void SDKProxy::SDKLoginToken(const std::string& json) {
     }
     logincallbackdata data;
     try {
-      data = SDKProxyLoginReadReply(uwr->Text());
+      data = ReadReply(uwr->Text());
     } catch (const std::exception& e) {
       KVL::Platform::CallScript("UILoginWnd", "loginfail", {std::string(e.what())});
       host::Log::Warning(std::string("logincallback登入失败trycatch ") + e.what());

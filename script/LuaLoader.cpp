@@ -14,7 +14,7 @@
 
 namespace {
 
-LuaLoader* g_luaLoaderCurrent = nullptr;
+LuaLoader* g_current = nullptr;
 
 std::shared_ptr<ILuaBundleSource>& SourceSlot() {
   static std::shared_ptr<ILuaBundleSource> source = std::make_shared<ContentRootsBundleSource>();
@@ -38,15 +38,15 @@ std::shared_ptr<host::AssetBundle> ContentRootsBundleSource::load_bundle(const s
 }
 
 LuaLoader::LuaLoader(bool useAB) : useAB(useAB) {
-  g_luaLoaderCurrent = this;
+  g_current = this;
 }
 
 LuaLoader::~LuaLoader() {
-  if (g_luaLoaderCurrent == this) g_luaLoaderCurrent = nullptr;
+  if (g_current == this) g_current = nullptr;
 }
 
 LuaLoader* LuaLoader::Current() {
-  return g_luaLoaderCurrent;
+  return g_current;
 }
 
 void LuaLoader::SetBundleSource(std::shared_ptr<ILuaBundleSource> source) {

@@ -67,7 +67,7 @@ int LoadFile(lua_State* L) {
   return LoadThroughLoader(L, luaL_checkstring(L, 1));
 }
 
-int LuaRuntimeSupportDoFile(lua_State* L) {
+int DoFile(lua_State* L) {
   const char* file = luaL_checkstring(L, 1);
   lua_settop(L, 1);
   if (LoadThroughLoader(L, file) != 1) return lua_error(L);
@@ -339,7 +339,7 @@ void InstallFileSource(lua_State* L) {
   }
   lua_settop(L, top);
   lua_register(L, "loadfile", &LoadFile);
-  lua_register(L, "dofile", &LuaRuntimeSupportDoFile);
+  lua_register(L, "dofile", &DoFile);
 }
 
 void InstallRoutineSupport(lua_State* L) {

@@ -12,7 +12,7 @@
 #include "ui/DragItem.h"
 
 namespace {
-float DragItemClickListenerNow() {
+float Now() {
   return static_cast<float>(host::Time::ScaledTime());
 }
 constexpr float kPi = 3.14159265358979f;
@@ -46,13 +46,13 @@ void DragItemClickListener::OnPointerDown(const host::PointerEventDataPtr& e) {
       ui::Report(*this, "DragItemClickListener.onPointerDownDelegate", onPointerDownDelegate,
                  GetGameObject(), world);
   }
-  timeSpend = DragItemClickListenerNow();
+  timeSpend = Now();
   onDown = true;
 }
 
 void DragItemClickListener::Update() {
   if (!onDown || offset) return;
-  float held = DragItemClickListenerNow() - timeSpend;
+  float held = Now() - timeSpend;
   if (held >= delay) {
     if (OnPointer) {
       ui::Report(*this, "DragItemClickListener.OnPointer", OnPointer, GetGameObject());
@@ -65,12 +65,12 @@ void DragItemClickListener::Update() {
 }
 
 void DragItemClickListener::OnPointerUp(const host::PointerEventDataPtr& e) {
-  float held = DragItemClickListenerNow() - timeSpend;
+  float held = Now() - timeSpend;
   if (onDown && !moveBl && !offset && held < 1.0f)
     ui::Report(*this, "DragItemClickListener.onClick", onClick.Get(), GetGameObject(), e);
   onDown = false;
   offset = false;
-  timeSpend = DragItemClickListenerNow();
+  timeSpend = Now();
 }
 
 void DragItemClickListener::OnPointerClick(const host::PointerEventDataPtr&) {}

@@ -8,7 +8,7 @@
 #include "host/ui/Canvas.h"
 
 namespace {
-constexpr float kDragItemMovePi = 3.14159265358979f;
+constexpr float kPi = 3.14159265358979f;
 
 void SetGroupAlpha(const std::shared_ptr<host::Transform>& t, float alpha) {
   if (host::Object::IsNull(t)) return;
@@ -71,7 +71,7 @@ void DragItemMove::NewInitPit(std::shared_ptr<host::Transform> par,
 
 bool DragItemMove::PullsOut(host::Vector2 delta, bool pit_, bool upordown_) {
   if (pit_) return true;
-  float angle = std::atan2(delta.y, delta.x) * (180 / kDragItemMovePi);
+  float angle = std::atan2(delta.y, delta.x) * (180 / kPi);
   if (upordown_) {
     if (angle > 90) angle = 180 - angle;
     return angle > 30;

@@ -7,7 +7,7 @@
 #include "host/ui/EventTrigger.h"
 
 namespace {
-float UIInputFieldNow() {
+float Now() {
   return static_cast<float>(host::Time::ScaledTime());
 }
 }  // namespace
@@ -39,14 +39,14 @@ void UIInputField::SetUp() {
 }
 
 void UIInputField::Press() {
-  LastTime = UIInputFieldNow();
+  LastTime = Now();
   IsStart = true;
-  if (upTime == 1) LastTime2 = UIInputFieldNow();
+  if (upTime == 1) LastTime2 = Now();
 }
 
 void UIInputField::Release() {
   IsStart = false;
-  float t = UIInputFieldNow();
+  float t = Now();
   if (upTime == 0) {
     if (static_cast<double>(t - LastTime) < 0.2) upTime = 1;
     return;
@@ -66,7 +66,7 @@ void UIInputField::Release() {
 void UIInputField::Update() {
   if (!inputField || !Placeholder) SetUp();
   if (inputField && inputField->isFocused() && Placeholder) Placeholder->SetEnabled(false);
-  float now = UIInputFieldNow();
+  float now = Now();
   if (IsStart && LastTime > 0 && now - LastTime > 0.5f) {
     host::Log::Info("长按触发");
     IsStart = false;

@@ -14,8 +14,7 @@ namespace {
 
 const char* const kNoDropdown = "obj have not Dropdown   name = ";
 
-std::shared_ptr<host::Dropdown> UILeagueMemberWndDropdownOf(
-    const std::shared_ptr<host::GameObject>& obj) {
+std::shared_ptr<host::Dropdown> DropdownOf(const std::shared_ptr<host::GameObject>& obj) {
   auto dd = host::Object::IsNull(obj) ? nullptr : obj->GetComponent<host::Dropdown>();
   if (!dd) host::Log::Error(kNoDropdown + (obj ? obj->GetName() : std::string()));
   return dd;
@@ -31,7 +30,7 @@ void ForwardInputChanges(const std::shared_ptr<host::InputField>& input, const c
 }
 
 void UILeagueDropdowns::initDrop(const std::shared_ptr<host::GameObject>& obj, int index) {
-  auto dd = UILeagueMemberWndDropdownOf(obj);
+  auto dd = DropdownOf(obj);
   if (!dd) return;
   dd->ClearOptions();
   mDropdown[index] = dd;
@@ -39,14 +38,14 @@ void UILeagueDropdowns::initDrop(const std::shared_ptr<host::GameObject>& obj, i
 
 void UILeagueDropdowns::SetDropdown(const std::shared_ptr<host::GameObject>& obj, int index,
                                     const std::string& str) {
-  auto dd = UILeagueMemberWndDropdownOf(obj);
+  auto dd = DropdownOf(obj);
   if (!dd) return;
   dd->options.push_back({str, nullptr});
   mDropdown[index] = dd;
 }
 
 void UILeagueDropdowns::SetDropdownValue(const std::shared_ptr<host::GameObject>& obj, int value) {
-  if (auto dd = UILeagueMemberWndDropdownOf(obj)) dd->SetValue(value);
+  if (auto dd = DropdownOf(obj)) dd->SetValue(value);
 }
 
 std::shared_ptr<host::Dropdown> UILeagueDropdowns::DropdownAt(int index) const {

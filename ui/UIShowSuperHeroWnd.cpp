@@ -19,7 +19,7 @@ void Pause(const std::shared_ptr<host::Object>& target) {
   if (target) host::TweenManager::Instance().Pause(target.get());
 }
 
-host::Color UIShowSuperHeroWndWhiteAlpha(float alpha255) {
+host::Color WhiteAlpha(float alpha255) {
   return {1, 1, 1, alpha255 / 255.0f};
 }
 
@@ -83,8 +83,8 @@ void UIShowSuperHeroWnd::Step(const std::shared_ptr<host::GameObject>& obj, int 
       return;
     case 4: {
       auto objImage = obj->GetComponent<host::Image>();
-      if (maskImage) maskImage->color = UIShowSuperHeroWndWhiteAlpha(100);
-      if (objImage) objImage->color = UIShowSuperHeroWndWhiteAlpha(100);
+      if (maskImage) maskImage->color = WhiteAlpha(100);
+      if (objImage) objImage->color = WhiteAlpha(100);
       auto icon = t->Find("Icon/IconSupernew");
       // A hero without the icon ends its sequence here, shown, so the next tap moves on.
       if (!icon) break;
@@ -105,11 +105,11 @@ void UIShowSuperHeroWnd::Step(const std::shared_ptr<host::GameObject>& obj, int 
     }
     case 5:
       if (!maskImage) break;
-      host::DOColor(maskImage, UIShowSuperHeroWndWhiteAlpha(140), 0.1f)->OnComplete(next);
+      host::DOColor(maskImage, WhiteAlpha(140), 0.1f)->OnComplete(next);
       return;
     case 6:
       if (!maskImage) break;
-      host::DOColor(maskImage, UIShowSuperHeroWndWhiteAlpha(0), 0.5f)->OnComplete(next);
+      host::DOColor(maskImage, WhiteAlpha(0), 0.5f)->OnComplete(next);
       return;
     default:
       break;

@@ -66,7 +66,7 @@ class BzReader {
   bool m_done = false;
 };
 
-bool BsPatchFail(std::string* error, const std::string& text) {
+bool Fail(std::string* error, const std::string& text) {
   if (error) *error = text;
   return false;
 }
@@ -88,16 +88,16 @@ bool BsPatch::Apply(ByteSource& old, ByteSource& patch, Output& out, uint64_t ma
                     std::string* error) {
   uint8_t header[32];
   if (patch.Size() < 32 || !patch.ReadAt(0, header, 32))
-    return BsPatchFail(error, "patch shorter than its header");
-  if (std::memcmp(header, "BSDIFF40", 8) != 0) return BsPatchFail(error, "not a BSDIFF40 patch");
+    return Fail(error, "patch shorter than its header");
+  if (std::memcmp(header, "BSDIFF40", 8) != 0) return Fail(error, "not a BSDIFF40 patch");
   int64_t ctrlLen = offtin(header + 8), diffLen = offtin(header + 16),
           newSize = offtin(header + 24);
   if (ctrlLen < 0 || diffLen < 0 || newSize < 0)
-    return BsPatchFail(error, "negative length in the header");
+    return Fail(error, "negative length in the header");
   uint64_t body = patch.Size() - 32;
   if (uint64_t(ctrlLen) > body || uint64_t(diffLen) > body - uint64_t(ctrlLen))
-    return BsPatchFail(error, "header lengths run past the end of the patch");
-  if (uint64_t(newSize) > maxNewSize) return BsPatchFail(error, "new size above the cap");
+    return Fail(error, "header lengths run past the end of the patch");
+  if (uint64_t(newSize) > maxNewSize) return Fail(error, "new size above the cap");
 
   BzReader ctrl(patch, 32, 32 + uint64_t(ctrlLen));
   BzReader diff(patch, 32 + uint64_t(ctrlLen), 32 + uint64_t(ctrlLen) + uint64_t(diffLen));
@@ -107,42 +107,40 @@ bool BsPatch::Apply(ByteSource& old, ByteSource& patch, Output& out, uint64_t ma
   int64_t newPos = 0, oldPos = 0;
   while (newPos < newSize) {
     uint8_t triple[24];
-    if (!ctrl.Read(triple, 24)) return BsPatchFail(error, "control block ends early or is corrupt");
+    if (!ctrl.Read(triple, 24)) return Fail(error, "control block ends early or is corrupt");
     int64_t x = offtin(triple), y = offtin(triple + 8), z = offtin(triple + 16);
-    if (x < 0 || y < 0) return BsPatchFail(error, "negative length in a control triple");
-    if (x > newSize - newPos) return BsPatchFail(error, "diff length runs past the new size");
+    if (x < 0 || y < 0) return Fail(error, "negative length in a control triple");
+    if (x > newSize - newPos) return Fail(error, "diff length runs past the new size");
     for (int64_t done = 0; done < x;) {
       size_t n = static_cast<size_t>(std::min<int64_t>(x - done, kChunk));
       buf.resize(n);
-      if (!diff.Read(buf.data(), n))
-        return BsPatchFail(error, "diff block ends early or is corrupt");
+      if (!diff.Read(buf.data(), n)) return Fail(error, "diff block ends early or is corrupt");
       // Only the part of [oldPos + done, +n) inside the old file adds old bytes.
       int64_t from = oldPos + done, lo = std::max<int64_t>(from, 0),
               hi = std::min<int64_t>(from + int64_t(n), oldSize);
       if (lo < hi) {
         oldBuf.resize(size_t(hi - lo));
         if (!old.ReadAt(uint64_t(lo), oldBuf.data(), oldBuf.size()))
-          return BsPatchFail(error, "cannot read the old file");
+          return Fail(error, "cannot read the old file");
         uint8_t* p = buf.data() + (lo - from);
         for (size_t i = 0; i < oldBuf.size(); ++i) p[i] = uint8_t(p[i] + oldBuf[i]);
       }
-      if (!out.Write(buf.data(), n)) return BsPatchFail(error, out.Error());
+      if (!out.Write(buf.data(), n)) return Fail(error, out.Error());
       done += int64_t(n);
     }
     newPos += x;
-    if (AddOverflows(oldPos, x)) return BsPatchFail(error, "old position overflows");
+    if (AddOverflows(oldPos, x)) return Fail(error, "old position overflows");
     oldPos += x;
-    if (y > newSize - newPos) return BsPatchFail(error, "extra length runs past the new size");
+    if (y > newSize - newPos) return Fail(error, "extra length runs past the new size");
     for (int64_t done = 0; done < y;) {
       size_t n = static_cast<size_t>(std::min<int64_t>(y - done, kChunk));
       buf.resize(n);
-      if (!extra.Read(buf.data(), n))
-        return BsPatchFail(error, "extra block ends early or is corrupt");
-      if (!out.Write(buf.data(), n)) return BsPatchFail(error, out.Error());
+      if (!extra.Read(buf.data(), n)) return Fail(error, "extra block ends early or is corrupt");
+      if (!out.Write(buf.data(), n)) return Fail(error, out.Error());
       done += int64_t(n);
     }
     newPos += y;
-    if (AddOverflows(oldPos, z)) return BsPatchFail(error, "old position overflows");
+    if (AddOverflows(oldPos, z)) return Fail(error, "old position overflows");
     oldPos += z;
   }
   return true;

@@ -9,7 +9,7 @@
 namespace vdb {
 
 namespace {
-constexpr size_t kDiffApplierChunk = 1 << 20;
+constexpr size_t kChunk = 1 << 20;
 }
 
 DiffApplier::DiffApplier(ByteSource* installed, Cursor diff, Output* out)
@@ -60,7 +60,7 @@ DiffApplier::Result DiffApplier::Step(uint64_t budget) {
       if (m_left == 0) m_op = Op::None;
       continue;
     }
-    size_t n = static_cast<size_t>(std::min<uint64_t>({m_left, kDiffApplierChunk, budget - work}));
+    size_t n = static_cast<size_t>(std::min<uint64_t>({m_left, kChunk, budget - work}));
     const uint8_t* bytes = m_op == Op::Copy ? m_old->View(m_src, n) : nullptr;
     if (!bytes) {
       if (m_buf.size() < n) m_buf.resize(n);

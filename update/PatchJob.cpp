@@ -6,13 +6,13 @@
 namespace vdb {
 
 namespace {
-constexpr uint64_t kPatchJobChunk = 1 << 20;
+constexpr uint64_t kChunk = 1 << 20;
 }
 
 PatchJob::Result CopyJob::Step(uint64_t budget) {
   uint64_t work = 0;
   while (m_left > 0 && work < budget) {
-    size_t n = static_cast<size_t>(std::min({m_left, kPatchJobChunk, budget - work}));
+    size_t n = static_cast<size_t>(std::min({m_left, kChunk, budget - work}));
     const uint8_t* bytes = m_source->View(m_pos, n);
     if (!bytes) {
       if (m_buf.size() < n) m_buf.resize(n);
@@ -50,7 +50,7 @@ PatchJob::Result HashJob::Step(uint64_t budget) {
   uint64_t size = m_source->Size();
   uint64_t work = 0;
   while (m_pos < size && work < budget) {
-    size_t n = static_cast<size_t>(std::min({size - m_pos, kPatchJobChunk, budget - work}));
+    size_t n = static_cast<size_t>(std::min({size - m_pos, kChunk, budget - work}));
     const uint8_t* bytes = m_source->View(m_pos, n);
     if (!bytes) {
       if (m_buf.size() < n) m_buf.resize(n);

@@ -61,7 +61,7 @@ bool HashFile(const fs::path& path, std::string& digest) {
   return true;
 }
 
-bool PatchMakerFail(std::string* error, std::string text) {
+bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
   return false;
 }
@@ -72,24 +72,23 @@ bool PatchMaker::ScanTree(const fs::path& dir, std::vector<Fingerprint::Entry>& 
                           std::string* error) {
   out.clear();
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return PatchMakerFail(error, "not a folder: " + dir.string());
+  if (!fs::is_directory(dir, ec)) return Fail(error, "not a folder: " + dir.string());
   for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
        it.increment(ec)) {
     if (it->is_directory(ec)) continue;
     std::string name = it->path().lexically_relative(dir).generic_string();
     if (name == "_fingerprint") continue;
-    if (!it->is_regular_file(ec)) return PatchMakerFail(error, "not a regular file: " + name);
+    if (!it->is_regular_file(ec)) return Fail(error, "not a regular file: " + name);
     std::string why;
     if (!SafeName::Check(name, &why))
-      return PatchMakerFail(
-          error, std::string("name '").append(name).append("' cannot be content: ").append(why));
-    if (SafeName::IsReserved(name)) return PatchMakerFail(error, "name '" + name + "' is reserved");
+      return Fail(error,
+                  std::string("name '").append(name).append("' cannot be content: ").append(why));
+    if (SafeName::IsReserved(name)) return Fail(error, "name '" + name + "' is reserved");
     Fingerprint::Entry e{name, {}};
-    if (!HashFile(it->path(), e.digest))
-      return PatchMakerFail(error, "cannot read " + it->path().string());
+    if (!HashFile(it->path(), e.digest)) return Fail(error, "cannot read " + it->path().string());
     out.push_back(std::move(e));
   }
-  if (ec) return PatchMakerFail(error, "cannot list " + dir.string() + ": " + ec.message());
+  if (ec) return Fail(error, "cannot list " + dir.string() + ": " + ec.message());
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return true;
 }
@@ -141,7 +140,7 @@ bool PatchMaker::Make(const fs::path& oldTree, const fs::path& newTree, const fs
     bool written = false;
     if (!source.empty()) {
       Mapped o(oldTree / source), n(newPath);
-      if (!o.Ok() || !n.Ok()) return PatchMakerFail(error, "cannot read " + e.name);
+      if (!o.Ok() || !n.Ok()) return Fail(error, "cannot read " + e.name);
       auto diff = Delta(o.Data(), o.Size(), n.Data(), n.Size());
       if (diff.size() < n.Size() + 4 && diff.size() <= 0x7fffffffu) {
         written = source == e.name ? w.WriteDff(e.name, diff) : w.WriteDfx(e.name, source, diff);
@@ -150,8 +149,8 @@ bool PatchMaker::Make(const fs::path& oldTree, const fs::path& newTree, const fs
     }
     if (!written) {
       if (!w.WriteNewFromFile(e.name, newPath))
-        return PatchMakerFail(
-            error, "cannot write the NEW record of " + e.name + " (files must stay below 2 GiB)");
+        return Fail(error,
+                    "cannot write the NEW record of " + e.name + " (files must stay below 2 GiB)");
       ++r.add;
     }
   }
@@ -164,23 +163,22 @@ bool PatchMaker::Make(const fs::path& oldTree, const fs::path& newTree, const fs
                      reinterpret_cast<const uint8_t*>(newFinger.data()), newFinger.size());
   w.WriteDff("_fingerprint", fdiff);
   ++r.dff;
-  if (!w.Close()) return PatchMakerFail(error, "cannot write " + (outDir / "patch.dat").string());
+  if (!w.Close()) return Fail(error, "cannot write " + (outDir / "patch.dat").string());
 
   {
     std::ofstream f(outDir / "_fingerprint", std::ios::binary | std::ios::trunc);
     f.write(newFinger.data(), static_cast<std::streamsize>(newFinger.size()));
-    if (!f) return PatchMakerFail(error, "cannot write " + (outDir / "_fingerprint").string());
+    if (!f) return Fail(error, "cannot write " + (outDir / "_fingerprint").string());
   }
   r.size = w.Size();
-  if (!HashFile(outDir / "patch.dat", r.hash))
-    return PatchMakerFail(error, "cannot read back patch.dat");
+  if (!HashFile(outDir / "patch.dat", r.hash)) return Fail(error, "cannot read back patch.dat");
   r.oldVersion = Sha1::Of(oldFinger);
   r.newVersion = Sha1::Of(newFinger);
   nlohmann::json info = {{"add", r.add}, {"dff", r.dff},   {"cpy", r.cpy},
                          {"del", r.del}, {"size", r.size}, {"hash", r.hash}};
   std::ofstream j(outDir / "patch.json", std::ios::trunc);
   j << info.dump();
-  if (!j) return PatchMakerFail(error, "cannot write " + (outDir / "patch.json").string());
+  if (!j) return Fail(error, "cannot write " + (outDir / "patch.json").string());
   if (result) *result = r;
   return true;
 }

@@ -28,7 +28,7 @@ std::string_view LocalName(const pugi::xml_node& n) {
 }
 
 // The element's own text: its text and CDATA children joined, trimmed.
-std::string VersionInfoText(const pugi::xml_node& n) {
+std::string Text(const pugi::xml_node& n) {
   std::string out;
   for (auto c : n.children())
     if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
@@ -59,7 +59,7 @@ bool Truth(std::string text, bool& out) {
   return false;
 }
 
-bool VersionInfoFail(std::string* error, std::string text) {
+bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
   return false;
 }
@@ -69,12 +69,11 @@ bool VersionInfoFail(std::string* error, std::string text) {
 bool VersionInfo::parse(const std::string& xml, std::string* error) {
   pugi::xml_document doc;
   auto result = doc.load_buffer(xml.data(), xml.size());
-  if (!result)
-    return VersionInfoFail(error, std::string("version file is not XML: ") + result.description());
+  if (!result) return Fail(error, std::string("version file is not XML: ") + result.description());
   pugi::xml_node info = doc.document_element();
-  if (LocalName(info) != "Info") return VersionInfoFail(error, "version file has no Info element");
+  if (LocalName(info) != "Info") return Fail(error, "version file has no Info element");
   if (!info.attribute("VersionLowest") || !info.attribute("VersionHighest"))
-    return VersionInfoFail(error, "Info lacks VersionLowest or VersionHighest");
+    return Fail(error, "Info lacks VersionLowest or VersionHighest");
 
   // Everything lands in a copy first, so a document that fails halfway changes nothing.
   VersionInfo v = *this;
@@ -91,22 +90,22 @@ bool VersionInfo::parse(const std::string& xml, std::string* error) {
       auto list = Child(el, "ServerListURL"), notice = Child(el, "NoticeURL"),
            community = Child(el, "CommunityURL");
       if (!list || !notice || !community)
-        return VersionInfoFail(error, "package lacks ServerListURL, NoticeURL or CommunityURL");
+        return Fail(error, "package lacks ServerListURL, NoticeURL or CommunityURL");
       auto app = Child(el, "AppURL");
-      v.app_url = app ? std::optional<std::string>(VersionInfoText(app)) : std::nullopt;
-      v.serverlist_url = VersionInfoText(list);
-      v.notice_url = VersionInfoText(notice);
-      v.communityurl = VersionInfoText(community);
-      if (auto route = Child(el, "SmartRoute")) v.smartroute = VersionInfoText(route) == "1";
+      v.app_url = app ? std::optional<std::string>(Text(app)) : std::nullopt;
+      v.serverlist_url = Text(list);
+      v.notice_url = Text(notice);
+      v.communityurl = Text(community);
+      if (auto route = Child(el, "SmartRoute")) v.smartroute = Text(route) == "1";
       packageUrls.emplace_back(v.serverlist_url, v.communityurl);
     } else if (name == "platform") {
       auto attr = el.attribute("name");
       if (!attr || std::string_view(attr.value()).find(env.platformTag) == std::string_view::npos)
         continue;
       auto res = Child(el, "ResURL"), finger = Child(el, "Finger");
-      if (!res || !finger) return VersionInfoFail(error, "platform lacks ResURL or Finger");
-      v.res_url = VersionInfoText(res);
-      v.newfinger = VersionInfoText(finger);
+      if (!res || !finger) return Fail(error, "platform lacks ResURL or Finger");
+      v.res_url = Text(res);
+      v.newfinger = Text(finger);
     } else if (name == "SmartRoute") {
       struct Field {
         const char* child;
@@ -116,22 +115,21 @@ bool VersionInfo::parse(const std::string& xml, std::string* error) {
                     {"GamePort", &v.route_game_port},
                     {"LobbyPort", &v.route_lobby_port}};
       for (const auto& f : fields)
-        if (auto c = Child(el, f.child); c && !Int32(VersionInfoText(c), *f.value))
-          return VersionInfoFail(error, std::string("SmartRoute/") + f.child + " is not a number");
-      if (auto c = Child(el, "Server")) v.route_server = VersionInfoText(c);
+        if (auto c = Child(el, f.child); c && !Int32(Text(c), *f.value))
+          return Fail(error, std::string("SmartRoute/") + f.child + " is not a number");
+      if (auto c = Child(el, "Server")) v.route_server = Text(c);
     } else if (name == "RecordUserInfoURL") {
-      v.writeuserinfo_url = VersionInfoText(el);
+      v.writeuserinfo_url = Text(el);
     } else if (name == "PayCreateOrderURL") {
-      v.paycreateorder_url = VersionInfoText(el);
+      v.paycreateorder_url = Text(el);
     } else if (name == "LoginTokenURL") {
-      v.logintoken_url = VersionInfoText(el);
+      v.logintoken_url = Text(el);
     } else if (name == "RedemptionCodeURL") {
-      v.redemptioncode_url = VersionInfoText(el);
+      v.redemptioncode_url = Text(el);
     } else if (name == "UploadIDFAURL") {
-      v.uploadidfaurl = VersionInfoText(el);
+      v.uploadidfaurl = Text(el);
     } else if (name == "PayShield") {
-      if (!Truth(VersionInfoText(el), v.payshield))
-        return VersionInfoFail(error, "PayShield is no truth value");
+      if (!Truth(Text(el), v.payshield)) return Fail(error, "PayShield is no truth value");
     }
   }
   *this = std::move(v);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kFingerprintName = "_fingerprint";
 
-void PatcherStepsInterrupt(const char* point) {
+void Interrupt(const char* point) {
   patcher::interrupt_point(point);
 }
 
@@ -85,7 +85,7 @@ bool patcher::start_record(std::unique_ptr<CTRL> record) {
       return false;
     }
     dellist.emplace_back(static_cast<DEL*>(record.release()));
-    PatcherStepsInterrupt("record");
+    Interrupt("record");
     return true;
   }
   modified.push_back(name);
@@ -190,7 +190,7 @@ void patcher::finish_record(bool ok, const std::string& error) {
     fails.push_back(m_pending.name);
   }
   m_pending = {};
-  PatcherStepsInterrupt("record");
+  Interrupt("record");
 }
 
 void patcher::step_delete() {
@@ -218,7 +218,7 @@ void patcher::step_delete() {
         !out->Close())
       return fail_patch("cannot stage the delete list: " + (out ? out->Error() : error));
   }
-  PatcherStepsInterrupt("stage");
+  Interrupt("stage");
   go(state::VERIFY);
 }
 
@@ -284,7 +284,7 @@ void patcher::step_verify() {
     if (marker) marker->Discard();
     return fail_patch("cannot stage the fingerprint: " + (marker ? marker->Error() : error));
   }
-  PatcherStepsInterrupt("marker");
+  Interrupt("marker");
   go(state::MERGE);
 }
 

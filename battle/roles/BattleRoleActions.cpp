@@ -17,10 +17,10 @@
 using HostQuarnFramework::Runtime::LuaComponent;
 
 namespace {
-constexpr const char* kBattleRoleActionsSprite = "New SkeletonAnimation";
+constexpr const char* kSprite = "New SkeletonAnimation";
 constexpr float kChargeSpeed = 7;
 
-bool BattleRoleActionsAlive(const std::shared_ptr<host::GameObject>& o) {
+bool Alive(const std::shared_ptr<host::GameObject>& o) {
   return !host::Object::IsNull(o);
 }
 
@@ -32,8 +32,7 @@ std::shared_ptr<T> Live(const std::weak_ptr<T>& w) {
 }  // namespace
 
 float BattleRole::HeroClipLength(const std::string& clip) const {
-  auto sprite =
-      BattleRoleActionsAlive(mObjHero) ? mObjHero->FindChild(kBattleRoleActionsSprite) : nullptr;
+  auto sprite = Alive(mObjHero) ? mObjHero->FindChild(kSprite) : nullptr;
   auto set = sprite ? sprite->GetComponent<SpriteSequence>() : nullptr;
   return set ? set->Getduration(clip) : 0.0f;
 }
@@ -112,7 +111,7 @@ void BattleRole::HitAction2(int32_t position, int32_t sign, const std::string& c
   }
   if (sign == 1 || sign == 2) ActionHeroIng = true;
   if (sign == 1 || sign == 3) ActionSoldierIng = true;
-  if (!BattleRoleActionsAlive(mObjHero)) return;
+  if (!Alive(mObjHero)) return;
   std::weak_ptr<BattleRole> weak = SharedAs<BattleRole>();
 
   if (sign == 1 || sign == 2) {
@@ -147,7 +146,7 @@ void BattleRole::HitAction2(int32_t position, int32_t sign, const std::string& c
   float latest = 0;
   auto& rnd = host::Random::Shared();
   for (auto& [key, soldier] : mSoldierDic) {
-    if (!BattleRoleActionsAlive(soldier)) continue;
+    if (!Alive(soldier)) continue;
     const host::Vector3 start = soldier->TransformPtr()->GetPosition();
     const float delay = rnd.Range(0.0f, time);
     // The soldier that starts last is the one whose passing is reported.
@@ -198,7 +197,7 @@ host::Routine BattleRole::SoldierCharge(ObjectPtr soldier, host::Vector3 start, 
 
 void BattleRole::Step(float dt) {
   if (FlyTime > 0) FlyTime -= dt;
-  if (!isType2 || !BattleRoleActionsAlive(mHitGameObject)) return;
+  if (!isType2 || !Alive(mHitGameObject)) return;
   const float mine = TransformPtr()->GetPosition().x;
   const float watched = mHitGameObject->TransformPtr()->GetPosition().x;
   if ((IsSelf() && mine > watched) || (!IsSelf() && mine < watched)) {
@@ -270,7 +269,7 @@ host::Routine BattleRole::HeroVolley(float wait, ObjectPtr arrow, int32_t target
   auto scene = Scene();
   auto targetRole = scene ? scene->FindRole(target) : nullptr;
   auto templ = Live(weakArrow);
-  if (!BattleRoleActionsAlive(mObjHero) || !targetRole || !templ) {
+  if (!Alive(mObjHero) || !targetRole || !templ) {
     // Nothing to shoot at: the volley is over at once, so the script chain goes on.
     if (withCallback && scene) VolleyLanded(callback, target);
     co_return;
@@ -295,7 +294,7 @@ host::Routine BattleRole::SoldierVolley(float wait, ObjectPtr arrow, int32_t tar
   if (!scene) co_return;
   std::vector<ObjectPtr> shooters;
   for (auto& [key, soldier] : mSoldierDic)
-    if (BattleRoleActionsAlive(soldier)) shooters.push_back(soldier);
+    if (Alive(soldier)) shooters.push_back(soldier);
   if (shooters.empty()) co_return;
   auto targetRole = scene->FindRole(target);
   auto templ = Live(weakArrow);
@@ -317,7 +316,7 @@ host::Routine BattleRole::SoldierVolley(float wait, ObjectPtr arrow, int32_t tar
 }
 
 void BattleRole::ResetEffectRot(const ObjectPtr& obj) const {
-  if (!BattleRoleActionsAlive(obj) || IsSelf()) return;
+  if (!Alive(obj) || IsSelf()) return;
   auto* tr = obj->TransformPtr();
   for (int i = tr->ChildCount() - 1; i >= 0; --i) {
     auto* child = tr->ChildPtr(i);
@@ -328,7 +327,7 @@ void BattleRole::ResetEffectRot(const ObjectPtr& obj) const {
 
 BattleRole::ObjectPtr BattleRole::PlaceEffect(const ObjectPtr& effect, const ObjectPtr& owner,
                                               const std::string& anchorPath) const {
-  auto anchor = BattleRoleActionsAlive(owner) ? owner->FindChild(anchorPath) : nullptr;
+  auto anchor = Alive(owner) ? owner->FindChild(anchorPath) : nullptr;
   if (!anchor) {
     host::Log::Error("BattleRole: no effect anchor " + anchorPath);
     return nullptr;
@@ -356,8 +355,7 @@ void BattleRole::AddEffect(int32_t effectId, const ObjectPtr& obj, int32_t sign,
   (void)heroType;
   auto& list = MainEffectDic[std::to_string(position) + "_" + std::to_string(effectId)];
   const std::string anchor =
-      DummyPoint != 0 ? std::string(kBattleRoleActionsSprite) + "/" + std::to_string(DummyPoint)
-                      : kBattleRoleActionsSprite;
+      DummyPoint != 0 ? std::string(kSprite) + "/" + std::to_string(DummyPoint) : kSprite;
   auto keep = [&](const ObjectPtr& copy) {
     if (!copy) return;
     list.push_back(copy);
@@ -370,7 +368,7 @@ void BattleRole::AddEffect(int32_t effectId, const ObjectPtr& obj, int32_t sign,
     if (copy) copy->TransformPtr()->SetParent(mObjHero->TransformPtr(), true);
     keep(copy);
   } else if (TalentType == 0) {
-    auto copy = PlaceEffect(obj, mObjHero, kBattleRoleActionsSprite);
+    auto copy = PlaceEffect(obj, mObjHero, kSprite);
     if (copy) copy->TransformPtr()->SetParent(TransformPtr(), true);
     keep(copy);
   }
@@ -380,6 +378,6 @@ void BattleRole::RemoveEffect(int32_t effectId, int32_t position) {
   auto it = MainEffectDic.find(std::to_string(position) + "_" + std::to_string(effectId));
   if (it == MainEffectDic.end()) return;
   for (auto& o : it->second)
-    if (BattleRoleActionsAlive(o)) host::Object::Destroy(o);
+    if (Alive(o)) host::Object::Destroy(o);
   MainEffectDic.erase(it);
 }

@@ -235,7 +235,7 @@ std::vector<int32_t> Ints(const host::lua::Array<int32_t>& a) {
   return a ? *a : std::vector<int32_t>{};
 }
 
-LuaComponent::Arg BattleSceneSysObjArg(const std::shared_ptr<host::GameObject>& o) {
+LuaComponent::Arg ObjArg(const std::shared_ptr<host::GameObject>& o) {
   return LuaComponent::Arg::FromObject(std::static_pointer_cast<host::Object>(o));
 }
 }  // namespace
@@ -319,8 +319,7 @@ void BattleSceneSys::DoInitData() {
   auto gi = sgroundinfo ? sgroundinfo : std::make_shared<groundinfo>();
   mBattleLoading->InitData(SharedAs<BattleSceneSys>(), Ints(gi->skills), Heroes(gi->atk),
                            Heroes(gi->def));
-  LuaComponent::CallMethod("UIBattleWnd", "SetBattleMap",
-                           {BattleSceneSysObjArg(mGameObjectMap), gi->scene});
+  LuaComponent::CallMethod("UIBattleWnd", "SetBattleMap", {ObjArg(mGameObjectMap), gi->scene});
   mBattleLoading->bStart += 1;
   LoadLogLine("开始加载背景 进度数 = " + std::to_string(mBattleLoading->bStart));
 }

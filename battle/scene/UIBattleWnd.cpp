@@ -22,7 +22,7 @@
 using HostQuarnFramework::Runtime::LuaComponent;
 
 namespace {
-LuaComponent::Arg UIBattleWndObjArg(const std::shared_ptr<host::GameObject>& o) {
+LuaComponent::Arg ObjArg(const std::shared_ptr<host::GameObject>& o) {
   return LuaComponent::Arg::FromObject(std::static_pointer_cast<host::Object>(o));
 }
 
@@ -49,7 +49,7 @@ bool UIBattleWnd::Visit() {
   if (!scene) return false;
   VisitBattlebool = false;
   scene->InitData(SharedAs<UIBattleWnd>(), mGroundinfo);
-  LuaComponent::CallMethod("MainBattle", "InitData", {UIBattleWndObjArg(go)});
+  LuaComponent::CallMethod("MainBattle", "InitData", {ObjArg(go)});
   LuaComponent::CallMethod("UIBattleWnd", "StartSetAuto", {});
   return true;
 }
@@ -226,7 +226,7 @@ UIBattleWnd::ObjectPtr UIBattleWnd::CloneText(const std::string& text) {
   label->SetName(text);
   label->SetActive(true);
   SetChildText(label, text);
-  LuaComponent::CallMethod("UIBattleWnd", "ShowFlyText", {UIBattleWndObjArg(label), text});
+  LuaComponent::CallMethod("UIBattleWnd", "ShowFlyText", {ObjArg(label), text});
   return label;
 }
 

@@ -33,7 +33,7 @@ const char* const kRefusedKey =
 const char* const kParseException = "Can not parse dictionary '{0}' with exception '{1}'.";
 
 template <class E>
-void LocalizationComponentFireEvent(std::shared_ptr<E> e) {
+void FireEvent(std::shared_ptr<E> e) {
   if (auto events = GameEntry::GetComponent<EventComponent>()) events->Fire(nullptr, e);
 }
 
@@ -192,7 +192,7 @@ void LocalizationComponent::Subscribe() {
         args->DictionaryAssetName = e.DictionaryAssetName;
         args->Duration = e.Duration;
         args->UserData = UserDataOf(e.UserData);
-        LocalizationComponentFireEvent(args);
+        FireEvent(args);
       }));
   Module()->AddLoadDictionaryFailure(EventHandler<L10n::LoadDictionaryFailureEventArgs>(
       this, 2, [this](const auto&, const L10n::LoadDictionaryFailureEventArgs& e) {
@@ -203,7 +203,7 @@ void LocalizationComponent::Subscribe() {
         args->DictionaryAssetName = e.DictionaryAssetName;
         args->ErrorMessage = e.ErrorMessage;
         args->UserData = UserDataOf(e.UserData);
-        LocalizationComponentFireEvent(args);
+        FireEvent(args);
       }));
   Module()->AddLoadDictionaryUpdate(EventHandler<L10n::LoadDictionaryUpdateEventArgs>(
       this, 3, [this](const auto&, const L10n::LoadDictionaryUpdateEventArgs& e) {
@@ -212,7 +212,7 @@ void LocalizationComponent::Subscribe() {
         args->DictionaryAssetName = e.DictionaryAssetName;
         args->Progress = e.Progress;
         args->UserData = UserDataOf(e.UserData);
-        LocalizationComponentFireEvent(args);
+        FireEvent(args);
       }));
   Module()->AddLoadDictionaryDependencyAsset(
       EventHandler<L10n::LoadDictionaryDependencyAssetEventArgs>(
@@ -224,7 +224,7 @@ void LocalizationComponent::Subscribe() {
             args->LoadedCount = e.LoadedCount;
             args->TotalCount = e.TotalCount;
             args->UserData = UserDataOf(e.UserData);
-            LocalizationComponentFireEvent(args);
+            FireEvent(args);
           }));
 }
 

@@ -3,10 +3,10 @@
 
 namespace host::battlelib {
 namespace {
-void WireWriterPutU32(std::vector<uint8_t>& out, uint32_t v) {
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-uint32_t WireWriterGetU32(const uint8_t* p) {
+uint32_t GetU32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 }  // namespace
@@ -15,7 +15,7 @@ void WireWriter::Header(uint16_t tag, uint8_t kind, uint32_t n) {
   m_out.push_back(static_cast<uint8_t>(tag));
   m_out.push_back(static_cast<uint8_t>(tag >> 8));
   m_out.push_back(kind);
-  WireWriterPutU32(m_out, n);
+  PutU32(m_out, n);
 }
 
 WireWriter& WireWriter::Scalar(uint16_t tag, const void* p, uint32_t n) {
@@ -28,7 +28,7 @@ WireWriter& WireWriter::Scalar(uint16_t tag, const void* p, uint32_t n) {
 WireWriter& WireWriter::Array(uint16_t tag, const std::vector<std::vector<uint8_t>>& elements) {
   Header(tag, 1, static_cast<uint32_t>(elements.size()));
   for (auto& e : elements) {
-    WireWriterPutU32(m_out, static_cast<uint32_t>(e.size()));
+    PutU32(m_out, static_cast<uint32_t>(e.size()));
     m_out.insert(m_out.end(), e.begin(), e.end());
   }
   return *this;
@@ -65,7 +65,7 @@ std::optional<WireFields> WireFields::Read(const uint8_t* p, size_t n) {
     if (n - pos < 7) return std::nullopt;
     uint16_t tag = static_cast<uint16_t>(p[pos] | p[pos + 1] << 8);
     uint8_t kind = p[pos + 2];
-    uint32_t count = WireWriterGetU32(p + pos + 3);
+    uint32_t count = GetU32(p + pos + 3);
     pos += 7;
     if (kind == 0) {
       if (count > n - pos) return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<WireFields> WireFields::Read(const uint8_t* p, size_t n) {
       elements.clear();
       for (uint32_t i = 0; i < count; ++i) {
         if (n - pos < 4) return std::nullopt;
-        uint32_t len = WireWriterGetU32(p + pos);
+        uint32_t len = GetU32(p + pos);
         pos += 4;
         if (len > n - pos) return std::nullopt;
         elements.emplace_back(p + pos, p + pos + len);

@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t kBundleManifestMaxManifestBytes = 16u << 20;
+constexpr size_t kMaxManifestBytes = 16u << 20;
 constexpr size_t kMaxEntries = 1u << 20;
 
 const char* const kAssetTypes[] = {"TextAsset", "Texture2D",  "Sprite",
@@ -46,8 +46,8 @@ bool BundleManifest::IsKnownAssetType(std::string_view type) {
 }
 
 std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::string& error) {
-  if (text.size() > kBundleManifestMaxManifestBytes) {
-    error = "manifest larger than " + std::to_string(kBundleManifestMaxManifestBytes) + " bytes";
+  if (text.size() > kMaxManifestBytes) {
+    error = "manifest larger than " + std::to_string(kMaxManifestBytes) + " bytes";
     return std::nullopt;
   }
   json doc = json::parse(text.begin(), text.end(), nullptr, false);

@@ -23,7 +23,7 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
          s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool BundlePackerReadFile(const std::filesystem::path& p, std::string& out) {
+bool ReadFile(const std::filesystem::path& p, std::string& out) {
   std::ifstream in(p, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
@@ -67,7 +67,7 @@ bool BundlePacker::Collect(const std::filesystem::path& srcDir, BundleWriter& wr
   const auto hintPath = srcDir / kHintFile;
   if (std::filesystem::exists(hintPath, ec)) {
     std::string text;
-    if (!BundlePackerReadFile(hintPath, text)) {
+    if (!ReadFile(hintPath, text)) {
       error = hintPath.string() + ": cannot read";
       return false;
     }
@@ -116,7 +116,7 @@ bool BundlePacker::Collect(const std::filesystem::path& srcDir, BundleWriter& wr
       return false;
     }
     std::string bytes;
-    if (!BundlePackerReadFile(file, bytes)) {
+    if (!ReadFile(file, bytes)) {
       error = file.string() + ": cannot read";
       return false;
     }

@@ -15,11 +15,11 @@
 namespace host {
 
 namespace {
-uint32_t ZipReaderLe16(const uint8_t* p) {
+uint32_t Le16(const uint8_t* p) {
   return uint32_t{p[0]} | (uint32_t{p[1]} << 8);
 }
-uint32_t ZipReaderLe32(const uint8_t* p) {
-  return ZipReaderLe16(p) | (ZipReaderLe16(p + 2) << 16);
+uint32_t Le32(const uint8_t* p) {
+  return Le16(p) | (Le16(p + 2) << 16);
 }
 
 // A file descriptor closed on scope exit.
@@ -200,21 +200,21 @@ std::optional<uint64_t> ZipReader::StoredDataOffset(int fd, const std::string& e
       return std::nullopt;
     size_t at = tail - 22 + 1;
     while (at-- > 0)
-      if (ZipReaderLe32(&end[at]) == 0x06054b50) break;
+      if (Le32(&end[at]) == 0x06054b50) break;
     if (at == static_cast<size_t>(-1)) return std::nullopt;
-    const uint32_t count = ZipReaderLe16(&end[at + 10]), dirSize = ZipReaderLe32(&end[at + 12]),
-                   dirOffset = ZipReaderLe32(&end[at + 16]);
+    const uint32_t count = Le16(&end[at + 10]), dirSize = Le32(&end[at + 12]),
+                   dirOffset = Le32(&end[at + 16]);
     if (count == 0xFFFF || dirOffset == 0xFFFFFFFF || uint64_t{dirOffset} + dirSize > archiveSize)
       return std::nullopt;
     std::vector<uint8_t> dir(dirSize);
     if (!ReadAt(fd, dirOffset, reinterpret_cast<char*>(dir.data()), dirSize)) return std::nullopt;
     for (size_t p = 0, i = 0; i < count; ++i) {
-      if (p + 46 > dir.size() || ZipReaderLe32(&dir[p]) != 0x02014b50) break;
-      const size_t nameLen = ZipReaderLe16(&dir[p + 28]), extraLen = ZipReaderLe16(&dir[p + 30]),
-                   commentLen = ZipReaderLe16(&dir[p + 32]);
+      if (p + 46 > dir.size() || Le32(&dir[p]) != 0x02014b50) break;
+      const size_t nameLen = Le16(&dir[p + 28]), extraLen = Le16(&dir[p + 30]),
+                   commentLen = Le16(&dir[p + 32]);
       if (p + 46 + nameLen > dir.size()) break;
       m_localHeaders->emplace(std::string(reinterpret_cast<const char*>(&dir[p + 46]), nameLen),
-                              ZipReaderLe32(&dir[p + 42]));
+                              Le32(&dir[p + 42]));
       p += 46 + nameLen + extraLen + commentLen;
     }
   }
@@ -222,10 +222,9 @@ std::optional<uint64_t> ZipReader::StoredDataOffset(int fd, const std::string& e
   if (it == m_localHeaders->end() || it->second == 0xFFFFFFFF) return std::nullopt;
   uint8_t header[30];
   if (!ReadAt(fd, it->second, reinterpret_cast<char*>(header), sizeof header) ||
-      ZipReaderLe32(header) != 0x04034b50 || ZipReaderLe16(header + 8) != ZIP_CM_STORE ||
-      (ZipReaderLe16(header + 6) & 1))
+      Le32(header) != 0x04034b50 || Le16(header + 8) != ZIP_CM_STORE || (Le16(header + 6) & 1))
     return std::nullopt;
-  const uint64_t data = it->second + 30 + ZipReaderLe16(header + 26) + ZipReaderLe16(header + 28);
+  const uint64_t data = it->second + 30 + Le16(header + 26) + Le16(header + 28);
   if (data > archiveSize || size > archiveSize - data) return std::nullopt;
   return data;
 }

@@ -6,18 +6,18 @@
 namespace host {
 
 namespace {
-std::shared_ptr<DevicePlugin>& DevicePluginSlot() {
+std::shared_ptr<DevicePlugin>& Slot() {
   static std::shared_ptr<DevicePlugin> current;
   return current;
 }
 }  // namespace
 
 std::shared_ptr<DevicePlugin> DevicePlugin::Current() {
-  return DevicePluginSlot();
+  return Slot();
 }
 
 void DevicePlugin::SetCurrent(std::shared_ptr<DevicePlugin> plugin) {
-  DevicePluginSlot() = std::move(plugin);
+  Slot() = std::move(plugin);
 }
 
 bool RecordingPlugin::CallOnInstance(const std::string& className, const std::string& method,

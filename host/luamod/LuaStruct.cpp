@@ -227,13 +227,13 @@ int Size(lua_State* L) {
   return 1;
 }
 
-const luaL_Reg kLuaStructFunctions[] = {
+const luaL_Reg kFunctions[] = {
     {"pack", Pack}, {"unpack", Unpack}, {"size", Size}, {nullptr, nullptr}};
 
 }  // namespace
 
 int luaopen_struct(lua_State* L) {
-  luaL_register(L, "struct", kLuaStructFunctions);
+  luaL_register(L, "struct", kFunctions);
   return 1;
 }
 

@@ -9,7 +9,7 @@
 namespace host {
 
 namespace {
-constexpr double kRoutineSchedulerTimeSlack = 1e-6;
+constexpr double kTimeSlack = 1e-6;
 
 void ReportRoutineError(const std::shared_ptr<Object>& owner, const std::exception_ptr& err) {
   std::string what = "unknown exception";
@@ -132,9 +132,9 @@ bool RoutineScheduler::WaitOver(RoutineState& r) {
     case RoutineWait::Kind::NextFrame:
       return frame > w.frame;
     case RoutineWait::Kind::ScaledSeconds:
-      return frame > w.frame && m_engine.GetTime() + kRoutineSchedulerTimeSlack >= w.until;
+      return frame > w.frame && m_engine.GetTime() + kTimeSlack >= w.until;
     case RoutineWait::Kind::UnscaledSeconds:
-      return frame > w.frame && m_engine.GetUnscaledTime() + kRoutineSchedulerTimeSlack >= w.until;
+      return frame > w.frame && m_engine.GetUnscaledTime() + kTimeSlack >= w.until;
     case RoutineWait::Kind::Until:
       return frame > w.frame && (!w.predicate || w.predicate());
     default:

@@ -15,16 +15,16 @@ using host::Vector3;
 
 namespace {
 
-std::shared_ptr<WorldMapMainScene> WorldBigMapUILiveScene() {
+std::shared_ptr<WorldMapMainScene> LiveScene() {
   auto s = WorldMapMainScene::pBuildPackage.lock();
   return host::Object::IsNull(s) ? nullptr : s;
 }
 
-host::Transform* WorldBigMapUIRig(const std::shared_ptr<WorldMapMainScene>& s) {
+host::Transform* Rig(const std::shared_ptr<WorldMapMainScene>& s) {
   return s && s->ScenesCamera ? s->ScenesCamera->TransformPtr()->ParentPtr() : nullptr;
 }
 
-void WorldBigMapUIShow(const WorldBigMapUI::RectPtr& r, bool on) {
+void Show(const WorldBigMapUI::RectPtr& r, bool on) {
   if (!host::Object::IsNull(r)) r->GetGameObject()->SetActive(on);
 }
 
@@ -61,7 +61,7 @@ void WorldBigMapUI::FindParts() {
 }
 
 void WorldBigMapUI::InitOpen() {
-  auto scene = WorldBigMapUILiveScene();
+  auto scene = LiveScene();
   const int64_t key = WorldMapMainScene::NowChoose;
   if (!scene || !scene->PlayerList.count(key)) {
     host::Log::Info("当前没有选中队伍 = " + std::to_string(key));
@@ -73,8 +73,7 @@ void WorldBigMapUI::InitOpen() {
   SetObjGo(false);
   SetObjCity(false);
   MapUIVector2 = {2765.208f, 1382.604f};
-  if (host::Transform* rig = WorldBigMapUIRig(scene))
-    MoveMap(rig->GetPosition().x, rig->GetPosition().z, false);
+  if (host::Transform* rig = Rig(scene)) MoveMap(rig->GetPosition().x, rig->GetPosition().z, false);
   if (mRectContent && Move) mRectContent->SetPosition(Move->GetPosition() / 1.25f);
   Coefficient = 0.02f;
   if (mRectContent) mRectContent->SetSizeDelta(MapUIVector2);
@@ -89,10 +88,10 @@ void WorldBigMapUI::MoveMap(float x, float y, bool bol) {
 }
 
 void WorldBigMapUI::SetObjGo(bool bol) {
-  WorldBigMapUIShow(mObjGo, bol);
+  Show(mObjGo, bol);
 }
 void WorldBigMapUI::SetObjCity(bool bol) {
-  WorldBigMapUIShow(mObjCity, bol);
+  Show(mObjCity, bol);
 }
 
 void WorldBigMapUI::SetAlpha(const RectPtr& r, float alpha) {
@@ -124,24 +123,24 @@ void WorldBigMapUI::SetCamPos(bool isEnl, bool) {
   const float c = mOutMapUIVector2.x, l = mOutMapLine;
   if (W >= c - l && W <= c + l) {
     AtMoveIndex = isEnl ? 2 : 1;
-    WorldBigMapUIShow(mRectMap, true);
-    WorldBigMapUIShow(mRectMapS, true);
-    WorldBigMapUIShow(mCityList, true);
+    Show(mRectMap, true);
+    Show(mRectMapS, true);
+    Show(mCityList, true);
     const float alpha = (W - c) * 0.5f / (l * 0.5f) + 0.5f;
     SetAlpha(mRectMapS, alpha);
     SetAlpha(mCityList, alpha);
   } else if (W > c + l) {
     AtMoveIndex = 0;
-    WorldBigMapUIShow(mRectMap, false);
-    WorldBigMapUIShow(mRectMapS, true);
-    WorldBigMapUIShow(mCityList, true);
+    Show(mRectMap, false);
+    Show(mRectMapS, true);
+    Show(mCityList, true);
     SetAlpha(mRectMapS, 1);
     SetAlpha(mCityList, 1);
   } else {
     if (isEnl) AtMoveIndex = 2;
-    WorldBigMapUIShow(mRectMap, true);
-    WorldBigMapUIShow(mRectMapS, false);
-    WorldBigMapUIShow(mCityList, false);
+    Show(mRectMap, true);
+    Show(mRectMapS, false);
+    Show(mCityList, false);
   }
   const Vector2 pos = mRectContent->GetAnchoredPosition(), size = mRectContent->GetSizeDelta();
   if (size.x != 0 && size.y != 0) mRectContent->SetPivot({-pos.x / size.x, pos.y / size.y});
@@ -209,7 +208,7 @@ void WorldBigMapUI::UpDatamSelfTransformList() {
 
 void WorldBigMapUI::AddTransForm(const std::shared_ptr<host::GameObject>& ui, int64_t uid,
                                  int64_t team) {
-  auto scene = WorldBigMapUILiveScene();
+  auto scene = LiveScene();
   if (!scene || host::Object::IsNull(ui)) return;
   auto army = scene->PlayerList.find(WorldMapMainScene::GetKey(uid, static_cast<int32_t>(team)));
   if (army == scene->PlayerList.end() || host::Object::IsNull(army->second)) return;

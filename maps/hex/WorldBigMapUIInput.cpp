@@ -16,12 +16,12 @@ using host::Vector3;
 
 namespace {
 
-std::shared_ptr<WorldMapMainScene> WorldBigMapUIInputLiveScene() {
+std::shared_ptr<WorldMapMainScene> LiveScene() {
   auto s = WorldMapMainScene::pBuildPackage.lock();
   return host::Object::IsNull(s) ? nullptr : s;
 }
 
-host::Transform* WorldBigMapUIInputRig(const std::shared_ptr<WorldMapMainScene>& s) {
+host::Transform* Rig(const std::shared_ptr<WorldMapMainScene>& s) {
   return s && s->ScenesCamera ? s->ScenesCamera->TransformPtr()->ParentPtr() : nullptr;
 }
 
@@ -54,7 +54,7 @@ void WorldBigMapUI::WantDoBtnOnCity(int32_t city) {
 }
 
 void WorldBigMapUI::DoBtnOnWorldMap(bool bol, float x, float z) {
-  auto scene = WorldBigMapUIInputLiveScene();
+  auto scene = LiveScene();
   if (!scene) return;
   scene->CloseFlyMove();
   if (!bol) {
@@ -65,16 +65,16 @@ void WorldBigMapUI::DoBtnOnWorldMap(bool bol, float x, float z) {
 }
 
 void WorldBigMapUI::SetmFlyVector3(Vector3 vec) {
-  auto scene = WorldBigMapUIInputLiveScene();
+  auto scene = LiveScene();
   if (!scene) return;
   const Vector3 p = GetPositionFormMap({vec.x, vec.y});
   scene->CamChoose = 0;
   scene->mFlyVector3 = p;
-  if (host::Transform* rig = WorldBigMapUIInputRig(scene)) rig->SetPosition(p);
+  if (host::Transform* rig = Rig(scene)) rig->SetPosition(p);
 }
 
 void WorldBigMapUI::SetPathfinding(Vector3 mObjGoVec) {
-  auto scene = WorldBigMapUIInputLiveScene();
+  auto scene = LiveScene();
   if (!scene) return;
   auto army = scene->PlayerList.find(WorldMapMainScene::NowChoose);
   if (army == scene->PlayerList.end() || host::Object::IsNull(army->second)) {

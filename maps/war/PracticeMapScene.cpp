@@ -28,11 +28,11 @@ using HostQuarnFramework::Runtime::LuaComponent;
 
 namespace {
 
-void PracticeMapSceneShow(const std::shared_ptr<host::Transform>& t, bool show) {
+void Show(const std::shared_ptr<host::Transform>& t, bool show) {
   if (!host::Object::IsNull(t)) t->GetGameObject()->SetActive(show);
 }
 
-std::shared_ptr<host::Transform> PracticeMapSceneFindTran(const std::string& path) {
+std::shared_ptr<host::Transform> FindTran(const std::string& path) {
   return KVL::PublicFunction::GetComponentByLocalPath<host::Transform>(nullptr, path);
 }
 
@@ -57,15 +57,15 @@ void PracticeMapScene::InitData(const std::shared_ptr<KVL::WorldMap::PracticeMap
   if (mDynamicBuildPracticeMap) ScenesCamera = mDynamicBuildPracticeMap->m_cam;
   mPoint =
       KVL::PublicFunction::GetComponentByLocalPath<host::SpriteRenderer>(nullptr, "PracticePoint");
-  NowChoose = PracticeMapSceneFindTran("PracticeNowChoose");
-  Model = PracticeMapSceneFindTran("PracticeNPCList/PracticeModel");
-  ModelSphere = PracticeMapSceneFindTran("PracticeModelSphere");
-  WarMainFlag = PracticeMapSceneFindTran("PracticeMainFlag");
-  WarSign = PracticeMapSceneFindTran("PracticeSign");
-  PracticeGridList = PracticeMapSceneFindTran("PracticeGridList");
-  PracticeGrid = PracticeMapSceneFindTran("PracticeGrid");
-  PracticeMapSceneShow(Model, false);
-  PracticeMapSceneShow(ModelSphere, false);
+  NowChoose = FindTran("PracticeNowChoose");
+  Model = FindTran("PracticeNPCList/PracticeModel");
+  ModelSphere = FindTran("PracticeModelSphere");
+  WarMainFlag = FindTran("PracticeMainFlag");
+  WarSign = FindTran("PracticeSign");
+  PracticeGridList = FindTran("PracticeGridList");
+  PracticeGrid = FindTran("PracticeGrid");
+  Show(Model, false);
+  Show(ModelSphere, false);
   PPracticeMapResManager = man;
   SetupPoints(man, &PracticeMapScene::AddPointDataList);
   if (!man) return;
@@ -80,7 +80,7 @@ void PracticeMapScene::RemoveNPC(int64_t key) {
   if (unit == NPCListDic.end() || label == NPCUIListDic.end()) return;
   if (unit->second && unit->second == LookNPC && !host::Object::IsNull(WarSign)) {
     WarSign->SetParent(nullptr);
-    PracticeMapSceneShow(WarSign, false);
+    Show(WarSign, false);
   }
   NPCListDic.erase(unit);
   NPCUIListDic.erase(label);
@@ -107,7 +107,7 @@ void PracticeMapScene::SetLookNPC(int64_t key, bool, bool isself, bool isour) {
     WarSign->SetParent(where, false);
     WarSign->SetLocalPosition({0, 0, 0});
   }
-  PracticeMapSceneShow(WarSign, true);
+  Show(WarSign, true);
   const std::string shown = isself ? "green" : (isour ? "blue" : "red");
   for (const char* name : {"green", "blue", "red"})
     if (auto c = WarSign->Find(name)) c->GetGameObject()->SetActive(name == shown);
@@ -119,7 +119,7 @@ void PracticeMapScene::ReMoveLookNPCObj() {
     return;
   }
   WarSign->SetParent(nullptr);
-  PracticeMapSceneShow(WarSign, false);
+  Show(WarSign, false);
   LookNPC = nullptr;
 }
 

@@ -28,11 +28,11 @@ using host::Vector3;
 
 namespace {
 
-void WarMapSceneShow(const std::shared_ptr<host::Transform>& t, bool show) {
+void Show(const std::shared_ptr<host::Transform>& t, bool show) {
   if (!host::Object::IsNull(t)) t->GetGameObject()->SetActive(show);
 }
 
-std::shared_ptr<host::Transform> WarMapSceneFindTran(const std::string& path) {
+std::shared_ptr<host::Transform> FindTran(const std::string& path) {
   return KVL::PublicFunction::GetComponentByLocalPath<host::Transform>(nullptr, path);
 }
 
@@ -45,12 +45,12 @@ bool ZoomGesture() {
 }
 
 template <class T>
-HostQuarnFramework::Runtime::LuaComponent::Arg WarMapSceneAsArg(const std::shared_ptr<T>& p) {
+HostQuarnFramework::Runtime::LuaComponent::Arg AsArg(const std::shared_ptr<T>& p) {
   return HostQuarnFramework::Runtime::LuaComponent::Arg::FromObject(
       std::static_pointer_cast<host::Object>(p));
 }
 
-Vector3 WarMapScenePointerOn2DMap() {
+Vector3 PointerOn2DMap() {
   const Vector3 m = host::Input::mousePosition();
   if (host::Object::IsNull(Map2DCamera::Cam)) return m;
   return Map2DCamera::Cam->ScreenToWorldPoint({m.x, m.y, 0});
@@ -66,14 +66,14 @@ void WarMapScene::InitData(const std::shared_ptr<KVL::WorldMap::WarMapResManager
           nullptr, "CameraWarPath");
   if (mDynamicBuildWarMap) ScenesCamera = mDynamicBuildWarMap->m_cam;
   mPoint = KVL::PublicFunction::GetComponentByLocalPath<host::SpriteRenderer>(nullptr, "WarPoint");
-  NowChoose = WarMapSceneFindTran("WarNowChoose");
-  Model = WarMapSceneFindTran("WarNPCList/WarModel");
-  ModelY = WarMapSceneFindTran("WarNPCList/WarModelY");
-  ModelD = WarMapSceneFindTran("WarNPCList/WarModelD");
-  ModelSphere = WarMapSceneFindTran("WarModelSphere");
-  WarMainFlag = WarMapSceneFindTran("WarMainFlag");
-  WarSign = WarMapSceneFindTran("WarSign");
-  for (const auto& t : {Model, ModelY, ModelD, ModelSphere}) WarMapSceneShow(t, false);
+  NowChoose = FindTran("WarNowChoose");
+  Model = FindTran("WarNPCList/WarModel");
+  ModelY = FindTran("WarNPCList/WarModelY");
+  ModelD = FindTran("WarNPCList/WarModelD");
+  ModelSphere = FindTran("WarModelSphere");
+  WarMainFlag = FindTran("WarMainFlag");
+  WarSign = FindTran("WarSign");
+  for (const auto& t : {Model, ModelY, ModelD, ModelSphere}) Show(t, false);
   PWarMapResManager = man;
   SetupPoints(man, &WarMapScene::AddPointDataList);
   if (!man) return;
@@ -89,7 +89,7 @@ void WarMapScene::RemoveNPC(int64_t key) {
     host::Transform* parent = unit->second->TransformPtr()->ParentPtr();
     if (parent && parent->Find("EntWhere/WarSign")) {
       WarSign->SetParent(nullptr);
-      WarMapSceneShow(WarSign, false);
+      Show(WarSign, false);
     }
   }
   NPCListDic.erase(unit);
@@ -120,7 +120,7 @@ void WarMapScene::SetLookNPC(int64_t key, bool, bool isself, bool isour) {
     WarSign->SetParent(where, false);
     WarSign->SetLocalPosition({0, 0, 0});
   }
-  WarMapSceneShow(WarSign, true);
+  Show(WarSign, true);
   const char* shown = isself ? "green" : (isour ? "blue" : "red");
   for (const char* name : {"green", "blue", "red"})
     if (auto c = WarSign->Find(name)) c->GetGameObject()->SetActive(std::string(name) == shown);
@@ -129,7 +129,7 @@ void WarMapScene::SetLookNPC(int64_t key, bool, bool isself, bool isour) {
 void WarMapScene::ReMoveLookNPCObj() {
   if (!host::Object::IsNull(WarSign)) {
     WarSign->SetParent(nullptr);
-    WarMapSceneShow(WarSign, false);
+    Show(WarSign, false);
   }
   LookNPC = nullptr;
 }
@@ -221,7 +221,7 @@ void WarMapScene::Press() {
   mMouseDownTrue = mMouseDown = true;
   auto rig = Rig();
   mMouseDownPosition = rig ? rig->GetPosition() : Vector3{};
-  mMouseDownPositionMore = WarMapScenePointerOn2DMap();
+  mMouseDownPositionMore = PointerOn2DMap();
 }
 
 void WarMapScene::Drag() {
@@ -234,7 +234,7 @@ void WarMapScene::Drag() {
   auto rig = Rig();
   if (!rig) return;
   if (Vector3::Distance(rig->GetPosition(), mMouseDownPosition) > 0.15f) mMouseDownTrue = false;
-  const Vector3 d = mMouseDownPositionMore - WarMapScenePointerOn2DMap();
+  const Vector3 d = mMouseDownPositionMore - PointerOn2DMap();
   const float f = ScenesCamera->fieldOfView / 70;
   rig->SetPosition(
       Clamp(mMouseDownPosition + Vector3{d.x * MouseSpeedX * f, 0, d.y * MouseSpeedY * f}));
@@ -261,8 +261,7 @@ void WarMapScene::TerrainClick() {
       host::Physics::ScreenPointToRay(*ScenesCamera, host::Input::mousePosition());
   for (const auto& hit : RaycastAllHits(ray)) {
     if (hit.gameObject && hit.gameObject->GetName() == "WarTerrain") {
-      BridgeReport("UI.WarMapWnd", "OnClickTerrain", WarMapSceneAsArg(NowChoose), hit.point.x,
-                   hit.point.z);
+      BridgeReport("UI.WarMapWnd", "OnClickTerrain", AsArg(NowChoose), hit.point.x, hit.point.z);
       return;
     }
   }
@@ -301,6 +300,6 @@ void WarMapScene::SetTweener(const ObjPtr& moveobj, const ObjPtr& toobj, Vector3
         auto it = me->objindexUp.find(obj);
         if (it == me->objindexUp.end() || it->second != number) return;
         me->objindexUp.erase(it);
-        BridgeReport("UI.WarMapWnd", callback, WarMapSceneAsArg(obj));
+        BridgeReport("UI.WarMapWnd", callback, AsArg(obj));
       });
 }

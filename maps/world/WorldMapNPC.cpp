@@ -43,7 +43,7 @@ int32_t WholeInt(const std::string& name) {
   return static_cast<int32_t>(v);
 }
 
-std::shared_ptr<WorldMapMainScene> WorldMapNPCLiveScene() {
+std::shared_ptr<WorldMapMainScene> LiveScene() {
   auto scene = WorldMapMainScene::pBuildPackage.lock();
   return host::Object::IsNull(scene) ? nullptr : scene;
 }
@@ -239,7 +239,7 @@ void WorldMapNPC::DoStartFind(Vector3 v) {
 }
 
 void WorldMapNPC::DoStartFindOver(const std::vector<Vector3>& sscorners, bool inprovince) {
-  auto scene = WorldMapNPCLiveScene();
+  auto scene = LiveScene();
   if (sscorners.empty() || !scene) return;
   FindAgent();
   Vector3 p = sscorners.back();
@@ -282,7 +282,7 @@ void WorldMapNPC::DoStartFindOver(const std::vector<Vector3>& sscorners, bool in
 
 void WorldMapNPC::Update() {
   FindAgent();
-  auto scene = WorldMapNPCLiveScene();
+  auto scene = LiveScene();
   if (!agent || host::Object::IsNull(obj) || !agent->GetEnabled() || !scene) return;
   if (SeverIsGet && !IsSelf) {
     if (host::Transform* rig = scene->Rig()) {
@@ -474,7 +474,7 @@ void WorldMapNPC::InitDataPoint(double time, float dx, float dy) {
       Log("检索完成 拐点 = " + std::to_string(scorners->size()) + "  总距离 = " +
           std::to_string(length) + "  总时间 = " + std::to_string(length / agent->speed) +
           "当前目标点 = " + Text((*scorners)[1].scorners));
-      if (auto scene = WorldMapNPCLiveScene())
+      if (auto scene = LiveScene())
         scene->ScornersDataDic[RanksKey()] = std::make_shared<CornerList>(*scorners);
       ReSetOverPoint(scorners);
       ChangePlayerState();
@@ -484,7 +484,7 @@ void WorldMapNPC::InitDataPoint(double time, float dx, float dy) {
 }
 
 void WorldMapNPC::ReSetOverPoint(const CornerListPtr& list) {
-  auto scene = WorldMapNPCLiveScene();
+  auto scene = LiveScene();
   FindAgent();
   if (!scene || !scene->ScornersDataDic.count(RanksKey()) || !agent || !list) return;
   scorners = list;
@@ -546,7 +546,7 @@ void WorldMapNPC::DoStopPathfinding(const std::shared_ptr<host::GameObject>& sel
   FindAgent();
   if (agent) agent->isStopped = false;
   scorners = std::make_shared<CornerList>(CornerList{{p, 0}});
-  if (auto scene = WorldMapNPCLiveScene()) scene->ScornersDataDic[RanksKey()] = scorners;
+  if (auto scene = LiveScene()) scene->ScornersDataDic[RanksKey()] = scorners;
 }
 
 namespace {

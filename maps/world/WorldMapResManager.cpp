@@ -17,7 +17,7 @@ namespace {
 
 const host::Vector3 kParkedBlock{-100, 100, 0};
 
-void WorldMapResManagerReport(const std::string& func, const LuaComponent::Args& args) {
+void Report(const std::string& func, const LuaComponent::Args& args) {
   LuaComponent::CallMethod("WorldMapData", func, args);
 }
 
@@ -25,7 +25,7 @@ void WorldMapResManagerReport(const std::string& func, const LuaComponent::Args&
 
 void WorldMapResManager::Load() {
   if (loadSuccess) {
-    WorldMapResManagerReport("LoadCallback", {true});
+    Report("LoadCallback", {true});
   } else {
     // A second load replaces the first: its loop stops and its late answers are ignored.
     for (auto& [key, cell] : mapCellDataDic)
@@ -121,7 +121,7 @@ host::Routine WorldMapResManager::DoLoadAssetSuccessCallback() {
   co_await host::WaitForSeconds(0.1f);
   loadSuccess = true;
   host::Log::Info("$$$$$$$ 数据解压完毕");
-  WorldMapResManagerReport("LoadCallback", {true});
+  Report("LoadCallback", {true});
 }
 
 void WorldMapResManager::LoadAssetFailureCallback(const std::string&,
@@ -129,7 +129,7 @@ void WorldMapResManager::LoadAssetFailureCallback(const std::string&,
                                                   const std::string&, const std::any&) {
   loadSuccess = false;
   host::Log::Info("Load Map Asset Fail!");
-  WorldMapResManagerReport("LoadCallback", {false});
+  Report("LoadCallback", {false});
 }
 
 IMapCellData* WorldMapResManager::CellData(int32_t key) const {
@@ -197,15 +197,15 @@ void WorldMapResManager::OnLoadTiled(const std::vector<host::Vector2Int>& pos) {
   }
   LuaComponent::Arg list = LuaComponent::Arg::FromStack(L, -1);
   lua_pop(L, 1);
-  WorldMapResManagerReport("OnLoadTiledCallBack", {list});
+  Report("OnLoadTiledCallBack", {list});
 }
 
 void WorldMapResManager::OnClickMonster(int32_t teamid, int32_t monsterID, int32_t preciousID) {
-  WorldMapResManagerReport("OnClickMonster", {teamid, monsterID, preciousID});
+  Report("OnClickMonster", {teamid, monsterID, preciousID});
 }
 
 void WorldMapResManager::OnClickPreciousAlone(int32_t preciousAloneID) {
-  WorldMapResManagerReport("OnClickPreciousAlone", {preciousAloneID});
+  Report("OnClickPreciousAlone", {preciousAloneID});
 }
 
 void WorldMapResManager::AddpSaveMapData(const GameObjectPtr& obj) {
