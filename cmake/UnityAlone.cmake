@@ -11,29 +11,8 @@ set(KVL_UNITY_ALONE
   battle/roles/BattleRoleActions.cpp
   battle/scene/BattleSceneSys.cpp
   battle/scene/UIBattleWnd.cpp
-  bindings/battle/BattleSceneSysWrap.cpp
-  bindings/battle/InterCmdCtrlWrap.cpp
-  bindings/core/EntityWraps.cpp
-  bindings/core/FrameworkWraps.cpp
-  bindings/core/NetworkWraps.cpp
-  bindings/core/NoticeInfoWrap.cpp
-  bindings/core/PublicFunctionWrap.cpp
   bindings/core/ScriptJson.cpp
-  bindings/core/ServiceWraps.cpp
-  bindings/engine/ObjectWraps.cpp
-  bindings/engine/PlatformWraps.cpp
-  bindings/engine/SystemWraps.cpp
-  bindings/engine/UiWidgetWraps.cpp
-  bindings/engine/WebWraps.cpp
-  bindings/hex/CubeCoordWrap.cpp
-  bindings/hex/WidgetRenderWrap.cpp
-  bindings/maps/MapHelperWraps.cpp
-  bindings/maps/WarMapWraps.cpp
-  bindings/maps/WorldMapSceneWraps.cpp
   bindings/std/Hashtable.cpp
-  bindings/std/StdWraps.cpp
-  bindings/tween/TweenWraps.cpp
-  bindings/ui/RecycleListWraps.cpp
   content/LanguageTables.cpp
   core/ReferencePool.cpp
   core/UtilityRandom.cpp

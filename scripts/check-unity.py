@@ -57,11 +57,35 @@ def tokens(text):
 
 
 class Names(set):
-    """The internal names a file declares; .public holds its public free functions."""
+    """The internal names a file declares; .public holds its public free functions. What is declared
+    in a named namespace waits in .scoped ({namespace path: Names}), with .namespaces the paths
+    the file opens and .usings those holding a using-directive: a namespace that only this file
+    of its library opens keeps its names and using-directives to itself (the file's functions
+    name it in a using-directive of their own), anything else is resolved() into the file's."""
 
     def __init__(self):
         super().__init__()
         self.public = set()
+        self.scoped = {}
+        self.namespaces = set()
+        self.usings = set()
+        self.directed = set()  # last names of every namespace a using-directive names
+
+    def resolved(self, shared):
+        """The names that meet the other files' (namespaces in `shared` are opened by others
+        too), whether a using-directive reaches them, and the names kept in own namespaces."""
+        names, own, using = Names(), set(), False
+        names |= self
+        names.public |= self.public
+        for path, inner in self.scoped.items():
+            if all(path[:k] in shared for k in range(1, len(path) + 1)):
+                names |= inner
+                names.public |= inner.public
+            elif path[-1] in self.directed:
+                own |= inner | inner.public
+        for path in self.usings:
+            using |= all(path[:k] in shared for k in range(1, len(path) + 1))
+        return names, using, own
 
 
 def file_locals(text):
@@ -71,12 +95,19 @@ def file_locals(text):
     using = False
     # Each open brace: "ns" (named namespace), "anon" (anonymous namespace), "other".
     stack = []
+    named = []  # the named namespaces open, outermost first
     stmt = []  # tokens of the current namespace-scope declaration
     paren = 0
     pending = None  # what the next "{" opens
     skip = False  # inside a namespace alias
     macros = set()  # defined and not undefined again: they reach the later sources of a unit
     toks = list(tokens(text))
+    for i in range(1, len(toks) - 1):
+        if toks[i][1] == "namespace" and toks[i - 1][1] == "using":
+            j = i + 1
+            while j + 2 < len(toks) and toks[j + 1][1] == "::":
+                j += 2
+            names.directed.add(toks[j][1])
     for i, (kind, tok) in enumerate(toks):
         at_ns_scope = all(s in ("ns", "anon") for s in stack)
         if kind == "pp":
@@ -88,14 +119,18 @@ def file_locals(text):
             if pending is None:
                 pending = "other"
             if pending == "other" and at_ns_scope:
-                note(stmt, stack, names)  # a function or type defined here
+                note(stmt, stack, names, named)  # a function or type defined here
             stack.append(pending)
+            if pending == "ns":
+                named.append(pending_name)
+                names.namespaces.add(tuple(named))
             pending = None
             stmt = []
             continue
         if tok == "}":
             if stack:
-                stack.pop()
+                if stack.pop() == "ns":
+                    named.pop()
             stmt = []
             continue
         if not at_ns_scope:
@@ -104,13 +139,17 @@ def file_locals(text):
             nxt = toks[i + 1][1] if i + 1 < len(toks) else ""
             after = toks[i + 2][1] if i + 2 < len(toks) else ""
             if i > 0 and toks[i - 1][1] == "using":
-                using = True
+                if named:
+                    names.usings.add(tuple(named))
+                else:
+                    using = True
                 pending = None
             elif after == "=":
                 pending = None  # an alias: the same one twice is allowed
                 skip = True
             else:
                 pending = "anon" if nxt == "{" else "ns"
+                pending_name = nxt
             continue
         if skip:
             if tok == ";":
@@ -122,7 +161,7 @@ def file_locals(text):
         elif tok == ")":
             paren -= 1
         if tok == ";" and paren == 0:
-            note(stmt, stack, names)
+            note(stmt, stack, names, named)
             stmt = []
             pending = None
             continue
@@ -130,9 +169,12 @@ def file_locals(text):
     return names, using or bool(macros)
 
 
-def note(stmt, stack, names):
+def note(stmt, stack, names, named):
     """Records the name a namespace-scope declaration declares, if it has internal linkage."""
     if not stmt:
+        return
+    if named:
+        note(stmt, stack, names.scoped.setdefault(tuple(named), Names()), [])
         return
     words = [t for _, t in stmt]
     if words[0] in ("using", "typedef", "template", "friend", "extern", "struct", "class",
@@ -201,17 +243,34 @@ def main(argv):
         owner = {}  # local name -> first file declaring it
         public = {}  # public free function -> first file defining it
         seen = []
-        for f in sorted(srcs):
-            names, using = file_locals((root / f).read_text(errors="replace"))
-            seen.append((f, names, using))
+        raw = [(f, *file_locals((root / f).read_text(errors="replace"))) for f in sorted(srcs)]
+        opened = defaultdict(int)
+        for _, names, _ in raw:
+            for path in names.namespaces:
+                opened[path] += 1
+        shared = {path for path, count in opened.items() if count > 1}
+        own = {}  # file -> names kept in namespaces of its own
+        for f, names, using in raw:
+            names, scoped_using, own[f] = names.resolved(shared)
+            seen.append((f, names, using or scoped_using))
+        everyone = defaultdict(set)  # name -> files that let it meet others
+        for f, names, _ in seen:
+            for n in names | names.public:
+                everyone[n].add(f)
         for f, names, _ in seen:
             for n in names.public:
                 public.setdefault(n, f)
         for f, names, using in seen:
             clash = sorted(n for n in names if n in owner or public.get(n, f) != f)
+            # A file's own namespace is opened by its functions' using-directives, where the
+            # other files' internal names and public functions are found beside its own.
+            met = sorted(n for n in own[f] if everyone[n] - {f})
             for n in names:
                 owner.setdefault(n, f)
             owner_of = {n: owner[n] if owner[n] != f else public[n] for n in clash}
+            for n in met:
+                owner_of[n] = sorted(everyone[n] - {f})[0]
+            clash = sorted(set(clash) | set(met))
             if using or clash:
                 why = "a using-directive or a macro left defined" if using else ""
                 if clash:

@@ -13,6 +13,8 @@ packages=(
   liblz4-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   bsdiff
+  # The test binaries link with lld when it is there (CMakeLists.txt, KVL_LLD).
+  lld
   clang-format clang-tidy python3
   # The sanitizer build compiles with clang, whose fuzz targets need its runtime libraries.
   clang libclang-rt-dev

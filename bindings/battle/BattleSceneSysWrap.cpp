@@ -4,6 +4,7 @@
 #include "bindings/core/WrapSupport.h"
 #include "host/lua/ClassBuilder.h"
 
+namespace battle_scene_sys_wrap_local {
 namespace {
 
 using S = BattleSceneSys;
@@ -63,10 +64,12 @@ void SetRunning(const std::shared_ptr<S>& s) {
 }
 
 }  // namespace
+}  // namespace battle_scene_sys_wrap_local
 
 namespace BattleWraps {
 
 void BattleSceneSys(host::lua::Registrar& r) {
+  using namespace battle_scene_sys_wrap_local;
   using namespace host::lua;
   using host::lua::BytesAsString;
   r.Class<S>("BattleSceneSys")
@@ -172,6 +175,7 @@ void BattleSceneSys(host::lua::Registrar& r) {
 }
 
 void BattleClass(host::lua::Registrar& r) {
+  using namespace battle_scene_sys_wrap_local;
   using namespace host::lua;
   using B = BattleSceneSysShared::BattleClass;
   r.Class<B>("BattleClass")

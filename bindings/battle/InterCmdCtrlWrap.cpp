@@ -3,6 +3,7 @@
 #include "bindings/battle/BattleWraps.h"
 #include "host/lua/ClassBuilder.h"
 
+namespace inter_cmd_ctrl_wrap_local {
 namespace {
 
 using C = InterCmdCtrl;
@@ -43,10 +44,12 @@ void StaticAssign(const std::remove_reference_t<decltype(*P)>& v) {
 }
 
 }  // namespace
+}  // namespace inter_cmd_ctrl_wrap_local
 
 namespace BattleWraps {
 
 void InterCmdCtrl(host::lua::Registrar& r) {
+  using namespace inter_cmd_ctrl_wrap_local;
   using namespace host::lua;
   r.Class<C>("InterCmdCtrl")
       .Fn<&C::SaveReport>()
@@ -90,6 +93,7 @@ void InterCmdCtrl(host::lua::Registrar& r) {
 }
 
 void BattleAllReportData(host::lua::Registrar& r) {
+  using namespace inter_cmd_ctrl_wrap_local;
   using namespace host::lua;
   using D = C::BattleAllReportData;
   r.Class<D>("BattleAllReportData")
@@ -104,6 +108,7 @@ void BattleAllReportData(host::lua::Registrar& r) {
 }
 
 void BattleChange(host::lua::Registrar& r) {
+  using namespace inter_cmd_ctrl_wrap_local;
   using namespace host::lua;
   using B = C::BattleChange;
   r.Class<B>("BattleChange")

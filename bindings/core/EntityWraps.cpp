@@ -7,6 +7,7 @@
 
 HOST_LUA_CLASS(HostQuarnFramework::Runtime::EntityGroup, "QuarnFramework.Entity.IEntityGroup", void)
 
+namespace entity_wraps_local {
 namespace {
 
 using namespace HostQuarnFramework::Runtime;
@@ -117,8 +118,10 @@ void DetachKidsData(EntityComponent& c, C e, const Data& ud) {
 }
 
 }  // namespace
+}  // namespace entity_wraps_local
 
 void HostQuarnFramework_Runtime_EntityComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace entity_wraps_local;
   using namespace host::lua;
   using C = EntityComponent;
   r.Class<C>("EntityComponent")

@@ -16,6 +16,7 @@ HOST_LUA_ENUM(QuarnFramework::Resource::CheckVersionListResult,
 HOST_LUA_CLASS(QuarnFramework::Resource::UpdateVersionListCallbacks,
                "QuarnFramework.UpdateVersionListCallbacks", void)
 
+namespace framework_wraps_local {
 namespace {
 
 using namespace HostQuarnFramework::Runtime;
@@ -81,12 +82,15 @@ void SetFullScreen(UIFormLogic& l, UIFormLogic::efullscreen v) {
 }
 
 }  // namespace
+}  // namespace framework_wraps_local
 
 void HostQuarnFramework_Runtime_QuarnFrameworkComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace framework_wraps_local;
   r.Class<QuarnFrameworkComponent>("QuarnFrameworkComponent").End();
 }
 
 void HostQuarnFramework_Runtime_SettingComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace framework_wraps_local;
   using namespace host::lua;
   using S = SettingComponent;
   r.Class<S>("SettingComponent")
@@ -108,6 +112,7 @@ void HostQuarnFramework_Runtime_SettingComponentWrap::Register(host::lua::Regist
 }
 
 void HostQuarnFramework_Runtime_UIFormWrap::Register(host::lua::Registrar& r) {
+  using namespace framework_wraps_local;
   using F = UIForm;
   r.Class<F>("UIForm")
       .Fn<&F::OnInit>()
@@ -137,6 +142,7 @@ void HostQuarnFramework_Runtime_UIFormWrap::Register(host::lua::Registrar& r) {
 }
 
 void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& r) {
+  using namespace framework_wraps_local;
   using L = UIFormLogic;
   r.Class<L>("UIFormLogic")
       .Property<&FullScreen, &SetFullScreen>("isfullscreen")
@@ -147,6 +153,7 @@ void HostQuarnFramework_Runtime_UIFormLogicWrap::Register(host::lua::Registrar& 
       .End();
 }
 
+namespace framework_wraps_local {
 namespace {
 
 using Data = host::lua::Any;
@@ -304,8 +311,10 @@ void UnloadAsset(ResourceComponent& c, const Data& asset) {
 }
 
 }  // namespace
+}  // namespace framework_wraps_local
 
 void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace framework_wraps_local;
   using namespace host::lua;
   using C = UIComponent;
   r.Class<C>("UIComponent")
@@ -339,6 +348,7 @@ void HostQuarnFramework_Runtime_UIComponentWrap::Register(host::lua::Registrar& 
 }
 
 void HostQuarnFramework_Runtime_ResourceComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace framework_wraps_local;
   using namespace host::lua;
   using C = ResourceComponent;
   r.Class<C>("ResourceComponent")

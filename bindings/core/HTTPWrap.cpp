@@ -6,6 +6,7 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "host/lua/ClassBuilder.h"
 
+namespace http_wrap_local {
 namespace {
 
 using Cb = HTTP::http_cb_t;
@@ -23,8 +24,10 @@ void PostForm(const std::string& url, const std::shared_ptr<host::WebForm>& form
 }
 
 }  // namespace
+}  // namespace http_wrap_local
 
 void HTTPWrap::Register(host::lua::Registrar& r) {
+  using namespace http_wrap_local;
   using namespace host::lua;
   r.Class<HTTP>("HTTP")
       .Fn<&HTTP::Clear>()

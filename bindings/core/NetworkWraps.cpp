@@ -5,6 +5,7 @@
 #include "bindings/core/Wraps.h"
 #include "host/lua/ClassBuilder.h"
 
+namespace network_wraps_local {
 namespace {
 
 using namespace KVL::Network;
@@ -114,8 +115,10 @@ void SetHandlerId(PacketHandler& h, int id) {
 }
 
 }  // namespace
+}  // namespace network_wraps_local
 
 void KVL_Network_GameNetworkChannelHelperWrap::Register(host::lua::Registrar& r) {
+  using namespace network_wraps_local;
   using H = Helper<GameNetworkChannelHelper>;
   auto c = H::Surface(r, "GameNetworkChannelHelper");
   c.Fn<&GameNetworkChannelHelper::backToLobby>();
@@ -123,12 +126,14 @@ void KVL_Network_GameNetworkChannelHelperWrap::Register(host::lua::Registrar& r)
 }
 
 void KVL_Network_LobbyNetworkChannelHelperWrap::Register(host::lua::Registrar& r) {
+  using namespace network_wraps_local;
   using H = Helper<LobbyNetworkChannelHelper>;
   auto c = H::Surface(r, "LobbyNetworkChannelHelper");
   H::Variables(c);
 }
 
 void KVL_Network_PacketHeaderWrap::Register(host::lua::Registrar& r) {
+  using namespace network_wraps_local;
   using namespace host::lua;
   using P = PacketHeader;
   r.Class<P>("PacketHeader")
@@ -145,6 +150,7 @@ void KVL_Network_PacketHeaderWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Network_PacketBodyWrap::Register(host::lua::Registrar& r) {
+  using namespace network_wraps_local;
   using namespace host::lua;
   r.Class<PacketBody>("PacketBody")
       .Fn<&PacketBody::Clear>()
@@ -154,6 +160,7 @@ void KVL_Network_PacketBodyWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Network_PacketHandlerWrap::Register(host::lua::Registrar& r) {
+  using namespace network_wraps_local;
   using namespace host::lua;
   r.Class<PacketHandler>("PacketHandler")
       .Fn<&HandlePacket>("Handle")
@@ -163,6 +170,7 @@ void KVL_Network_PacketHandlerWrap::Register(host::lua::Registrar& r) {
 }
 
 void HostQuarnFramework_Runtime_NetworkComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace network_wraps_local;
   using C = HostQuarnFramework::Runtime::NetworkComponent;
   r.Class<C>("NetworkComponent")
       .Fn<&C::HasNetworkChannel>()

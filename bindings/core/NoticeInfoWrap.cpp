@@ -6,11 +6,12 @@
 #include "bindings/delegates/DelegateTypes.h"
 #include "host/lua/ClassBuilder.h"
 
+namespace notice_info_wrap_local {
 namespace {
 
-using Cb = NoticeInfo::luacallback;
+using NoticeCb = NoticeInfo::luacallback;
 
-void GetNoticedes(NoticeInfo& self, Cb callback) {
+void GetNoticedes(NoticeInfo& self, NoticeCb callback) {
   self.GetNoticedes(std::move(callback));
 }
 // The sender is any script value; the board keeps it only for the length of the call.
@@ -20,8 +21,10 @@ void RequestNoticedesSuccess(NoticeInfo& self, host::lua::Any sender,
 }
 
 }  // namespace
+}  // namespace notice_info_wrap_local
 
 void NoticeInfoWrap::Register(host::lua::Registrar& r) {
+  using namespace notice_info_wrap_local;
   using namespace host::lua;
   r.Class<NoticeInfo>("NoticeInfo")
       .Fn<&NoticeInfo::SetNoticedes>()
@@ -33,6 +36,6 @@ void NoticeInfoWrap::Register(host::lua::Registrar& r) {
       .Field<&NoticeInfo::isnew>()
       .Field<&NoticeInfo::time>()
       .StaticProperty<&NoticeInfo::GetInstance>()
-      .DelegateCtor<Cb>("luacallback")
+      .DelegateCtor<NoticeCb>("luacallback")
       .End();
 }

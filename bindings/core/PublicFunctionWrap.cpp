@@ -18,6 +18,7 @@ using TextCallback = host::lua::Delegate<TextCallbackTag, void(const std::string
 }  // namespace Wraps
 HOST_LUA_DELEGATE(Wraps::TextCallback, "HostEngine.Events.Action<string>")
 
+namespace public_function_wrap_local {
 namespace {
 
 using KVL::PublicFunction;
@@ -90,8 +91,10 @@ host::ObjectPtr CloneAsset(const host::ObjectPtr& o) {
 }
 
 }  // namespace
+}  // namespace public_function_wrap_local
 
 void PublicFunctionWrap::Register(host::lua::Registrar& r) {
+  using namespace public_function_wrap_local;
   using namespace host::lua;
   using P = PublicFunction;
   r.Class<P>("PublicFunction")

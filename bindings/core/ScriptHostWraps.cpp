@@ -13,6 +13,7 @@
 
 HOST_LUA_CLASS(host::lua::State, "HostLua.LuaState", void)
 
+namespace script_host_wraps_local {
 namespace {
 
 using host::lua::VarArgs;
@@ -89,8 +90,10 @@ bool IsNullOf(const std::shared_ptr<X>& x) {
 }
 
 }  // namespace
+}  // namespace script_host_wraps_local
 
 void HostQuarnFramework_Runtime_LuaComponentWrap::Register(host::lua::Registrar& r) {
+  using namespace script_host_wraps_local;
   using C = LuaComponent;
   r.Class<C>("LuaComponent")
       .Fn<&GetStata>("GetStata")
@@ -107,6 +110,7 @@ void HostQuarnFramework_Runtime_LuaComponentWrap::Register(host::lua::Registrar&
 }
 
 void KVL_UIFormLuaLogicWrap::Register(host::lua::Registrar& r) {
+  using namespace script_host_wraps_local;
   using namespace host::lua;
   using U = UIFormLuaLogic;
   r.Class<U>("UIFormLuaLogic")

@@ -7,6 +7,7 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
 
+namespace service_wraps_local {
 namespace {
 
 using namespace KVL::Proxy;
@@ -138,8 +139,10 @@ host::lua::Function Cached(P& p) {
 }
 
 }  // namespace
+}  // namespace service_wraps_local
 
 void VersionInfoWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   using namespace host::lua;
   using V = VersionInfo;
   r.Class<V>("VersionInfo")
@@ -173,6 +176,7 @@ void VersionInfoWrap::Register(host::lua::Registrar& r) {
 }
 
 void AppUpdaterWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   r.Class<AppUpdater>("AppUpdater")
       .Fn<&ProvinceName>("SetallProvinceName")
       .Fn<&InitData>()
@@ -183,10 +187,12 @@ void AppUpdaterWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Proxy_IStaticClearWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   r.Class<IStaticClear>("IStaticClear").Fn<&ClearOf<IStaticClear>>("Clear").Fn<&ClearData>().End();
 }
 
 void KVL_Proxy_SceneCompProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   using namespace host::lua;
   using P = SceneCompProxy;
   r.Class<P>("SceneCompProxy")
@@ -199,6 +205,7 @@ void KVL_Proxy_SceneCompProxyWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Proxy_ResManCompProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   using namespace host::lua;
   using P = ResManCompProxy;
   r.Class<P>("ResManCompProxy")
@@ -214,6 +221,7 @@ void KVL_Proxy_ResManCompProxyWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Proxy_PreManCompProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   using namespace host::lua;
   using P = PreManCompProxy;
   r.Class<P>("PreManCompProxy")
@@ -230,6 +238,7 @@ void KVL_Proxy_PreManCompProxyWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Proxy_SoundManCompProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   using namespace host::lua;
   using P = SoundManCompProxy;
   r.Class<P>("SoundManCompProxy")
@@ -250,6 +259,7 @@ void KVL_Proxy_SoundManCompProxyWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Proxy_LocalizationManCompProxyWrap::Register(host::lua::Registrar& r) {
+  using namespace service_wraps_local;
   using namespace host::lua;
   using P = LocalizationManCompProxy;
   r.Class<P>("LocalizationManCompProxy")

@@ -11,8 +11,11 @@
 #include "host/object/Instantiate.h"
 
 namespace {
-
 namespace lua = host::lua;
+}  // namespace
+
+namespace object_wraps_local {
+namespace {
 using host::Component;
 using host::GameObject;
 using host::Object;
@@ -214,10 +217,12 @@ void ObjectStatics(lua::Registrar& r) {
 }
 
 }  // namespace
+}  // namespace object_wraps_local
 
 namespace EngineWraps {
 
 void Component(lua::Registrar& r) {
+  using namespace object_wraps_local;
   ObjectStatics(r);
   r.Class<host::Component>("Component")
       .Fn("GetComponent", Form<&OnOwner<&ByType, lua::TypeRef>>,
@@ -236,12 +241,14 @@ void Component(lua::Registrar& r) {
 }
 
 void Behaviour(lua::Registrar& r) {
+  using namespace object_wraps_local;
   r.Class<host::Behaviour>("Behaviour")
       .Property<&host::Behaviour::GetEnabled, &host::Behaviour::SetEnabled>("enabled")
       .Property<&host::Behaviour::IsActiveAndEnabled>("isActiveAndEnabled")
       .End();
 }
 
+namespace script_component_local {
 namespace {
 void InvokeNamed(host::ScriptComponent& s, std::string_view name, float delay) {
   s.Invoke(name, delay);
@@ -259,8 +266,11 @@ bool InvokingNamed(host::ScriptComponent& s, std::string_view name) {
   return s.IsInvoking(name);
 }
 }  // namespace
+}  // namespace script_component_local
 
 void ScriptComponent(lua::Registrar& r) {
+  using namespace object_wraps_local;
+  using namespace script_component_local;
   r.Class<host::ScriptComponent>("ScriptComponent")
       .Fn<&InvokeNamed>("Invoke")
       .Fn<&host::ScriptComponent::InvokeRepeating>()
@@ -270,6 +280,7 @@ void ScriptComponent(lua::Registrar& r) {
 }
 
 void GameObject(lua::Registrar& r) {
+  using namespace object_wraps_local;
   r.Class<host::GameObject>("GameObject")
       .Fn<&host::GameObject::SetActive>()
       .Fn<&host::GameObject::CompareTag>()

@@ -12,8 +12,11 @@
 #include "host/lua/Values.h"
 
 namespace {
-
 namespace lua = host::lua;
+}  // namespace
+
+namespace platform_wraps_local {
+namespace {
 using lua::Form;
 
 // --- sounds --------------------------------------------------------------------------------
@@ -128,10 +131,12 @@ std::shared_ptr<host::AnimationState> StateOf(host::Animation& a, const std::str
 }
 
 }  // namespace
+}  // namespace platform_wraps_local
 
 namespace PlatformWraps {
 
 void Light(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using L = host::Light;
   r.Class<L>("Light")
       .Field<&L::type>()
@@ -145,6 +150,7 @@ void Light(lua::Registrar& r) {
 }
 
 void AudioSource(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using A = host::AudioSource;
   r.Class<A>("AudioSource")
       .Fn<&A::Play>()
@@ -164,10 +170,12 @@ void AudioSource(lua::Registrar& r) {
 }
 
 void TrackedReference(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   r.Class<host::TrackedReference>("TrackedReference").End();
 }
 
 void Collider(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using C = host::Collider;
   r.Class<C>("Collider")
       .Field<&C::isTrigger>()
@@ -177,6 +185,7 @@ void Collider(lua::Registrar& r) {
 }
 
 void Texture(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using T = host::Texture;
   r.Class<T>("Texture")
       .Property<&T::GetWidth>("width")
@@ -186,6 +195,7 @@ void Texture(lua::Registrar& r) {
 }
 
 void WebLoader(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using W = host::WebLoader;
   r.Class<W>("WWW")
       .Ctor(lua::NewBy<&LoadUrl>, lua::NewBy<&PostForm>)
@@ -201,6 +211,7 @@ void WebLoader(lua::Registrar& r) {
 }
 
 void Animator(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using A = host::Animator;
   r.Class<A>("Animator")
       .Fn<&A::SetFloat>()
@@ -220,6 +231,7 @@ void Animator(lua::Registrar& r) {
 }
 
 void SkinnedMeshRenderer(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using S = host::SkinnedMeshRenderer;
   r.Class<S>("SkinnedMeshRenderer")
       .Field<&S::quality>()
@@ -229,6 +241,7 @@ void SkinnedMeshRenderer(lua::Registrar& r) {
 }
 
 void QualitySettings(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using Q = host::QualitySettings;
   r.Class<Q>("QualitySettings")
       .Fn<&Q::GetQualityLevel>()
@@ -241,6 +254,7 @@ void QualitySettings(lua::Registrar& r) {
 }
 
 void LightType(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using E = host::LightType;
   r.Enum<E>("LightType")
       .Value("Spot", E::Spot)
@@ -251,11 +265,13 @@ void LightType(lua::Registrar& r) {
 }
 
 void AnimationBlendMode(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using E = host::AnimationBlendMode;
   r.Enum<E>("AnimationBlendMode").Value("Blend", E::Blend).Value("Additive", E::Additive).End();
 }
 
 void QueueMode(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using E = host::QueueMode;
   r.Enum<E>("QueueMode")
       .Value("CompleteOthers", E::CompleteOthers)
@@ -264,11 +280,13 @@ void QueueMode(lua::Registrar& r) {
 }
 
 void PlayMode(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using E = host::PlayMode;
   r.Enum<E>("PlayMode").Value("StopSameLayer", E::StopSameLayer).Value("StopAll", E::StopAll).End();
 }
 
 void WrapMode(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using E = host::WrapMode;
   r.Enum<E>("WrapMode")
       .Value("Default", E::Default)
@@ -282,16 +300,19 @@ void WrapMode(lua::Registrar& r) {
 // --- opened on first demand ----------------------------------------------------------------
 
 void MeshCollider(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using M = host::MeshCollider;
   r.Class<M>("MeshCollider").Field<&M::convex>().Field<&M::sharedMesh>().End();
 }
 
 void SphereCollider(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using S = host::SphereCollider;
   r.Class<S>("SphereCollider").Field<&S::center>().Field<&S::radius>().End();
 }
 
 void CharacterController(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using C = host::CharacterController;
   r.Class<C>("CharacterController")
       .Fn<&C::Move>()
@@ -309,6 +330,7 @@ void CharacterController(lua::Registrar& r) {
 }
 
 void CapsuleCollider(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using C = host::CapsuleCollider;
   r.Class<C>("CapsuleCollider")
       .Field<&C::center>()
@@ -319,6 +341,7 @@ void CapsuleCollider(lua::Registrar& r) {
 }
 
 void Animation(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using A = host::Animation;
   r.Class<A>("Animation")
       .Fn("Play", Form<&PlayDefault>, Form<&PlayNamed>, Form<&PlayNamedMode>)
@@ -340,6 +363,7 @@ void Animation(lua::Registrar& r) {
 }
 
 void AnimationClip(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using C = host::AnimationClip;
   r.Class<C>("AnimationClip")
       .Ctor(lua::New<>)
@@ -352,6 +376,7 @@ void AnimationClip(lua::Registrar& r) {
 }
 
 void AnimationState(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using S = host::AnimationState;
   r.Class<S>("AnimationState")
       .Field<&S::enabled>()
@@ -368,6 +393,7 @@ void AnimationState(lua::Registrar& r) {
 }
 
 void SkinWeights(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using E = host::SkinWeights;
   r.Enum<E>("SkinWeights")
       .Value("OneBone", E::OneBone)
@@ -378,6 +404,7 @@ void SkinWeights(lua::Registrar& r) {
 }
 
 void RenderTexture(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using T = host::RenderTexture;
   r.Class<T>("RenderTexture")
       .Ctor(lua::New<int32_t, int32_t, int32_t>)
@@ -390,6 +417,7 @@ void RenderTexture(lua::Registrar& r) {
 }
 
 void Rigidbody(lua::Registrar& r) {
+  using namespace platform_wraps_local;
   using B = host::Rigidbody;
   r.Class<B>("Rigidbody")
       .Fn<&B::AddForce>()

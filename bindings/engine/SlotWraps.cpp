@@ -13,8 +13,11 @@
 #include "host/system/Log.h"
 
 namespace {
-
 namespace lua = host::lua;
+}  // namespace
+
+namespace slot_wraps_local {
+namespace {
 using host::CrashReporter;
 using lua::Form;
 using lua::New;
@@ -151,23 +154,29 @@ void GradientDirectionEnum(lua::Registrar& r) {
 }
 
 }  // namespace
+}  // namespace slot_wraps_local
 
 namespace SlotWraps {
 
 void DeclareRectOffset(lua_State* L) {
+  using namespace slot_wraps_local;
   InModules<&RectOffsetClass>(L, {"HostEngine"});
 }
 void DeclareTextAnchor(lua_State* L) {
+  using namespace slot_wraps_local;
   InModules<&TextAnchorEnum>(L, {"HostEngine"});
 }
 void DeclareGridConstraint(lua_State* L) {
+  using namespace slot_wraps_local;
   InModules<&GridConstraintEnum>(L, {"HostEngine", "UI", "GridLayoutGroup"});
 }
 void DeclareGradientDirection(lua_State* L) {
+  using namespace slot_wraps_local;
   InModules<&GradientDirectionEnum>(L, {"HostUIGradient", "GradientEffect"});
 }
 
 void RuntimeLogTable(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   r.Class<RuntimeLog>("LuaLog")
       .Fn<&LogInfo>("Log")
       .Fn<&LogWarning>("LogWarning")
@@ -176,11 +185,13 @@ void RuntimeLogTable(lua::Registrar& r) {
 }
 
 void RuntimeProfiler(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   using P = host::Profiler;
   r.Class<P>("LuaProfiler").Fn<&P::BeginSample>().Fn<&P::EndSample>().End();
 }
 
 void InjectionStation(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   r.Class<lua::InjectionStation>("InjectionStation")
       .Fn<&IsInjected>("IsInjected")
       .Fn<&KindOf>("GetInjectionKind")
@@ -189,6 +200,7 @@ void InjectionStation(lua::Registrar& r) {
 }
 
 void InjectionKind(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   using E = lua::InjectionKind;
   r.Enum<E>("InjectionKind")
       .Value("None", E::None)
@@ -199,6 +211,7 @@ void InjectionKind(lua::Registrar& r) {
 }
 
 void CrashReporter(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   r.Class<CrashReportClient>("CrashReporter")
       .Fn<&CrashInit>("Init")
       .Fn<&CrashSetUserId>("SetUserId")
@@ -211,6 +224,7 @@ void CrashReporter(lua::Registrar& r) {
 }
 
 void CrashLogSeverity(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   using E = host::CrashReporter::Severity;
   r.Enum<E>("CrashLogSeverity")
       .Value("Log", E::Log)
@@ -224,6 +238,7 @@ void CrashLogSeverity(lua::Registrar& r) {
 }
 
 void Outline(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   using O = host::Outline;
   r.Class<O>("Outline")
       .Field<&O::effectColor>()
@@ -233,6 +248,7 @@ void Outline(lua::Registrar& r) {
 }
 
 void GradientEffect(lua::Registrar& r) {
+  using namespace slot_wraps_local;
   using G = host::GradientEffect;
   r.Class<G>("GradientEffect")
       .Field<&G::topColor>()

@@ -9,8 +9,11 @@
 #include "host/lua/ClassBuilder.h"
 
 namespace {
-
 namespace lua = host::lua;
+}  // namespace
+
+namespace system_wraps_local {
+namespace {
 using host::Vector3;
 using lua::Form;
 using lua::New;
@@ -138,10 +141,12 @@ float Axis(std::string_view name) {
 }
 
 }  // namespace
+}  // namespace system_wraps_local
 
 namespace EngineWraps {
 
 void DebugLog(lua::Registrar& r) {
+  using namespace system_wraps_local;
   r.Class<kvlbind::DebugLog>("Debug")
       .Fn<&LogInfo>("Log")
       .Fn<&LogWarning>("LogWarning")
@@ -150,6 +155,7 @@ void DebugLog(lua::Registrar& r) {
 }
 
 void Application(lua::Registrar& r) {
+  using namespace system_wraps_local;
   using A = host::Application;
   r.Class<A>("Application")
       .Fn("Quit", Form<&QuitNow>, Form<&QuitWith>)
@@ -168,6 +174,7 @@ void Application(lua::Registrar& r) {
 }
 
 void Physics(lua::Registrar& r) {
+  using namespace system_wraps_local;
   // The ray and its hit are value types of the physics calls; they come with the table.
   r.Class<host::Ray>("Ray")
       .Fn<&RayPoint>("GetPoint")
@@ -187,6 +194,7 @@ void Physics(lua::Registrar& r) {
 }
 
 void Time(lua::Registrar& r) {
+  using namespace system_wraps_local;
   using T = host::Time;
   r.Class<T>("Time")
       .StaticProperty<&T::DeltaTime>("deltaTime")
@@ -201,6 +209,7 @@ void Time(lua::Registrar& r) {
 }
 
 void Screen(lua::Registrar& r) {
+  using namespace system_wraps_local;
   using S = host::Screen;
   r.Class<S>("Screen")
       .Fn<&S::SetResolution>()
@@ -212,6 +221,7 @@ void Screen(lua::Registrar& r) {
 }
 
 void SleepTimeout(lua::Registrar& r) {
+  using namespace system_wraps_local;
   r.Class<kvlbind::SleepTimeout>("SleepTimeout")
       .Const("NeverSleep", host::Application::kNeverSleep)
       .Const("SystemSetting", host::Application::kSystemSleepSetting)
@@ -219,6 +229,7 @@ void SleepTimeout(lua::Registrar& r) {
 }
 
 void Input(lua::Registrar& r) {
+  using namespace system_wraps_local;
   using I = host::Input;
   r.Class<I>("Input")
       .Fn<&I::GetMouseButton>()
@@ -232,6 +243,7 @@ void Input(lua::Registrar& r) {
 }
 
 void KeyCode(lua::Registrar& r) {
+  using namespace system_wraps_local;
   using K = host::KeyCode;
   auto e = r.Enum<K>("KeyCode");
   const std::pair<const char*, K> keys[] = {

@@ -13,6 +13,7 @@
 #include "host/ui/Text.h"
 #include "host/ui/UiTweens.h"
 
+namespace ui_widget_wraps_local {
 namespace {
 
 using EngineEvents::UiBoolCallback;
@@ -53,10 +54,12 @@ std::string FieldText(const host::InputField& f) {
 }
 
 }  // namespace
+}  // namespace ui_widget_wraps_local
 
 namespace EngineUi {
 
 void GraphicWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using G = host::Graphic;
   r.Class<G>("Graphic")
       .Fn<&CrossFadeAlpha>()
@@ -70,6 +73,7 @@ void GraphicWrap::Register(host::lua::Registrar& r) {
 }
 
 void ImageWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using I = host::Image;
   r.Class<I>("Image")
       .Field<&I::sprite>()
@@ -80,10 +84,12 @@ void ImageWrap::Register(host::lua::Registrar& r) {
 }
 
 void RawImageWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   r.Class<host::RawImage>("RawImage").Field<&host::RawImage::texture>().End();
 }
 
 void TextWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using T = host::Text;
   r.Class<T>("Text")
       .Property<&TextOf, &T::SetText>("text")
@@ -96,6 +102,7 @@ void TextWrap::Register(host::lua::Registrar& r) {
 }
 
 void ButtonWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using B = host::Button;
   r.Class<B>("Button")
       .Fn<&B::IsInteractable>()
@@ -105,6 +112,7 @@ void ButtonWrap::Register(host::lua::Registrar& r) {
 }
 
 void ToggleWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using T = host::Toggle;
   using E = T::ToggleEvent;
   r.Class<T>("Toggle")
@@ -125,6 +133,7 @@ void ToggleWrap::Register(host::lua::Registrar& r) {
 }
 
 void ToggleGroupWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using G = host::ToggleGroup;
   r.Class<G>("ToggleGroup")
       .Fn<&G::AnyTogglesOn>()
@@ -134,6 +143,7 @@ void ToggleGroupWrap::Register(host::lua::Registrar& r) {
 }
 
 void SliderWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using S = host::Slider;
   r.Class<S>("Slider")
       .Fn<&S::SetValueWithoutNotify>()
@@ -148,6 +158,7 @@ void SliderWrap::Register(host::lua::Registrar& r) {
 }
 
 void InputFieldWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using F = host::InputField;
   r.Class<F>("InputField")
       .Fn<&F::ActivateInputField>()
@@ -161,6 +172,7 @@ void InputFieldWrap::Register(host::lua::Registrar& r) {
 }
 
 void DropdownWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using D = host::Dropdown;
   using E = D::DropdownEvent;
   r.Class<D>("Dropdown")
@@ -182,6 +194,7 @@ void DropdownWrap::Register(host::lua::Registrar& r) {
 }
 
 void ScrollRectWrap::Register(host::lua::Registrar& r) {
+  using namespace ui_widget_wraps_local;
   using S = host::ScrollRect;
   r.Class<S>("ScrollRect")
       .Fn<&S::StopMovement>()

@@ -9,6 +9,7 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Values.h"
 
+namespace web_wraps_local {
 namespace {
 
 using host::DownloadHandler;
@@ -32,10 +33,12 @@ host::lua::Bytes Data(const DownloadHandler& h) {
 }
 
 }  // namespace
+}  // namespace web_wraps_local
 
 namespace EngineUi {
 
 void WebRequestWrap::Register(host::lua::Registrar& r) {
+  using namespace web_wraps_local;
   using W = WebRequest;
   r.Class<W>("WebRequest")
       .Fn<&W::Get>()
@@ -58,6 +61,7 @@ void WebRequestWrap::Register(host::lua::Registrar& r) {
 }
 
 void DownloadHandlerWrap::Register(host::lua::Registrar& r) {
+  using namespace web_wraps_local;
   using D = DownloadHandler;
   r.Class<D>("DownloadHandler")
       .Property<&D::GetText>("text")
@@ -67,6 +71,7 @@ void DownloadHandlerWrap::Register(host::lua::Registrar& r) {
 }
 
 void DownloadHandlerBufferWrap::Register(host::lua::Registrar& r) {
+  using namespace web_wraps_local;
   r.Class<host::DownloadHandlerBuffer>("DownloadHandlerBuffer").End();
 }
 

@@ -6,6 +6,7 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Errors.h"
 
+namespace cube_coord_wrap_local {
 namespace {
 
 using WorldMap::CubeCoord;
@@ -51,8 +52,10 @@ int32_t Z(const CubeCoord& c) {
 }
 
 }  // namespace
+}  // namespace cube_coord_wrap_local
 
 void WorldMap_CubeCoordWrap::Register(host::lua::Registrar& r) {
+  using namespace cube_coord_wrap_local;
   using namespace host::lua;
   r.Class<CubeCoord>("CubeCoord")
       .Fn<&CubeCoord::ToString>()

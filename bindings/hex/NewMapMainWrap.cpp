@@ -12,6 +12,7 @@
 #include "host/render/Blur.h"
 #include "host/render/Material.h"
 
+namespace new_map_main_wrap_local {
 namespace {
 
 using WorldMap::NewMapMain;
@@ -176,8 +177,10 @@ void SetTrees(NewMapMain& m, const std::shared_ptr<WorldMapBind::TreeDic>& trees
 }
 
 }  // namespace
+}  // namespace new_map_main_wrap_local
 
 void WorldMap_NewMapMainWrap::Register(host::lua::Registrar& r) {
+  using namespace new_map_main_wrap_local;
   using namespace host::lua;
   using M = NewMapMain;
 #define KVL_TWEEN_FN_(N) .Fn(#N, Form<&N##_2>, Form<&N##_3>)

@@ -9,6 +9,7 @@
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
 
+namespace widget_render_wrap_local {
 namespace {
 
 using WorldMap::NewMapMain;
@@ -100,8 +101,10 @@ void SetMaterials(WorldMap::WidgetRender& self, const Materials& list) {
 }
 
 }  // namespace
+}  // namespace widget_render_wrap_local
 
 void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
+  using namespace widget_render_wrap_local;
   using namespace host::lua;
   using R = WorldMap::WidgetRender1;
   r.Class<R>("WidgetRender1")
@@ -117,6 +120,7 @@ void WorldMap_WidgetRender1Wrap::Register(host::lua::Registrar& r) {
 }
 
 void WorldMap_WidgetRenderWrap::Register(host::lua::Registrar& r) {
+  using namespace widget_render_wrap_local;
   using namespace host::lua;
   using R = WorldMap::WidgetRender;
   r.Class<R>("WidgetRender")

@@ -8,6 +8,7 @@
 #include "host/lua/Containers.h"
 #include "host/render/TrailRenderer.h"
 
+namespace map_helper_wraps_local {
 namespace {
 
 using EndDrag = MoveItemClick::DelegateEndDrag;
@@ -41,8 +42,10 @@ void SetPicName(MapCellData::PointPicData& p, const std::optional<std::string>& 
 }
 
 }  // namespace
+}  // namespace map_helper_wraps_local
 
 void MoveItemClickWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using M = MoveItemClick;
   r.Class<M>("MoveItemClick")
       .Fn<&InitData>()
@@ -61,6 +64,7 @@ void MoveItemClickWrap::Register(host::lua::Registrar& r) {
 }
 
 void Map2DCameraWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   r.Class<Map2DCamera>("Map2DCamera")
       .StaticField<&Map2DCamera::Cam>()
       .StaticField<&Map2DCamera::canvas>()
@@ -69,6 +73,7 @@ void Map2DCameraWrap::Register(host::lua::Registrar& r) {
 }
 
 void MyLineDrawer3DSceneWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using D = MyLineDrawer3DScene;
   r.Class<D>("MyLineDrawer3DScene")
       .Fn<&D::DoStart>()
@@ -82,6 +87,7 @@ void MyLineDrawer3DSceneWrap::Register(host::lua::Registrar& r) {
 }
 
 void MyLineDrawer3DWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using D = MyLineDrawer3D;
   r.Class<D>("MyLineDrawer3D")
       .Fn<&D::DoShow>()
@@ -93,6 +99,7 @@ void MyLineDrawer3DWrap::Register(host::lua::Registrar& r) {
 }
 
 void MyLineDrawerWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using D = MyLineDrawer;
   r.Class<D>("MyLineDrawer")
       .Fn<&D::DoUpdate>()
@@ -104,6 +111,7 @@ void MyLineDrawerWrap::Register(host::lua::Registrar& r) {
 }
 
 void SpriteWorldSequenceWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using S = SpriteWorldSequence;
   r.Class<S>("SpriteWorldSequence")
       .Fn<&S::DoStart>()
@@ -127,6 +135,7 @@ void SpriteWorldSequenceWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_Outline1Wrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using O = KVL::Outline1;
   r.Class<O>("Outline1")
       .Fn<&O::OpenLine>()
@@ -139,14 +148,17 @@ void KVL_Outline1Wrap::Register(host::lua::Registrar& r) {
 }
 
 void SetTerrainWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   r.Class<SetTerrain>("SetTerrain").Field<&SetTerrain::isUpdatey>().End();
 }
 
 void MonsterLookToWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   r.Class<MonsterLookTo>("MonsterLookTo").End();
 }
 
 void MapCellData_PointPicDataWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using P = MapCellData::PointPicData;
   r.Class<P>("PointPicData")
       .Ctor(host::lua::New<>)
@@ -157,6 +169,7 @@ void MapCellData_PointPicDataWrap::Register(host::lua::Registrar& r) {
 }
 
 void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using W = UIExploreCardPackageWnd;
   r.Class<W>("UIExploreCardPackageWnd")
       .Fn<&W::AddSpriteRenderer>()
@@ -171,6 +184,7 @@ void UIExploreCardPackageWndWrap::Register(host::lua::Registrar& r) {
 }
 
 void InputCallWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using I = InputCall;
   r.Class<I>("InputCall")
       .Fn<&I::HitCall>()
@@ -187,13 +201,16 @@ void InputCallWrap::Register(host::lua::Registrar& r) {
 
 // The look line is kept as the points it steers; scripts see and hand over the line renderer.
 static std::shared_ptr<host::LineRenderer> GetLookLine(InputEventLook& i) {
+  using namespace map_helper_wraps_local;
   return host::LineRendererOf(i.mLineRenderer);
 }
 static void SetLookLine(InputEventLook& i, const std::shared_ptr<host::LineRenderer>& line) {
+  using namespace map_helper_wraps_local;
   i.mLineRenderer = host::LinePointsOf(line);
 }
 
 void InputEventLookWrap::Register(host::lua::Registrar& r) {
+  using namespace map_helper_wraps_local;
   using I = InputEventLook;
   r.Class<I>("InputEventLook")
       .Fn<&I::SetmLineRenderer>()

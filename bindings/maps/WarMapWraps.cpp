@@ -8,6 +8,7 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Containers.h"
 
+namespace war_map_wraps_local {
 namespace {
 
 using KVL::WorldMap::PracticeMapResManager;
@@ -70,8 +71,10 @@ int32_t MapWidth(M& m) {
 }
 
 }  // namespace
+}  // namespace war_map_wraps_local
 
 void WarMapSceneWrap::Register(host::lua::Registrar& r) {
+  using namespace war_map_wraps_local;
   using S = WarMapScene;
   r.Class<S>("WarMapScene")
       .Fn<&S::GetFromAndTo>()
@@ -147,6 +150,7 @@ void WarMapSceneWrap::Register(host::lua::Registrar& r) {
 }
 
 void WarMapWndWrap::Register(host::lua::Registrar& r) {
+  using namespace war_map_wraps_local;
   using W = WarMapWnd;
   r.Class<W>("WarMapWnd")
       .Fn<&W::DoInit>()
@@ -158,6 +162,7 @@ void WarMapWndWrap::Register(host::lua::Registrar& r) {
 }
 
 void PracticeMapWndWrap::Register(host::lua::Registrar& r) {
+  using namespace war_map_wraps_local;
   using W = PracticeMapWnd;
   r.Class<W>("PracticeMapWnd")
       .Fn<&W::DoInit>()
@@ -169,6 +174,7 @@ void PracticeMapWndWrap::Register(host::lua::Registrar& r) {
 }
 
 void PracticeMapSceneWrap::Register(host::lua::Registrar& r) {
+  using namespace war_map_wraps_local;
   using S = PracticeMapScene;
   r.Class<S>("PracticeMapScene")
       .Fn<&S::GetFromAndTo>()
@@ -244,6 +250,7 @@ void PracticeMapSceneWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_WorldMap_WarMapResManagerWrap::Register(host::lua::Registrar& r) {
+  using namespace war_map_wraps_local;
   using M = WarMapResManager;
   r.Class<M>("WarMapResManager")
       .Fn<&M::RemoveCity>()
@@ -267,11 +274,13 @@ void KVL_WorldMap_WarMapResManagerWrap::Register(host::lua::Registrar& r) {
 
 // The pool is the practice manager's second base: the call goes through the manager itself.
 static std::shared_ptr<host::GameObject> PracticeGetListObj(
-    PracticeMapResManager& m, const std::shared_ptr<host::Transform>& parent) {
+    KVL::WorldMap::PracticeMapResManager& m, const std::shared_ptr<host::Transform>& parent) {
+  using namespace war_map_wraps_local;
   return m.GetListObj(parent);
 }
 
 void KVL_WorldMap_PracticeMapResManagerWrap::Register(host::lua::Registrar& r) {
+  using namespace war_map_wraps_local;
   using M = PracticeMapResManager;
   r.Class<M>("PracticeMapResManager")
       .Fn<&M::RemoveCity>()

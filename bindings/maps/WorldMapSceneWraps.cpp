@@ -6,6 +6,7 @@
 #include "host/lua/Routines.h"
 #include "host/lua/Values.h"
 
+namespace world_map_scene_wraps_local {
 namespace {
 
 using GameObjectPtr = std::shared_ptr<host::GameObject>;
@@ -50,8 +51,10 @@ void SetCam(WorldMapNPC& npc, std::shared_ptr<host::Camera> cam) {
 }
 
 }  // namespace
+}  // namespace world_map_scene_wraps_local
 
 void WorldMapMainSceneWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_scene_wraps_local;
   using S = WorldMapMainScene;
   r.Class<S>("WorldMapMainScene")
       .Fn<&S::GetKey>()
@@ -134,6 +137,7 @@ void WorldMapMainSceneWrap::Register(host::lua::Registrar& r) {
 }
 
 void WorldMapNPCWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_scene_wraps_local;
   using N = WorldMapNPC;
   r.Class<N>("WorldMapNPC")
       .Fn<&N::DoStartFind>()
@@ -169,6 +173,7 @@ void WorldMapNPCWrap::Register(host::lua::Registrar& r) {
 }
 
 void WorldMapNPC_ScornersDataWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_scene_wraps_local;
   using C = WorldMapNPC::ScornersData;
   r.Class<C>("ScornersData").Ctor(host::lua::New<>).Field<&C::scorners>().Field<&C::time>().End();
 }

@@ -13,6 +13,7 @@
 // The overview map's chosen-army record has no class table; scripts hold it as an object.
 HOST_LUA_CLASS(WorldBigMapUI::SelfTransform, "WorldBigMapUI.SelfTransform", void)
 
+namespace world_map_window_wraps_local {
 namespace {
 
 using GameObjectPtr = std::shared_ptr<host::GameObject>;
@@ -72,8 +73,10 @@ void SetColors(CountyColor& c, const Colours& list) {
 }
 
 }  // namespace
+}  // namespace world_map_window_wraps_local
 
 void UIMainWorldMapWndWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   using W = UIMainWorldMapWnd;
   r.Class<W>("UIMainWorldMapWnd")
       .Fn<&W::OnInit>()
@@ -96,6 +99,7 @@ void UIMainWorldMapWndWrap::Register(host::lua::Registrar& r) {
 }
 
 void WorldBigMapUIWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   using M = WorldBigMapUI;
   r.Class<M>("WorldBigMapUI")
       .Fn<&M::GetPositionFormUI>()
@@ -123,6 +127,7 @@ void WorldBigMapUIWrap::Register(host::lua::Registrar& r) {
 }
 
 void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   r.Class<WRM>("WorldMapResManager")
       .Fn<&WRM::Load>()
       .Fn<&WRM::LoadAssetSuccessCallbackX>()
@@ -151,14 +156,17 @@ void KVL_WorldMap_WorldMapResManagerWrap::Register(host::lua::Registrar& r) {
 // replaces the contents.
 template <auto P>
 auto& ClassWide() {
+  using namespace world_map_window_wraps_local;
   return *P;
 }
 template <auto P>
 void SetClassWide(std::remove_reference_t<decltype(*P)> v) {
+  using namespace world_map_window_wraps_local;
   *P = std::move(v);
 }
 
 void SceneUseListWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   using L = SceneUseList;
   r.Class<L>("SceneUseList")
       .Fn<&L::Clear>()
@@ -187,6 +195,7 @@ void SceneUseListWrap::Register(host::lua::Registrar& r) {
 }
 
 void PointDataWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   using P = PointData;
   r.Class<P>("PointData")
       .Fn<&P::Clear>()
@@ -210,6 +219,7 @@ void PointDataWrap::Register(host::lua::Registrar& r) {
 }
 
 void CountyColorWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   r.Class<CountyColor>("CountyColor")
       .Fn<&CountyColor::Setcolors>()
       .Fn<&CountyColor::DoOnValidate>()
@@ -218,19 +228,23 @@ void CountyColorWrap::Register(host::lua::Registrar& r) {
 }
 
 void UIQuickPositionWndWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   using W = UIQuickPositionWnd;
   r.Class<W>("UIQuickPositionWnd").Fn<&W::GetVector3WithShow>().Fn<&W::setPos>().End();
 }
 
 void UIResPointAndProductionWndWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   r.Class<UIResourcePointAndProductionWnd>("UIResourcePointAndProductionWnd").End();
 }
 
 void UIResourcPointDetailsWndWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   using W = UIResourcPointDetailsWnd;
   r.Class<W>("UIResourcPointDetailsWnd").Fn<&W::PlayArrow>().Fn<&W::PlayBothSides>().End();
 }
 
 void UIWorldTrendWndWrap::Register(host::lua::Registrar& r) {
+  using namespace world_map_window_wraps_local;
   r.Class<UIWorldTrendWnd>("UIWorldTrendWnd").End();
 }

@@ -20,6 +20,7 @@ std::string GenericName(const host::lua::TypeInfo& type) {
   return name;
 }
 
+namespace std_wraps_local {
 namespace {
 
 // Collect([generation [, mode [, blocking]]]): a full collection of the script heap.
@@ -117,7 +118,7 @@ int ContainsKey(lua_State* L) {
   });
 }
 
-int Count(lua_State* L) {
+int CountOf(lua_State* L) {
   return host::lua::Handle(L, [L] {
     lua_pushnumber(L, static_cast<lua_Number>(host::lua::detail::SelfOfVariable<Table>(L).Count()));
     return 1;
@@ -158,8 +159,10 @@ int Pairs(lua_State* L) {
 }
 
 }  // namespace
+}  // namespace std_wraps_local
 
 void GC(Registrar& r) {
+  using namespace std_wraps_local;
   host::lua::ClassRecord& rec = r.Class<HostStd::GCControl>("GC").Const("MaxGeneration", 0).End();
   host::lua::detail::SetRaw(r, rec, rec.path, "Collect", &Collect);
   host::lua::detail::SetRaw(r, rec, rec.path, "GetTotalMemory", &GetTotalMemory);
@@ -168,6 +171,7 @@ void GC(Registrar& r) {
 }
 
 void GCCollectionMode(Registrar& r) {
+  using namespace std_wraps_local;
   using M = HostStd::GCCollectionMode;
   r.Enum<M>("GCCollectionMode")
       .Value("Default", M::Default)
@@ -177,10 +181,12 @@ void GCCollectionMode(Registrar& r) {
 }
 
 void EventArgs(Registrar& r) {
+  using namespace std_wraps_local;
   r.Class<HostStd::EventArgs>("EventArgs").Ctor(host::lua::New<>).End();
 }
 
 void Hashtable(Registrar& r) {
+  using namespace std_wraps_local;
   host::lua::ClassRecord& rec =
       r.Class<HostStd::Collections::Hashtable>("Hashtable").Ctor(host::lua::New<>).End();
   const std::string& path = rec.path;
@@ -199,7 +205,7 @@ void Hashtable(Registrar& r) {
   lua_pushcclosure(L, &Pairs, 1);
   lua_rawset(L, -3);
   lua_pop(L, 1);
-  r.SetVariable(rec, "Count", &Count, nullptr, r.Desc(path, "Count"), false);
+  r.SetVariable(rec, "Count", &CountOf, nullptr, r.Desc(path, "Count"), false);
   host::lua::detail::InstallItemAccess(L, rec.mt, &Get, &Set, r.Desc(path, "Item"));
 }
 

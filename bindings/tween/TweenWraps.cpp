@@ -28,6 +28,7 @@ using host::TweenPtr;
 using host::Vector3;
 using ScriptDelegates::TweenCallback;
 
+namespace tween_wraps_local {
 namespace {
 
 // Script callbacks run where the tween completes; a delegate that holds nothing clears.
@@ -218,10 +219,12 @@ Sequence& PrependInterval(Sequence& s, float seconds) {
 }
 
 }  // namespace
+}  // namespace tween_wraps_local
 
 using host::lua::Form;
 
 void TweenControllerWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using W = TweenScript::Controller;
   r.Class<W>("TweenController")
       .Fn("Kill", Form<&KillTarget1>, Form<&KillTarget2>)
@@ -236,6 +239,7 @@ void TweenControllerWrap::Register(host::lua::Registrar& r) {
 }
 
 void TweenShortcutsWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using W = TweenScript::Shortcuts;
   r.Class<W>("TweenShortcuts")
       .Fn<&DOMove>()
@@ -252,6 +256,7 @@ void TweenShortcutsWrap::Register(host::lua::Registrar& r) {
 }
 
 void TweenTargetMethods::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Class<Transform>("Transform")
       .Fn<&DOMove>()
       .Fn<&DOLocalMove>()
@@ -268,6 +273,7 @@ void TweenTargetMethods::Register(host::lua::Registrar& r) {
 }
 
 void TweenWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using W = Tween;
   r.Class<W>("Tween")
       .Fn("SetEase", Form<&SetEase1>, Form<&SetEase2>, Form<&SetEase3>)
@@ -293,6 +299,7 @@ void TweenWrap::Register(host::lua::Registrar& r) {
 }
 
 void SequenceWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using W = Sequence;
   r.Class<W>("Sequence")
       .Fn<&Append>()
@@ -306,10 +313,12 @@ void SequenceWrap::Register(host::lua::Registrar& r) {
 }
 
 void TweenerWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Class<host::Tweener>("Tweener").End();
 }
 
 void LoopTypeWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Enum<LoopType>("LoopType")
       .Value("Restart", LoopType::Restart)
       .Value("Yoyo", LoopType::Yoyo)
@@ -317,6 +326,7 @@ void LoopTypeWrap::Register(host::lua::Registrar& r) {
 }
 
 void EaseWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   static constexpr const char* kNames[] = {
       "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
       "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
@@ -332,6 +342,7 @@ void EaseWrap::Register(host::lua::Registrar& r) {
 }
 
 void PathModeWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using host::PathMode;
   r.Enum<PathMode>("PathMode")
       .Value("Ignore", PathMode::Ignore)
@@ -342,6 +353,7 @@ void PathModeWrap::Register(host::lua::Registrar& r) {
 }
 
 void PathTypeWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using host::PathType;
   r.Enum<PathType>("PathType")
       .Value("Linear", PathType::Linear)
@@ -350,6 +362,7 @@ void PathTypeWrap::Register(host::lua::Registrar& r) {
 }
 
 void RotateModeWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   using host::RotateMode;
   r.Enum<RotateMode>("RotateMode")
       .Value("Fast", RotateMode::Fast)
@@ -358,17 +371,21 @@ void RotateModeWrap::Register(host::lua::Registrar& r) {
 }
 
 void FloatTweenerWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Class<host::FloatTweener>("FloatTweener").End();
 }
 
 void ColorTweenerWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Class<host::ColorTweener>("ColorTweener").End();
 }
 
 void Vector3TweenerWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Class<host::Vector3Tweener>("Vector3Tweener").End();
 }
 
 void RotationTweenerWrap::Register(host::lua::Registrar& r) {
+  using namespace tween_wraps_local;
   r.Class<host::RotationTweener>("RotationTweener").End();
 }

@@ -9,6 +9,7 @@
 #include "host/lua/ClassBuilder.h"
 #include "host/lua/Errors.h"
 
+namespace recycle_list_wraps_local {
 namespace {
 
 using host::RecyclingListClickListener;
@@ -139,10 +140,12 @@ ItemPtr OwnerItem(const RecyclingListClickListener& l) {
 }
 
 }  // namespace
+}  // namespace recycle_list_wraps_local
 
 namespace RecycleListWraps {
 
 void ListItem(host::lua::Registrar& r) {
+  using namespace recycle_list_wraps_local;
   using C = RecyclingListItem;
   r.Class<C>("RecyclingListItem")
       .Property<&ItemIndex>("itemIndex")
@@ -156,6 +159,7 @@ void ListItem(host::lua::Registrar& r) {
 }
 
 void ListView(host::lua::Registrar& r) {
+  using namespace recycle_list_wraps_local;
   using host::lua::Form;
   r.Class<RecyclingListView>("RecyclingListView")
       .Fn<&InitListView>()
@@ -172,6 +176,7 @@ void ListView(host::lua::Registrar& r) {
 }
 
 void ClickListener(host::lua::Registrar& r) {
+  using namespace recycle_list_wraps_local;
   r.Class<RecyclingListClickListener>("RecyclingListClickListener")
       .Property<&OnClick, &SetOnClick>("onClick")
       .Property<&OwnerItem>("ownerItem")
