@@ -207,9 +207,11 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
         linesAfter -= std::min<size_t>(linesAfter, body > 0 ? 4 : 2);
         const bool traced = linesAfter < NetLogStore::kKeptLines;
         // Each step leaves nothing behind when it throws, so the framer can redo the message.
+        // The body is a slice of the read's block when there is one, else a copy.
         auto& all = pending.bytes;
-        const size_t offset = all.size();
-        all.insert(all.end(), p + headerLength, p + headerLength + body);
+        const bool inBlock = pending.block != nullptr;
+        const size_t offset = inBlock ? static_cast<size_t>(p + headerLength - m_read) : all.size();
+        if (!inBlock) all.insert(all.end(), p + headerLength, p + headerLength + body);
         try {
           auto& e = pending.entries.emplace_back();
           try {
@@ -230,12 +232,13 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
           Assign(e.header, fields);
           if (bodyLength > 0) {
             e.hasBody = true;
+            e.inBlock = inBlock;
             e.bodyOffset = offset;
             e.bodyLength = body;
             ++bodies;
           }
         } catch (...) {
-          all.resize(offset);
+          if (!inBlock) all.resize(offset);
           throw;
         }
         at += headerLength + body;
@@ -294,7 +297,8 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   bool m_game = false;
   // The last trace entry is a game header's, whose body is still to come.
   bool m_open = false;
-  int m_id = 0;  // the helper's channel id, for the game format's packets
+  int m_id = 0;                     // the helper's channel id, for the game format's packets
+  const uint8_t* m_read = nullptr;  // the first byte of the read that `pending.block` copies
 
  private:
   Channel& m_ch;
@@ -347,7 +351,13 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   }
   std::span<const uint8_t> bytes(data, size);
   try {
-    NetLog::Bin(bytes, size, 0);
+    // One copy of the read, for the trace and for the bodies of its whole messages.
+    auto block = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    if (sink.m_game) {
+      sink.pending.block = block;
+      sink.m_read = data;
+    }
+    NetLog::Bin(std::move(block));
   } catch (const std::exception& ex) {
     DeactivateIf(c);
     RaiseError(NetworkErrorCode::ReceiveError, ex.what());
