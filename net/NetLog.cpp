@@ -223,20 +223,20 @@ void NetLogStore::Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
     NetworkLog::Info("Error Bin " + message);
     throw std::out_of_range(message);
   }
-  BinLog e;
-  {
-    std::lock_guard lock(m_mutex);
-    e.data.swap(m_spare);
-  }
   const auto first = dat.begin() + static_cast<std::ptrdiff_t>(off);
-  e.data.assign(first, first + static_cast<std::ptrdiff_t>(size));
-  e.time = Clock::now();
+  Bin(std::make_shared<const std::vector<uint8_t>>(first,
+                                                   first + static_cast<std::ptrdiff_t>(size)));
+}
+
+void NetLogStore::Bin(Block block) {
+  if (!block) return;
+  BinLog e{Clock::now(), std::move(block), {}};
+  e.data = *e.block;
   std::lock_guard lock(m_mutex);
+  // A trimmed block is released here or by the last batch holding it, whichever is later.
   Append(
       m_binlogs, std::move(e), m_binByteCap, [](const BinLog& b) { return b.data.size(); },
-      [this](BinLog&& old) {
-        if (old.data.capacity() > m_spare.capacity()) m_spare.swap(old.data);
-      });
+      [](BinLog&&) {});
 }
 
 void NetLogStore::dump() {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -66,9 +67,13 @@ class NetLogStore {
   static constexpr size_t kDefaultTextByteCap = 1u << 20;
   static constexpr size_t kDefaultBinByteCap = 4u << 20;
 
+  // A received block, shared by the trace and the batch that holds its messages' bodies; it
+  // is never written once made.
+  using Block = std::shared_ptr<const std::vector<uint8_t>>;
   struct BinLog {
     Clock::time_point time;
-    std::vector<uint8_t> data;
+    Block block;
+    std::span<const uint8_t> data;  // within `block`
     // time "#" byte count "#" upper-case hex pairs joined by "-".
     std::string ToString() const;
   };
@@ -91,6 +96,8 @@ class NetLogStore {
   }
   // Copies `size` bytes of `dat` from `off`; a range outside `dat` throws std::out_of_range.
   void Bin(std::span<const uint8_t> dat, size_t size, size_t off);
+  // Keeps a whole block without copying it.
+  void Bin(Block block);
   // Byte blocks oldest first as info lines, then text entries as warning lines. Unless bytes
   // in the clear were asked for, a block's line shows its size but not its bytes: blocks hold
   // message bodies, login replies included, and the log leaves the device.
@@ -161,8 +168,6 @@ class NetLogStore {
   size_t m_textByteCap = kDefaultTextByteCap;
   size_t m_binByteCap = kDefaultBinByteCap;
   bool m_dumpBytesInClear = false;
-  // The buffer of the last trimmed block, reused for the next copy instead of a fresh one.
-  std::vector<uint8_t> m_spare;
 };
 
 class NetLog {
@@ -173,6 +178,7 @@ class NetLog {
   static void Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
     Store().Bin(dat, size, off);
   }
+  static void Bin(NetLogStore::Block block) { Store().Bin(std::move(block)); }
   static void dump() { Store().dump(); }
   static NetLogStore& Store();
 };

@@ -373,6 +373,7 @@ bool Channel::Deliver(ReceiveBatch& batch, uint64_t generation) {
   IPacketHandler* handler = nullptr;
   int handlerId = 0;
   const uint8_t* bytes = batch.bytes.data();
+  const uint8_t* block = batch.block ? batch.block->data() : nullptr;
   for (auto& e : batch.entries) {
     if (m_queueGeneration.load() != generation) return false;
     const int id = e.packet ? e.packet->Id() : e.id;
@@ -386,8 +387,10 @@ bool Channel::Deliver(ReceiveBatch& batch, uint64_t generation) {
     if (e.packet) {
       handler->Receive(this, ReceivedPacket(id, nullptr, {}, false, e.packet));
     } else {
-      handler->Receive(this, ReceivedPacket(id, &e.header, {bytes + e.bodyOffset, e.bodyLength},
-                                            e.hasBody, e.packet));
+      handler->Receive(
+          this,
+          ReceivedPacket(id, &e.header, {(e.inBlock ? block : bytes) + e.bodyOffset, e.bodyLength},
+                         e.hasBody, e.packet));
       // Objects made for this handler are the main thread's to release.
       e.packet.reset();
     }

@@ -23,6 +23,7 @@ struct NetworkManager::NetworkChannel::ReceiveBatch {
   struct Entry {
     int id = 0;
     bool hasBody = false;
+    bool inBlock = false;               // the body lies in `block`, else in `bytes`
     KVL::Network::PacketHeader header;  // when the channel decoded it
     size_t bodyOffset = 0, bodyLength = 0;
     // The helper's objects, or those made for a handler that asked for them.
@@ -38,13 +39,18 @@ struct NetworkManager::NetworkChannel::ReceiveBatch {
   void Clear() {
     entries.clear();
     bytes.clear();
+    block.reset();
     helperPackets = false;
   }
 
   std::vector<Entry> entries;
   // Some entries hold the helper's objects, made on the socket thread, which releases them.
   bool helperPackets = false;
-  std::vector<uint8_t> bytes;  // the bodies of the game-format entries, back to back
+  // The bodies of the game-format entries that straddle two reads, back to back.
+  std::vector<uint8_t> bytes;
+  // The completion's read, also kept by the trace: the bodies of the messages wholly inside it
+  // are not copied again.
+  NetLogStore::Block block;
 };
 
 struct NetworkManager::NetworkChannel::Connection {

@@ -55,6 +55,17 @@ void Assign(PacketHeader& h, const std::array<uint32_t, 7>& f) {
   h.SetMsgParams2(f[6]);
   h.SetPacketLength(static_cast<int>(f[0] - static_cast<uint32_t>(PacketHeader::kLength)));
 }
+
+constexpr size_t kNotWhole = ~size_t{0};
+// The body length of the game-format message at `at` when the whole message is in `data` and
+// within the cap, else kNotWhole. Needs a whole header at `at`.
+size_t WholeBody(std::span<const uint8_t> data, size_t at, size_t headerLength, size_t cap) {
+  const uint32_t size = Le<uint32_t>(data.data() + at);
+  const int bodyLength = static_cast<int>(size - uint32_t{PacketHeader::kLength});
+  const size_t body = bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0;
+  if (body > cap || data.size() - at - headerLength < body) return kNotWhole;
+  return body;
+}
 }  // namespace
 
 // Runs the header and body steps for the framer; a false return stops receiving.
@@ -175,6 +186,16 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
         headerLength < static_cast<size_t>(PacketHeader::kLength))
       return 0;
     auto& trace = m_c->trace;
+    // The batch keeps only its first line and its newest kKeptLines lines. A message followed
+    // by that many lines of this pass gets no trace entry at all: it would only be dropped.
+    size_t linesAfter = 0;
+    if (!trace.empty())
+      for (size_t at = 0; data.size() - at >= headerLength;) {
+        const size_t body = WholeBody(data, at, headerLength, framer.MaxPacketLength());
+        if (body == kNotWhole) break;
+        linesAfter += body > 0 ? 4 : 2;
+        at += headerLength + body;
+      }
     size_t at = 0;
     try {
       while (data.size() - at >= headerLength) {
@@ -183,19 +204,25 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
         const int bodyLength = static_cast<int>(fields[0] - uint32_t{PacketHeader::kLength});
         const size_t body = bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0;
         if (body > framer.MaxPacketLength() || data.size() - at - headerLength < body) break;
+        linesAfter -= std::min<size_t>(linesAfter, body > 0 ? 4 : 2);
+        const bool traced = linesAfter < NetLogStore::kKeptLines;
         // Each step leaves nothing behind when it throws, so the framer can redo the message.
+        // The body is a slice of the read's block when there is one, else a copy.
         auto& all = pending.bytes;
-        const size_t offset = all.size();
-        all.insert(all.end(), p + headerLength, p + headerLength + body);
+        const bool inBlock = pending.block != nullptr;
+        const size_t offset = inBlock ? static_cast<size_t>(p + headerLength - m_read) : all.size();
+        if (!inBlock) all.insert(all.end(), p + headerLength, p + headerLength + body);
         try {
           auto& e = pending.entries.emplace_back();
           try {
-            NetLogStore::TrimBatch(trace);
-            auto& l = trace.emplace_back(m_ch.m_traceName, fields,
-                                         static_cast<uint32_t>(headerLength), m_customHook);
-            if (bodyLength > 0) {
-              l.parts |= NetTraceLine::kBodyPart;
-              l.length = static_cast<int64_t>(body);
+            if (traced) {
+              NetLogStore::TrimBatch(trace);
+              auto& l = trace.emplace_back(m_ch.m_traceName, fields,
+                                           static_cast<uint32_t>(headerLength), m_customHook);
+              if (bodyLength > 0) {
+                l.parts |= NetTraceLine::kBodyPart;
+                l.length = static_cast<int64_t>(body);
+              }
             }
           } catch (...) {
             pending.entries.pop_back();
@@ -205,12 +232,13 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
           Assign(e.header, fields);
           if (bodyLength > 0) {
             e.hasBody = true;
+            e.inBlock = inBlock;
             e.bodyOffset = offset;
             e.bodyLength = body;
             ++bodies;
           }
         } catch (...) {
-          all.resize(offset);
+          if (!inBlock) all.resize(offset);
           throw;
         }
         at += headerLength + body;
@@ -269,7 +297,8 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   bool m_game = false;
   // The last trace entry is a game header's, whose body is still to come.
   bool m_open = false;
-  int m_id = 0;  // the helper's channel id, for the game format's packets
+  int m_id = 0;                     // the helper's channel id, for the game format's packets
+  const uint8_t* m_read = nullptr;  // the first byte of the read that `pending.block` copies
 
  private:
   Channel& m_ch;
@@ -322,7 +351,13 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   }
   std::span<const uint8_t> bytes(data, size);
   try {
-    NetLog::Bin(bytes, size, 0);
+    // One copy of the read, for the trace and for the bodies of its whole messages.
+    auto block = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    if (sink.m_game) {
+      sink.pending.block = block;
+      sink.m_read = data;
+    }
+    NetLog::Bin(std::move(block));
   } catch (const std::exception& ex) {
     DeactivateIf(c);
     RaiseError(NetworkErrorCode::ReceiveError, ex.what());

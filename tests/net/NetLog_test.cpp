@@ -204,3 +204,25 @@ TEST(NetLog, ConcurrentAppendsLoseNothing) {
   EXPECT_EQ(store.logs().size(), 800u);
   EXPECT_EQ(store.binlogs().size(), 800u);
 }
+
+// A shared block is kept as it is: the trace reads the block's own bytes, and a copy of the
+// trace keeps them after the store has trimmed the block and its maker has let it go.
+TEST(NetLog, ASharedBlockIsKeptWithoutACopy) {
+  NetLogStore store;
+  store.SetByteCaps(1000, 8);
+  auto block = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{0x01, 0xAB});
+  const uint8_t* bytes = block->data();
+  store.Bin(block);
+  store.Bin(std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{0x10, 0x20, 0x30}));
+  auto kept = store.binlogs();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].data.data(), bytes);
+  block.reset();
+  for (int i = 0; i < 5; ++i)
+    store.Bin(std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>(6, 7)));
+  EXPECT_LE(store.BinBytes(), 8u);
+  EXPECT_EQ(AfterTime(kept[0].ToString()), "2#01-AB");
+  EXPECT_EQ(AfterTime(kept[1].ToString()), "3#10-20-30");
+  store.Bin(nullptr);  // nothing to keep
+  EXPECT_EQ(store.binlogs().size(), 2u);
+}

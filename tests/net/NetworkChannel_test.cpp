@@ -587,3 +587,47 @@ TEST_P(NetworkChannel, TheCapHoldsForEveryMessageOfARead) {
     EXPECT_FALSE(channel->Connected());
   }
 }
+
+// A read of more messages than the trace keeps: its newest message lines are all there, in
+// order, with none missing between them, whatever mix of header-only and whole messages.
+TEST_P(NetworkChannel, AReadOfManyMessagesLeavesItsNewestLinesInOrder) {
+  struct Row {
+    size_t messages;
+    size_t headerOnlyEvery;  // 0: every message has a body
+  };
+  const std::string tail = "#NetworkChannelCustomError#null#customErrorData#null";
+  size_t delivered = 0;
+  for (const Row& r : {Row{600, 0}, Row{1500, 3}, Row{2600, 2}, Row{700, 1}}) {
+    std::vector<Bytes> frames;
+    std::vector<std::string> want;
+    for (size_t i = 0; i < r.messages; ++i) {
+      const bool headerOnly = r.headerOnlyEvery && i % r.headerOnlyEvery == 0;
+      const size_t body = headerOnly ? 0 : 1 + i % 40;
+      const auto id = static_cast<uint16_t>(i);
+      frames.push_back(Frame(id, Pattern(body, 3)));
+      want.push_back("Game#Parse#False");
+      want.push_back("Game#ProcessPacketHeader#PacketHeader(MsgSize=" + std::to_string(body + 24) +
+                     ",MsgID=" + std::to_string(id) + ",MsgType=0,MsgError=0)#Length#24" + tail);
+      if (body == 0) continue;
+      want.push_back("Game#Parse#True");
+      want.push_back("Game#ProcessPacket#PacketBody(" + std::to_string(body) + " bytes)#Length#" +
+                     std::to_string(body) + tail);
+    }
+    auto peer = ConnectTo(server);
+    ASSERT_TRUE(peer->Write(Concat(frames)));
+    delivered += r.messages;
+    ASSERT_TRUE(PumpUntilDelivered(delivered));
+    ASSERT_EQ(handler->packets.back().msgId, static_cast<int>(r.messages - 1));
+    std::vector<std::string> got;
+    WaitFor([&] {
+      got = MessageTrace();
+      return !got.empty() && got.back() == want.back();
+    });
+    // Only a few text lines of the reads sit between the newest message lines.
+    ASSERT_GE(got.size(), NetLogStore::kKeptLines - 40);
+    ASSERT_LE(got.size(), want.size());
+    const std::vector<std::string> suffix(want.end() - static_cast<std::ptrdiff_t>(got.size()),
+                                          want.end());
+    EXPECT_EQ(got, suffix) << r.messages;
+  }
+}
