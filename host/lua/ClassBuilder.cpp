@@ -12,7 +12,7 @@ ClassBuilderBase::ClassBuilderBase(Registrar& r, std::string_view name)
 ClassBuilderBase::ClassBuilderBase(ClassBuilderBase&&) noexcept = default;
 ClassBuilderBase::~ClassBuilderBase() = default;
 
-void ClassBuilderBase::AddForm(std::string_view name, const FormSpec& form, lua_CFunction single) {
+void ClassBuilderBase::AddForm(std::string_view name, const FormShape& form, lua_CFunction single) {
   for (FnEntry& f : m_fns) {
     if (f.name == name) {
       f.forms.push_back(MakeForm(form));
@@ -23,11 +23,11 @@ void ClassBuilderBase::AddForm(std::string_view name, const FormSpec& form, lua_
   m_fns.push_back({std::string(name), {MakeForm(form)}, single});
 }
 
-void ClassBuilderBase::AddCtor(const FormSpec& form) {
+void ClassBuilderBase::AddCtor(const FormShape& form) {
   m_ctors.push_back(MakeForm(form));
 }
 
-void ClassBuilderBase::SetOp(size_t op, lua_CFunction fn, const FormSpec& form) {
+void ClassBuilderBase::SetOp(size_t op, lua_CFunction fn, const FormShape& form) {
   m_ops[op] = fn;
   m_opForms[op] = MakeForm(form);
 }

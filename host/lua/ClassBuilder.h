@@ -65,9 +65,9 @@ class ClassBuilderBase {
     lua_CFunction defaultToString;
   };
 
-  void AddForm(std::string_view name, const FormSpec& form, lua_CFunction single);
-  void AddCtor(const FormSpec& form);
-  void SetOp(size_t op, lua_CFunction fn, const FormSpec& form);
+  void AddForm(std::string_view name, const FormShape& form, lua_CFunction single);
+  void AddCtor(const FormShape& form);
+  void SetOp(size_t op, lua_CFunction fn, const FormShape& form);
   void SetToString(lua_CFunction fn) { m_toString = fn; }
   void AddVar(std::string_view name, lua_CFunction get, lua_CFunction set, bool isStatic,
               const TypeInfo* type);
@@ -122,46 +122,46 @@ class ClassBuilder : public ClassBuilderBase {
   // A name given again adds forms to its first entry.
   template <auto F, class... Pol>
   ClassBuilder& Fn(std::string_view name = MemberName<F>) {
-    AddForm(name, FormImpl<T, F, Pol...>::kSpec, &SingleFormHandler<T, F, Pol...>);
+    AddForm(name, FormImpl<T, F, Pol...>::kShape, &SingleFormHandler<T, F, Pol...>);
     return *this;
   }
   template <class... Tags>
   ClassBuilder& Fn(std::string_view name, Tags...) {
     static_assert(sizeof...(Tags) > 0);
     if constexpr (sizeof...(Tags) == 1) {
-      (AddForm(name, Tags::template Spec<T>(), Tags::template Single<T>()), ...);
+      (AddForm(name, Tags::template Shape<T>(), Tags::template Single<T>()), ...);
     } else {
-      (AddForm(name, Tags::template Spec<T>(), nullptr), ...);
+      (AddForm(name, Tags::template Shape<T>(), nullptr), ...);
     }
     return *this;
   }
 
   template <class... Tags>
   ClassBuilder& Ctor(Tags...) {
-    (AddCtor(Tags::template Spec<T>()), ...);
+    (AddCtor(Tags::template Shape<T>()), ...);
     return *this;
   }
 
   template <auto F>
   ClassBuilder& Add() {
-    SetOp(0, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    SetOp(0, &SingleFormHandler<T, F>, FormImpl<T, F>::kShape);
     return *this;
   }
   template <auto F>
   ClassBuilder& Sub() {
-    SetOp(1, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    SetOp(1, &SingleFormHandler<T, F>, FormImpl<T, F>::kShape);
     return *this;
   }
   template <auto F>
   ClassBuilder& Mul() {
-    SetOp(2, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    SetOp(2, &SingleFormHandler<T, F>, FormImpl<T, F>::kShape);
     return *this;
   }
   template <auto F>
   ClassBuilder& Eq() {
     static_assert(TypeDecl<T>::kKind != TypeKind::EngineObject,
                   "engine classes share the engine equality");
-    SetOp(3, &SingleFormHandler<T, F>, FormImpl<T, F>::kSpec);
+    SetOp(3, &SingleFormHandler<T, F>, FormImpl<T, F>::kShape);
     return *this;
   }
   template <auto F>

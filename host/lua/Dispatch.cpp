@@ -15,10 +15,11 @@ void detail::ThrowNilObject(int position, const TypeInfo& type) {
   throw ArgError(position, type.Name(), "nil");
 }
 
-FormEntry MakeForm(const FormSpec& spec) {
-  FormEntry e{spec.arity, spec.variadic, spec.test, spec.invoke, {}, spec.result(), spec.instance};
-  e.keys.reserve(spec.keyCount);
-  for (size_t i = 0; i < spec.keyCount; ++i) e.keys.push_back(&spec.keys[i]());
+FormEntry MakeForm(const FormShape& shape) {
+  FormEntry e{shape.arity, shape.variadic, shape.test,    shape.invoke,
+              {},          shape.result(), shape.instance};
+  e.keys.reserve(shape.keyCount);
+  for (size_t i = 0; i < shape.keyCount; ++i) e.keys.push_back(&shape.keys[i]());
   return e;
 }
 

@@ -60,8 +60,8 @@ struct CtorTag {
     return MakeFormEntry<T, &CtorOf<T, A...>::Make, AsStatic>();
   }
   template <class T>
-  static constexpr const FormSpec& Spec() {
-    return FormImpl<T, &CtorOf<T, A...>::Make, AsStatic>::kSpec;
+  static constexpr const FormShape& Shape() {
+    return FormImpl<T, &CtorOf<T, A...>::Make, AsStatic>::kShape;
   }
 };
 
@@ -73,8 +73,8 @@ struct CtorFnTag {
     return MakeFormEntry<T, F, AsStatic>();
   }
   template <class T>
-  static constexpr const FormSpec& Spec() {
-    return FormImpl<T, F, AsStatic>::kSpec;
+  static constexpr const FormShape& Shape() {
+    return FormImpl<T, F, AsStatic>::kShape;
   }
 };
 

@@ -165,7 +165,7 @@ const TypeInfo* SurfaceTypeOf() {
 
 // A form as registration lines hand it over: constant data, turned into a FormEntry out of line.
 using TypeFn = const TypeInfo& (*)();
-struct FormSpec {
+struct FormShape {
   int arity;
   bool variadic;
   bool (*test)(lua_State*, int from);
@@ -346,7 +346,7 @@ struct FormImpl {
   static bool Test(lua_State* L, int from) {
     return I::TestAll(L, from, std::make_index_sequence<I::kParams>());
   }
-  static constexpr FormSpec kSpec{
+  static constexpr FormShape kShape{
       kArity,          kVariadic,         &Test,    &Invoke, I::kKeys.data(),
       I::kKeys.size(), &SurfaceTypeOf<R>, kInstance};
 };
@@ -375,11 +375,11 @@ struct FormEntry {
   bool instance = false;
 };
 
-FormEntry MakeForm(const FormSpec& spec);
+FormEntry MakeForm(const FormShape& shape);
 
 template <class T, auto F, class... Pol>
 FormEntry MakeFormEntry() {
-  return MakeForm(FormImpl<T, F, Pol...>::kSpec);
+  return MakeForm(FormImpl<T, F, Pol...>::kShape);
 }
 
 // Tag objects the registration lines use: Form<&C::F>() and Form<&C::F, OutAt<2>>().
@@ -390,8 +390,8 @@ struct FormTag {
     return MakeFormEntry<T, F, Pol...>();
   }
   template <class T>
-  static constexpr const FormSpec& Spec() {
-    return FormImpl<T, F, Pol...>::kSpec;
+  static constexpr const FormShape& Shape() {
+    return FormImpl<T, F, Pol...>::kShape;
   }
   template <class T>
   static lua_CFunction Single() {

@@ -10,7 +10,7 @@
 namespace {
 
 using host::LogType;
-using kvltest::BundleSpec;
+using kvltest::BundleDesc;
 
 class ABMBadInput : public kvltest::BundleFixture {
  protected:
@@ -41,7 +41,7 @@ class ABMBadInput : public kvltest::BundleFixture {
   }
 };
 
-const std::vector<BundleSpec> kGame = {
+const std::vector<BundleDesc> kGame = {
     {"base", {}, {{"shared/atlas.txt", "atlas"}}},
     {"ui", {"base"}, {{"ui/panel.txt", "panel"}}},
 };

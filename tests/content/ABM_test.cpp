@@ -13,7 +13,7 @@
 namespace {
 
 using host::LogType;
-using kvltest::BundleSpec;
+using kvltest::BundleDesc;
 
 struct Delivery {
   host::ObjectPtr obj;
@@ -24,17 +24,17 @@ struct Delivery {
 class ABMTest : public kvltest::BundleFixture {
  protected:
   void PackGame(bool placeholder = false) {
-    std::vector<BundleSpec> specs = {
+    std::vector<BundleDesc> bundles = {
         {"base", {}, {{"shared/atlas.txt", "atlas"}}},
         {"ui", {"base"}, {{"ui/Panel.txt", "panel"}}},
         {"fx", {"base"}, {{"fx/spark.txt", "spark"}}},
         {"scenes", {"base"}, {{"scenes/Battle.scene.json", R"({"objects":[]})"}}},
     };
-    if (placeholder) specs[0].files["Viewport.png"] = "not an image";
+    if (placeholder) bundles[0].files["Viewport.png"] = "not an image";
     for (int i = 1; i <= 9; ++i)
-      specs.push_back(
+      bundles.push_back(
           {"b" + std::to_string(i), {}, {{"b/item" + std::to_string(i) + ".txt", "x"}}});
-    Pack(specs);
+    Pack(bundles);
   }
 
   IRL::load_cb_t Into(std::vector<Delivery>& out) {

@@ -21,7 +21,7 @@
 
 namespace kvltest {
 
-struct BundleSpec {
+struct BundleDesc {
   std::string name;
   std::vector<std::string> deps;
   std::map<std::string, std::string> files;  // relative path -> bytes
@@ -40,7 +40,7 @@ class BundleFixture : public ::testing::Test {
   }
 
   // Packs every bundle and a "main" bundle whose manifest lists them all (and itself).
-  void Pack(const std::vector<BundleSpec>& bundles, const std::string& extraManifest = "") {
+  void Pack(const std::vector<BundleDesc>& bundles, const std::string& extraManifest = "") {
     std::string manifest = R"({"bundles":[{"name":"main"})";
     for (const auto& b : bundles) {
       manifest += R"(,{"name":")" + b.name + R"(","dependencies":[)";
@@ -52,7 +52,7 @@ class BundleFixture : public ::testing::Test {
     for (const auto& b : bundles) PackOne(b);
   }
 
-  void PackOne(const BundleSpec& b) {
+  void PackOne(const BundleDesc& b) {
     TempDir src;
     for (const auto& [rel, bytes] : b.files) src.Write(rel, bytes);
     std::string error;
