@@ -29,6 +29,17 @@ class NetworkChannel : public ChannelFixture, public ::testing::WithParamInterfa
     ChannelFixture::SetUp();
     helper->gameWireFormat = GetParam();
   }
+  // The trace's newest lines, as many as `want` holds, once they are `want` or the wait ends.
+  std::vector<std::string> NewestTraceLines(const std::vector<std::string>& want) {
+    std::vector<std::string> got;
+    WaitFor([&] {
+      auto all = MessageTrace();
+      got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
+                 all.end());
+      return got == want;
+    });
+    return got;
+  }
   // The channel's per-message trace lines, oldest first, without their times.
   static std::vector<std::string> MessageTrace() {
     std::vector<std::string> out;
@@ -425,14 +436,7 @@ TEST_P(NetworkChannel, EachMessageLeavesTheSameFourTraceLinesAndTheSameFields) {
           tail,
   };
   // The trace is process-wide and capped: the newest lines are this test's.
-  std::vector<std::string> got;
-  WaitFor([&] {
-    auto all = MessageTrace();
-    got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
-               all.end());
-    return got == want;
-  });
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(NewestTraceLines(want), want);
   ASSERT_TRUE(PumpUntilDelivered(3));
   auto& p = handler->packets;
   EXPECT_EQ(p[0].body, (Bytes{1, 2, 3}));
@@ -535,14 +539,7 @@ TEST_P(NetworkChannel, ABodyInALaterReadLeavesTheSameTraceLines) {
   ASSERT_TRUE(PumpUntilDelivered(1));
   const std::vector<std::string> want = {"Game#Parse#False", headerLine, "Game#Parse#True",
                                          "Game#ProcessPacket#PacketBody(3 bytes)#Length#3" + tail};
-  std::vector<std::string> got;
-  WaitFor([&] {
-    auto all = MessageTrace();
-    got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
-               all.end());
-    return got == want;
-  });
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(NewestTraceLines(want), want);
   EXPECT_EQ(handler->packets.at(0).body, (Bytes{1, 2, 3}));
 }
 
@@ -576,14 +573,7 @@ TEST_P(NetworkChannel, TheCapHoldsForEveryMessageOfARead) {
                    ",MsgID=" + std::to_string(r.bodies.size()) +
                    ",MsgType=0,MsgError=0)#Length#24" + tail);
     // The read's trace lines reach the trace when its completion ends, after the error.
-    std::vector<std::string> got;
-    WaitFor([&] {
-      auto all = MessageTrace();
-      got.assign(all.end() - static_cast<std::ptrdiff_t>(std::min(want.size(), all.size())),
-                 all.end());
-      return got == want;
-    });
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(NewestTraceLines(want), want);
     EXPECT_FALSE(channel->Connected());
   }
 }
