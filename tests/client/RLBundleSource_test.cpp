@@ -3,6 +3,7 @@
 
 #include "WiringFixture.h"
 
+namespace rl_bundle_source_test_local {
 namespace {
 
 using namespace wiringtest;
@@ -15,7 +16,7 @@ TEST_F(RLBundleSourceTest, ScriptBundleComesThroughTheStartedBundleLoader) {
   auto startScripts = [&] {
     Lines().clear();
     lua->InitLua();
-    lua_register(lua->GetStata(), "record", &Record);
+    lua_register(lua->GetStata(), "record", &wiringtest::Record);
     lua->InitStart();
     EXPECT_TRUE(Has("main ran"));
   };
@@ -48,3 +49,4 @@ TEST_F(RLBundleSourceTest, ABundleTheLoaderDoesNotKnowIsAnErrorAndNoScripts) {
 }
 
 }  // namespace
+}  // namespace rl_bundle_source_test_local

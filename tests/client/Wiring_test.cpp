@@ -16,6 +16,7 @@
 
 #include <thread>
 
+namespace wiring_test_local {
 namespace {
 
 using namespace wiringtest;
@@ -264,3 +265,4 @@ TEST_F(ServiceWiring, MusicWhoseGroupCallFailsIsStillRecordedForStopByName) {
 }
 
 }  // namespace
+}  // namespace wiring_test_local

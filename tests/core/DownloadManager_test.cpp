@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 
+namespace download_manager_test_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -228,3 +229,4 @@ TEST(DownloadCounter, SpeedIsBytesOfTheWindowOverItsAge) {
 }
 
 }  // namespace
+}  // namespace download_manager_test_local

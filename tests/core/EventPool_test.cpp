@@ -20,6 +20,7 @@ struct SixArgs : QuarnFramework::BaseEventArgs {
 
 }  // namespace EventTest
 
+namespace event_pool_test_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -167,3 +168,4 @@ TEST(EventPool, ClearDropsTheQueueAndShutdownTheHandlers) {
 }
 
 }  // namespace
+}  // namespace event_pool_test_local

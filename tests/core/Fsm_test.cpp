@@ -42,6 +42,7 @@ struct A : Recording {
 
 }  // namespace FsmTest
 
+namespace fsm_test_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -107,3 +108,4 @@ TEST(Fsm, MisuseTexts) {
 }
 
 }  // namespace
+}  // namespace fsm_test_local

@@ -4,6 +4,7 @@
 
 #include "core/QuarnFrameworkException.h"
 
+namespace log_test_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -38,3 +39,4 @@ TEST(Log, WritesThroughTheHelperAndRaisesWithoutOne) {
 }
 
 }  // namespace
+}  // namespace log_test_local

@@ -70,6 +70,7 @@ class IOutsider {
 };
 }  // namespace Outside
 
+namespace quarn_framework_entry_test_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -133,3 +134,4 @@ TEST_F(EntryTest, MisuseTexts) {
 }
 
 }  // namespace
+}  // namespace quarn_framework_entry_test_local

@@ -23,6 +23,7 @@ struct Abstract : QuarnFramework::IReference {
 };
 }  // namespace Pooled
 
+namespace reference_pool_test_local {
 namespace {
 
 using QuarnFramework::QuarnFrameworkException;
@@ -85,3 +86,4 @@ TEST_F(ReferencePoolTest, MisuseTexts) {
 }
 
 }  // namespace
+}  // namespace reference_pool_test_local

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace resource_manager_test_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -59,3 +60,4 @@ TEST(ResourceManager, LoadsBeforeInitialisationFailWithNotReady) {
 }
 
 }  // namespace
+}  // namespace resource_manager_test_local

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace packet_framer_test_local {
+
 using kvltest::Bytes;
 using kvltest::Concat;
 using kvltest::Frame;
@@ -126,3 +128,5 @@ TEST(PacketFramer, SinkRefusalStopsTheStream) {
             PacketFramer::Result::Stopped);
   EXPECT_EQ(rec.bodies.size(), 1u);
 }
+
+}  // namespace packet_framer_test_local

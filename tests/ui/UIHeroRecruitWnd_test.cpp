@@ -7,6 +7,7 @@
 #include "host/ui/UiTypes.h"
 #include "tests/script/ScriptFixture.h"
 
+namespace ui_hero_recruit_wnd_test_local {
 namespace {
 
 std::vector<std::string> Calls() {
@@ -233,3 +234,4 @@ TEST_F(UIHeroRecruitWndTest, DropdownsAndTheSettingSlider) {
 }
 
 }  // namespace
+}  // namespace ui_hero_recruit_wnd_test_local

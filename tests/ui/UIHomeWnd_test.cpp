@@ -4,6 +4,7 @@
 #include "host/ui/UiTypes.h"
 #include "tests/script/ScriptFixture.h"
 
+namespace ui_home_wnd_test_local {
 namespace {
 
 using kvltest::Recorded;
@@ -148,3 +149,4 @@ TEST_F(UIHomeWndTest, SchoolReportsSlotsUnderPositiveNumbersIncludingInactiveOne
 }
 
 }  // namespace
+}  // namespace ui_home_wnd_test_local

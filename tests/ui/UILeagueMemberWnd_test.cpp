@@ -5,6 +5,7 @@
 #include "host/ui/UiTypes.h"
 #include "tests/script/ScriptFixture.h"
 
+namespace ui_league_member_wnd_test_local {
 namespace {
 
 std::vector<std::string> Calls() {
@@ -101,3 +102,4 @@ TEST_F(LeagueWindowsTest, GroupingTickStartsOnceAndFlashEndsVisible) {
 }
 
 }  // namespace
+}  // namespace ui_league_member_wnd_test_local

@@ -6,6 +6,7 @@
 #include "host/ui/UiTypes.h"
 #include "tests/script/ScriptFixture.h"
 
+namespace ui_show_super_hero_wnd_test_local {
 namespace {
 
 std::vector<std::string> Calls() {
@@ -165,3 +166,4 @@ TEST_F(RewardWindowsTest, PulseGainsItsScalePartFromTheSecondCycle) {
 }
 
 }  // namespace
+}  // namespace ui_show_super_hero_wnd_test_local

@@ -10,6 +10,7 @@
 #include "support/DevServer.h"
 #include "support/TempDir.h"
 
+namespace downloader_test_local {
 namespace {
 
 // The web client's clock runs 20 times faster than real time, so the 5-second stall
@@ -211,3 +212,4 @@ TEST_F(DownloaderTest, StartingAgainAbortsTheRunningRequest) {
 }
 
 }  // namespace
+}  // namespace downloader_test_local

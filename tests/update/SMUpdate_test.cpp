@@ -14,6 +14,7 @@
 #include "support/DevServer.h"
 #include "update/UpdateEnv.h"
 
+namespace sm_update_test_local {
 namespace {
 
 using kvltest::Tree;
@@ -296,7 +297,6 @@ TEST_F(SMUpdateTest, UnusableVersionFileIsANetErrorNotAWait) {
 }
 
 }  // namespace
-
 namespace {
 
 TEST_F(SMUpdateTest, AFailingNoticeFetchNeverHoldsTheUpdate) {
@@ -321,10 +321,12 @@ TEST_F(SMUpdateTest, RetryInPatchDownDropsThePartialPatch) {
 }
 
 }  // namespace
+}  // namespace sm_update_test_local
 
 #include "content/IRL.h"
 #include "content/RL.h"
 
+namespace sm_update_test_local {
 namespace {
 
 // A loader whose catalogue start waits for its next update, as the bundle loader's does.
@@ -373,3 +375,4 @@ TEST_F(SMUpdateTest, ScriptsStartInTheLoadersNextUpdateAndNotAfterTheMachineIsGo
 }
 
 }  // namespace
+}  // namespace sm_update_test_local

@@ -3,6 +3,7 @@
 #include "PatchFixture.h"
 #include "update/PatchWriter.h"
 
+namespace patcher_steps_test_local {
 namespace {
 
 using kvltest::Tree;
@@ -277,3 +278,4 @@ TEST_F(PatcherFaults, LargeRecordsAreSlicedAcrossFrames) {
 }
 
 }  // namespace
+}  // namespace patcher_steps_test_local

@@ -9,6 +9,7 @@
 #include "host/object/Engine.h"
 #include "host/object/RectTransform.h"
 
+namespace host_ui_image_animation_test_local {
 namespace {
 
 struct Fixture {
@@ -94,3 +95,4 @@ TEST(HostUIImageAnimation, TimeScaleZeroFreezesTheClip) {
 }
 
 }  // namespace
+}  // namespace host_ui_image_animation_test_local

@@ -6,6 +6,7 @@
 #include "host/math/Random.h"
 #include "host/object/Engine.h"
 
+namespace host_ui_sprite_animation_test_local {
 namespace {
 
 struct Fixture {
@@ -154,3 +155,4 @@ TEST(HostUISpriteAnimation, AutoPlayStartsAndLoopAloneOnlyPicksTheStart) {
 }
 
 }  // namespace
+}  // namespace host_ui_sprite_animation_test_local

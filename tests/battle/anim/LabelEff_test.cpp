@@ -7,6 +7,7 @@
 
 #include "host/object/Engine.h"
 
+namespace label_eff_test_local {
 namespace {
 
 struct Fixture {
@@ -60,3 +61,4 @@ TEST(LabelEff, ShownTextThatIsNotANumberCountsFromZero) {
 }
 
 }  // namespace
+}  // namespace label_eff_test_local

@@ -9,6 +9,7 @@
 #include "host/object/Engine.h"
 #include "host/system/LogCapture.h"
 
+namespace sprite_sequence_test_local {
 namespace {
 
 HostUISpriteAnimation::SpriteList Frames(const std::string& prefix, int count) {
@@ -205,7 +206,6 @@ TEST(SpriteSequence, MonsterStartsIdlingAtOnceAndRemovesItsSet) {
 }
 
 }  // namespace
-
 namespace {
 
 TEST(SpriteSequenceRate, DurationIsZeroWhenThePlayerHasNoRate) {
@@ -221,3 +221,4 @@ TEST(SpriteSequenceRate, DurationIsZeroWhenThePlayerHasNoRate) {
 }
 
 }  // namespace
+}  // namespace sprite_sequence_test_local

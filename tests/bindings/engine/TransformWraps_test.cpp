@@ -1,6 +1,7 @@
 // Transforms and UI transforms moved, rotated, scaled and reordered from Lua.
 #include "tests/bindings/engine/EngineLua.h"
 
+namespace transform_wraps_test_local {
 namespace {
 
 class TransformWrapsTest : public kvltest::EngineLua {};
@@ -117,3 +118,4 @@ TEST_F(TransformWrapsTest, SizesUiTransforms) {
 }
 
 }  // namespace
+}  // namespace transform_wraps_test_local

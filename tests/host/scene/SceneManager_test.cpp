@@ -10,6 +10,7 @@
 #include "host/system/LogCapture.h"
 #include "support/TempDir.h"
 
+namespace scene_manager_test_local {
 namespace {
 
 using host::LoadSceneMode;
@@ -237,3 +238,4 @@ TEST_F(SceneManagerTest, BadScenesLeaveEverythingAsItWas) {
 }
 
 }  // namespace
+}  // namespace scene_manager_test_local

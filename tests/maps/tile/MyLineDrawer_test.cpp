@@ -8,6 +8,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/UiTypes.h"
 
+namespace my_line_drawer_test_local {
 namespace {
 
 using host::Vector3;
@@ -86,3 +87,4 @@ TEST_F(LineTest, SceneLineSetsColourFadeAndLayout) {
 }
 
 }  // namespace
+}  // namespace my_line_drawer_test_local
