@@ -75,4 +75,33 @@ void Floor_CachedScriptCall(benchmark::State& state) {
 }
 BENCHMARK(Floor_CachedScriptCall);
 
+// The floor's call with a traceback handler pushed from the registry below the function: what
+// any call that keeps the script's stack trace pays, so the gap to Ours is the wrapper alone.
+void Floor_CachedScriptCallWithHandler(benchmark::State& state) {
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  luaL_dostring(L, kScript);
+  lua_getglobal(L, "debug");
+  lua_getfield(L, -1, "traceback");
+  int handler = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_getglobal(L, "A");
+  lua_getfield(L, -1, "b");
+  lua_getfield(L, -1, "c");
+  int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_settop(L, 0);
+  double sum = 0;
+  for (auto _ : state) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    lua_pushnumber(L, 1.0);
+    lua_pushnumber(L, 2.0);
+    if (lua_pcall(L, 2, 1, -4) != 0) state.SkipWithError("script call failed");
+    sum += lua_tonumber(L, -1);
+    lua_settop(L, -3);
+    benchmark::DoNotOptimize(sum);
+  }
+  lua_close(L);
+}
+BENCHMARK(Floor_CachedScriptCallWithHandler);
+
 }  // namespace

@@ -28,12 +28,14 @@ Reference Reference::FromStack(lua_State* L, int idx) {
   lua_pushvalue(L, idx);
   cell->ref = luaL_ref(L, LUA_REGISTRYINDEX);
   ++sd.liveRefs;
+  r.m_token = cell->token.get();
+  r.m_slot = cell->ref;
   r.m_cell = std::move(cell);
   return r;
 }
 
 bool Reference::IsAlive() const {
-  return m_cell && m_cell->token->alive;
+  return m_token->alive;
 }
 
 const void* Reference::Identity() const {

@@ -15,6 +15,22 @@ namespace host::lua {
 class Reference {
  public:
   Reference() = default;
+  Reference(const Reference&) = default;
+  Reference& operator=(const Reference&) = default;
+  // A moved-from reference is empty: it must not keep the slot it no longer holds.
+  Reference(Reference&& o) noexcept
+      : m_cell(std::move(o.m_cell)), m_token(o.m_token), m_slot(o.m_slot) {
+    o.Clear();
+  }
+  Reference& operator=(Reference&& o) noexcept {
+    if (this != &o) {
+      m_cell = std::move(o.m_cell);
+      m_token = o.m_token;
+      m_slot = o.m_slot;
+      o.Clear();
+    }
+    return *this;
+  }
 
   // The value at idx; nil (or no value) gives a null reference.
   static Reference FromStack(lua_State* L, int idx);
@@ -33,17 +49,20 @@ class Reference {
   lua_State* MainThread() const { return LiveToken().L; }
   // The owning state's token; throws ScriptError when the state is gone.
   const StateToken& LiveToken() const {
-    if (!m_cell || !m_cell->token->alive) [[unlikely]]
+    if (!m_token->alive) [[unlikely]]
       ThrowDisposed();
-    return *m_cell->token;
+    return *m_token;
   }
 
   // For callers that have just had MainThread() succeed: the owning state's data and the
   // registry slot, with no second liveness check.
-  StateData& OwnerData() const { return *m_cell->token->data; }
-  int Slot() const { return m_cell->ref; }
+  StateData& OwnerData() const { return *m_token->data; }
+  int Slot() const { return m_slot; }
 
-  void Release() { m_cell.reset(); }
+  void Release() {
+    m_cell.reset();
+    Clear();
+  }
 
   bool operator==(const Reference& o) const {
     return m_cell == o.m_cell ||
@@ -62,7 +81,17 @@ class Reference {
     ~Cell();
   };
   [[noreturn]] static void ThrowDisposed();
+  void Clear() {
+    m_token = &kNoState;
+    m_slot = LUA_NOREF;
+  }
+  // Never alive: an empty reference fails the same single test as one whose state closed.
+  static constexpr StateToken kNoState{};
   std::shared_ptr<Cell> m_cell;
+  // The cell's token and slot, copied beside the cell so that a call reads them without
+  // going through it; valid while m_cell is held.
+  const StateToken* m_token = &kNoState;
+  int m_slot = LUA_NOREF;
 };
 
 class Function : public Reference {

@@ -59,6 +59,9 @@ TEST_F(CallByReference, EveryPathRaisesItsErrorAndRestoresTheStack) {
   const Function foreign = Function::FromStack(other.Lua(), -1);
   lua_pop(other.Lua(), 1);
   const std::string readText = NumberReadText("return 'x'");
+  lua_newtable(L());
+  const host::lua::Table self = host::lua::Table::FromStack(L(), -1);
+  lua_pop(L(), 1);
   ASSERT_FALSE(readText.empty());
   const std::vector<CallCase> cases = {
       {"result", [](auto& t) { return CallReference<double>(t.Global("add"), 1.5, 2.0); },
@@ -82,6 +85,28 @@ TEST_F(CallByReference, EveryPathRaisesItsErrorAndRestoresTheStack) {
        Raises::Script, "number expected, got nil"},
       {"argument from another state",
        [&foreign](auto& t) { return CallReference<double>(t.Global("add"), foreign, 1); },
+       Raises::Script, host::lua::text::Disposed()},
+      {"text result",
+       [](auto& t) { return CallReference<std::string>(t.Global("text")) == "x" ? 1.0 : 0.0; },
+       Raises::Nothing, "", false, 1},
+      {"script error after a table argument",
+       [&self](auto& t) { return CallReference<double>(t.Global("boom"), self, 1); }, Raises::Lua,
+       "chunk:1: boom", true},
+      {"wrong kind after a table argument",
+       [&self](auto& t) { return CallReference<double>(t.Global("text"), self); }, Raises::Script,
+       readText},
+      {"table argument and a void result",
+       [&self](auto& t) {
+         CallReference(t.Global("add"), self, 1);
+         return 0.0;
+       },
+       Raises::Lua, "chunk:1: attempt to perform arithmetic on local 'a' (a table value)", true},
+      {"moved-from reference",
+       [](auto& t) {
+         Function f = t.Global("add");
+         const Function taken = std::move(f);
+         return CallReference<double>(f, 1, 2);  // NOLINT(bugprone-use-after-move)
+       },
        Raises::Script, host::lua::text::Disposed()},
       {"nil function", [](auto&) { return CallFunction<double>(Function(), 1); }, Raises::Script,
        "attempt to call a nil script function"},
