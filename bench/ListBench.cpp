@@ -16,6 +16,7 @@ struct ListHolder {
 }  // namespace bench
 
 HOST_LUA_CLASS(bench::ListHolder, "Bench.ListHolder", void)
+HOST_LUA_TYPE_DEFINE(bench::ListHolder)
 
 namespace {
 

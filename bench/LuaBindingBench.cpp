@@ -19,6 +19,7 @@ struct Counter {
 }  // namespace bench
 
 HOST_LUA_CLASS(bench::Counter, "Bench.Counter", void)
+HOST_LUA_TYPE_DEFINE(bench::Counter)
 
 namespace {
 

@@ -112,22 +112,24 @@ HOST_LUA_CLASS(KVL::Proxy::LocalizationManCompProxy, "KVL.Proxy.LocalizationManC
 #include "script/UIFormLuaLogic.h"
 
 // Framework components without a class table of their own: scripts see them under their base.
+#define KVL_UNTABLED_COMPONENTS(X) \
+  X(BaseComponent)                 \
+  X(DebuggerComponent)             \
+  X(DownloadComponent)             \
+  X(EventComponent)                \
+  X(FsmComponent)                  \
+  X(LocalizationComponent)         \
+  X(ObjectPoolComponent)           \
+  X(ProcedureComponent)            \
+  X(ResourceComponent)             \
+  X(SoundComponent)                \
+  X(UIComponent)                   \
+  X(WebRequestComponent)           \
+  X(LuaComponent)
 #define KVL_COMPONENT_TYPE_(C)                                                     \
   HOST_LUA_CLASS(HostQuarnFramework::Runtime::C, "HostQuarnFramework.Runtime." #C, \
                  HostQuarnFramework::Runtime::QuarnFrameworkComponent)
-KVL_COMPONENT_TYPE_(BaseComponent)
-KVL_COMPONENT_TYPE_(DebuggerComponent)
-KVL_COMPONENT_TYPE_(DownloadComponent)
-KVL_COMPONENT_TYPE_(EventComponent)
-KVL_COMPONENT_TYPE_(FsmComponent)
-KVL_COMPONENT_TYPE_(LocalizationComponent)
-KVL_COMPONENT_TYPE_(ObjectPoolComponent)
-KVL_COMPONENT_TYPE_(ProcedureComponent)
-KVL_COMPONENT_TYPE_(ResourceComponent)
-KVL_COMPONENT_TYPE_(SoundComponent)
-KVL_COMPONENT_TYPE_(UIComponent)
-KVL_COMPONENT_TYPE_(WebRequestComponent)
-KVL_COMPONENT_TYPE_(LuaComponent)
+KVL_UNTABLED_COMPONENTS(KVL_COMPONENT_TYPE_)
 #undef KVL_COMPONENT_TYPE_
 
 HOST_LUA_CLASS(HostQuarnFramework::Runtime::UIGroup, "QuarnFramework.UI.IUIGroup", void)

@@ -6,6 +6,7 @@
 #include "host/lua/ClassBuilder.h"
 
 HOST_LUA_CLASS(HostQuarnFramework::Runtime::EntityGroup, "QuarnFramework.Entity.IEntityGroup", void)
+HOST_LUA_TYPE_DEFINE(HostQuarnFramework::Runtime::EntityGroup)
 
 namespace entity_wraps_local {
 namespace {

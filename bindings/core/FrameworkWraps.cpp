@@ -15,6 +15,10 @@ HOST_LUA_ENUM(QuarnFramework::Resource::CheckVersionListResult,
               "QuarnFramework.Resource.CheckVersionListResult")
 HOST_LUA_CLASS(QuarnFramework::Resource::UpdateVersionListCallbacks,
                "QuarnFramework.UpdateVersionListCallbacks", void)
+HOST_LUA_TYPE_DEFINE(HostQuarnFramework::Runtime::UIFormLogic::efullscreen)
+HOST_LUA_TYPE_DEFINE(HostQuarnFramework::Runtime::ReadWritePathType)
+HOST_LUA_TYPE_DEFINE(QuarnFramework::Resource::CheckVersionListResult)
+HOST_LUA_TYPE_DEFINE(QuarnFramework::Resource::UpdateVersionListCallbacks)
 
 namespace framework_wraps_local {
 namespace {

@@ -11,6 +11,7 @@
 #include "script/LuaEntry.h"
 
 HOST_LUA_CLASS(KVL::GameSetting, "GameMain.GameSetting", void)
+HOST_LUA_TYPE_DEFINE(KVL::GameSetting)
 
 namespace {
 

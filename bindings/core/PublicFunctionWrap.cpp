@@ -17,6 +17,7 @@ struct TextCallbackTag;
 using TextCallback = host::lua::Delegate<TextCallbackTag, void(const std::string&)>;
 }  // namespace Wraps
 HOST_LUA_DELEGATE(Wraps::TextCallback, "HostEngine.Events.Action<string>")
+HOST_LUA_TYPE_DEFINE(Wraps::TextCallback)
 
 namespace public_function_wrap_local {
 namespace {

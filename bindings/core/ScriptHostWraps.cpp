@@ -12,6 +12,7 @@
 #include "maps/WorldMapMainScene.h"
 
 HOST_LUA_CLASS(host::lua::State, "HostLua.LuaState", void)
+HOST_LUA_TYPE_DEFINE(host::lua::State)
 
 namespace script_host_wraps_local {
 namespace {

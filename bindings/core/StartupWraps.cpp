@@ -18,6 +18,12 @@ HOST_LUA_CLASS(KVL::Startup::Localization, "KVL.Startup.Localization", void)
 HOST_LUA_ENUM(QuarnFramework::Resource::CheckVersionListResult,
               "QuarnFramework.Resource.CheckVersionListResult")
 HOST_LUA_CLASS(KVL::UI::Utility, "KVL.UI.Utility", void)
+// CheckVersionListResult is defined with its other declaration, in FrameworkWraps.cpp.
+HOST_LUA_TYPE_DEFINE(KVL::Startup::UpdateManager)
+HOST_LUA_TYPE_DEFINE(KVL::Startup::UpdateManager::AppType)
+HOST_LUA_TYPE_DEFINE(KVL::Startup::UpdateManager::UpdateState)
+HOST_LUA_TYPE_DEFINE(KVL::Startup::Localization)
+HOST_LUA_TYPE_DEFINE(KVL::UI::Utility)
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 // The overview map's chosen-army record has no class table; scripts hold it as an object.
 HOST_LUA_CLASS(WorldBigMapUI::SelfTransform, "WorldBigMapUI.SelfTransform", void)
+HOST_LUA_TYPE_DEFINE(WorldBigMapUI::SelfTransform)
 
 namespace world_map_window_wraps_local {
 namespace {

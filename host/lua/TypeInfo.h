@@ -204,15 +204,24 @@ const TypeInfo& TypeOf() {
 }  // namespace host::lua
 
 // Declarations, at global scope, once per type (next to the class or in its binding header).
-#define HOST_LUA_TYPE_DECL_(T, NAME, BASE, KIND, INIT)                                 \
-  template <>                                                                          \
-  struct host::lua::TypeDecl<T> {                                                      \
-    using Base = BASE;                                                                 \
-    static constexpr ::host::lua::TypeKind kKind = KIND;                               \
-    static std::string Name() { return NAME; }                                         \
-    static void Init([[maybe_unused]] ::host::lua::TypeInfo& info) { INIT; }           \
-    static inline const bool kAutoRegistered = ::host::lua::detail::AutoRegister<T>(); \
+// The start-up registration is compiled once, by HOST_LUA_TYPE_DEFINE(T) in a source file of the
+// layer that owns the declaration, rather than as an initialiser in every file that includes it.
+// Each includer keeps an address of it, so a declaration lacking its definition fails to link
+// (and pulls the defining object into the link) instead of leaving the type unregistered.
+#define HOST_LUA_TYPE_DECL_(T, NAME, BASE, KIND, INIT)                                \
+  template <>                                                                         \
+  struct host::lua::TypeDecl<T> {                                                     \
+    using Base = BASE;                                                                \
+    static constexpr ::host::lua::TypeKind kKind = KIND;                              \
+    static std::string Name() { return NAME; }                                        \
+    static void Init([[maybe_unused]] ::host::lua::TypeInfo& info) { INIT; }          \
+    static const bool kAutoRegistered;                                                \
+    [[gnu::used]] static constexpr const bool* kAutoRegisteredRef = &kAutoRegistered; \
   };
+
+// One line per declared type, in one source file only.
+#define HOST_LUA_TYPE_DEFINE(T) \
+  const bool host::lua::TypeDecl<T>::kAutoRegistered = ::host::lua::detail::AutoRegister<T>();
 
 // A class with its real base (void: the root object type).
 #define HOST_LUA_CLASS(T, NAME, BASE) \

@@ -28,6 +28,7 @@ using Unlisted = host::lua::Delegate<UnlistedTag, void()>;
 }  // namespace
 
 HOST_LUA_DELEGATE(Unlisted, "Test.Unlisted")
+HOST_LUA_TYPE_DEFINE(Unlisted)
 
 namespace {
 

@@ -24,6 +24,7 @@ struct Holder {
 }  // namespace ct
 
 HOST_LUA_CLASS(ct::Holder, "CT.Holder", void)
+HOST_LUA_TYPE_DEFINE(ct::Holder)
 
 namespace tl {
 namespace {

@@ -25,6 +25,11 @@ HOST_LUA_CLASS(rt::Mid, "R.Mid", rt::Root)
 HOST_LUA_CLASS(rt::Leaf, "R.Leaf", rt::Mid)
 HOST_LUA_CLASS(rt::Wrong, "R.Wrong", void)
 HOST_LUA_CLASS(rt::Lazy, "R.Lazy", host::Object)
+HOST_LUA_TYPE_DEFINE(rt::Root)
+HOST_LUA_TYPE_DEFINE(rt::Mid)
+HOST_LUA_TYPE_DEFINE(rt::Leaf)
+HOST_LUA_TYPE_DEFINE(rt::Wrong)
+HOST_LUA_TYPE_DEFINE(rt::Lazy)
 
 namespace {
 

@@ -1,6 +1,20 @@
 // Registration of the test-only classes: every value kind and every overload shape.
 #include "TestClasses.h"
 
+HOST_LUA_TYPE_DEFINE(tl::Callback)
+HOST_LUA_TYPE_DEFINE(tl::Predicate)
+HOST_LUA_TYPE_DEFINE(tl::Decrypt)
+HOST_LUA_TYPE_DEFINE(tl::Colour)
+HOST_LUA_TYPE_DEFINE(tl::Unbound)
+HOST_LUA_TYPE_DEFINE(tl::Coord)
+HOST_LUA_TYPE_DEFINE(tl::Base)
+HOST_LUA_TYPE_DEFINE(tl::Derived)
+HOST_LUA_TYPE_DEFINE(tl::Hidden)
+HOST_LUA_TYPE_DEFINE(tl::Other)
+HOST_LUA_TYPE_DEFINE(tl::Over)
+HOST_LUA_TYPE_DEFINE(tl::Events)
+HOST_LUA_TYPE_DEFINE(tl::Kinds)
+
 namespace tl {
 
 int Over::s_counter = 0;
