@@ -12,7 +12,6 @@ set(KVL_UNITY_ALONE
   battle/scene/BattleSceneSys.cpp
   battle/scene/UIBattleWnd.cpp
   bindings/core/ScriptJson.cpp
-  bindings/std/Hashtable.cpp
   content/LanguageTables.cpp
   core/ReferencePool.cpp
   core/UtilityRandom.cpp
