@@ -8,6 +8,7 @@
 #include "net/NetworkChannel.h"
 #include "net/PacketFramer.h"
 #include "net/PacketHeader.h"
+#include "net/ReceiveBlocks.h"
 
 #include <any>
 #include <cstddef>
@@ -60,6 +61,8 @@ struct NetworkManager::NetworkChannel::Connection {
   std::shared_ptr<host::TcpSocket> socket;
   // Touched only by the single outstanding receive.
   PacketFramer framer;
+  // What the reads fill, kept as they are by the trace and the batches.
+  ReceiveBlocks reads;
   std::shared_ptr<Packet> packet = std::make_shared<Packet>();
   // A game-format header decoded by the channel itself, until its body comes.
   KVL::Network::PacketHeader header;

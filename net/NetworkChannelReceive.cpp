@@ -298,7 +298,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   // The last trace entry is a game header's, whose body is still to come.
   bool m_open = false;
   int m_id = 0;                     // the helper's channel id, for the game format's packets
-  const uint8_t* m_read = nullptr;  // the first byte of the read that `pending.block` copies
+  const uint8_t* m_read = nullptr;  // the first byte of `pending.block`
 
  private:
   Channel& m_ch;
@@ -309,13 +309,15 @@ void Channel::BeginReceive(const std::shared_ptr<Connection>& c) {
   Trace("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
         std::to_string(c->framer.Held()));
   std::weak_ptr<Channel> weak = weak_from_this();
-  c->socket->StartReceive([weak, c](const uint8_t* data, size_t size, const host::SocketError& e) {
-    auto self = weak.lock();
-    if (!self) return false;
-    bool more = self->OnReceived(c, data, size, e);
-    NetLog::Store().Append(c->trace);
-    return more;
-  });
+  c->socket->StartReceive(
+      [weak, c](const uint8_t* data, size_t size, const host::SocketError& e) {
+        auto self = weak.lock();
+        if (!self) return false;
+        bool more = self->OnReceived(c, data, size, e);
+        NetLog::Store().Append(c->trace);
+        return more;
+      },
+      [c] { return c->reads.Room(); });
 }
 
 bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
@@ -351,13 +353,18 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   }
   std::span<const uint8_t> bytes(data, size);
   try {
-    // One copy of the read, for the trace and for the bodies of its whole messages.
-    auto block = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    // The read's block, for the trace and for the bodies of its whole messages: the memory the
+    // socket read into, or else one copy.
+    auto block = c->reads.Keep(data, size);
+    if (!block) {
+      block = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+      bytes = *block;
+    }
     if (sink.m_game) {
       sink.pending.block = block;
-      sink.m_read = data;
+      sink.m_read = block->data();
     }
-    NetLog::Bin(std::move(block));
+    NetLog::Bin(std::move(block), bytes);
   } catch (const std::exception& ex) {
     DeactivateIf(c);
     RaiseError(NetworkErrorCode::ReceiveError, ex.what());
