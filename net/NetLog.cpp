@@ -229,10 +229,22 @@ void NetLogStore::Bin(std::span<const uint8_t> dat, size_t size, size_t off) {
 }
 
 void NetLogStore::Bin(Block block) {
+  if (block) Bin(block, *block);
+}
+
+void NetLogStore::Bin(Block block, std::span<const uint8_t> data) {
   if (!block) return;
-  BinLog e{Clock::now(), std::move(block), {}};
-  e.data = *e.block;
+  const auto begin = reinterpret_cast<uintptr_t>(block->data());
+  const auto at = reinterpret_cast<uintptr_t>(data.data());
+  if (at < begin || at - begin > block->size() || data.size() > block->size() - (at - begin))
+    throw std::out_of_range(std::to_string(data.size()) + " bytes lie outside a block of " +
+                            std::to_string(block->size()));
+  BinLog e{Clock::now(), std::move(block), data};
   std::lock_guard lock(m_mutex);
+  if (!m_binlogs.first && data.size() < e.block->size()) {
+    e.block = std::make_shared<const std::vector<uint8_t>>(data.begin(), data.end());
+    e.data = *e.block;
+  }
   // A trimmed block is released here or by the last batch holding it, whichever is later.
   Append(
       m_binlogs, std::move(e), m_binByteCap, [](const BinLog& b) { return b.data.size(); },

@@ -67,8 +67,8 @@ class NetLogStore {
   static constexpr size_t kDefaultTextByteCap = 1u << 20;
   static constexpr size_t kDefaultBinByteCap = 4u << 20;
 
-  // A received block, shared by the trace and the batch that holds its messages' bodies; it
-  // is never written once made.
+  // Received bytes, shared by the trace and the batch that holds its messages' bodies; bytes
+  // once read are never written.
   using Block = std::shared_ptr<const std::vector<uint8_t>>;
   struct BinLog {
     Clock::time_point time;
@@ -98,6 +98,9 @@ class NetLogStore {
   void Bin(std::span<const uint8_t> dat, size_t size, size_t off);
   // Keeps a whole block without copying it.
   void Bin(Block block);
+  // Keeps bytes of a block without copying them; bytes outside the block throw
+  // std::out_of_range. The first block ever kept is kept for good, so it is cut to these bytes.
+  void Bin(Block block, std::span<const uint8_t> data);
   // Byte blocks oldest first as info lines, then text entries as warning lines. Unless bytes
   // in the clear were asked for, a block's line shows its size but not its bytes: blocks hold
   // message bodies, login replies included, and the log leaves the device.
@@ -179,6 +182,9 @@ class NetLog {
     Store().Bin(dat, size, off);
   }
   static void Bin(NetLogStore::Block block) { Store().Bin(std::move(block)); }
+  static void Bin(NetLogStore::Block block, std::span<const uint8_t> data) {
+    Store().Bin(std::move(block), data);
+  }
   static void dump() { Store().dump(); }
   static NetLogStore& Store();
 };

@@ -374,9 +374,11 @@ bool Channel::Deliver(ReceiveBatch& batch, uint64_t generation) {
   int handlerId = 0;
   const uint8_t* bytes = batch.bytes.data();
   const uint8_t* block = batch.block ? batch.block->data() : nullptr;
-  for (auto& e : batch.entries) {
+  KVL::Network::PacketHeader header;
+  for (const auto& e : batch.entries) {
     if (m_queueGeneration.load() != generation) return false;
-    const int id = e.packet ? e.packet->Id() : e.id;
+    auto* packet = e.helper ? &batch.packets[e.bodyOffset] : nullptr;
+    const int id = packet ? (*packet)->Id() : e.id;
     if (!handler || handlerId != id) {
       auto it = m_handlers.find(id);
       if (it == m_handlers.end())
@@ -384,15 +386,16 @@ bool Channel::Deliver(ReceiveBatch& batch, uint64_t generation) {
       handler = it->second.get();
       handlerId = id;
     }
-    if (e.packet) {
-      handler->Receive(this, ReceivedPacket(id, nullptr, {}, false, e.packet));
+    if (packet) {
+      handler->Receive(this, ReceivedPacket(id, nullptr, {}, false, *packet));
     } else {
+      ReceiveBatch::Decode(e, header);
+      // Objects made for this handler are the main thread's to release, after the call.
+      std::shared_ptr<Packet> made;
       handler->Receive(
           this,
-          ReceivedPacket(id, &e.header, {(e.inBlock ? block : bytes) + e.bodyOffset, e.bodyLength},
-                         e.hasBody, e.packet));
-      // Objects made for this handler are the main thread's to release.
-      e.packet.reset();
+          ReceivedPacket(id, &header, {(e.inBlock ? block : bytes) + e.bodyOffset, e.bodyLength},
+                         e.hasBody, made));
     }
   }
   return true;
@@ -431,7 +434,7 @@ void Channel::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     // Emptied here while they are in this thread's cache, unless the socket thread's own
     // objects are in them.
     for (auto& b : batches)
-      if (!b.helperPackets) b.Clear();
+      if (b.packets.empty()) b.Clear();
     std::lock_guard lock(m_queueLock);
     for (auto& b : batches) {
       if (m_spare.size() >= ReceiveBatch::kSpareBatches) break;

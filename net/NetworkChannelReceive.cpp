@@ -45,27 +45,6 @@ std::array<uint32_t, 7> WireFields(const uint8_t* p) {
   return {Le<uint32_t>(p),      Le<uint32_t>(p + 4),  Le<uint16_t>(p + 8), Le<uint16_t>(p + 10),
           Le<uint32_t>(p + 12), Le<uint32_t>(p + 16), Le<uint32_t>(p + 20)};
 }
-void Assign(PacketHeader& h, const std::array<uint32_t, 7>& f) {
-  h.SetMsgSize(f[0]);
-  h.SetMsgMagic(f[1]);
-  h.SetMsgType(static_cast<uint16_t>(f[2]));
-  h.SetMsgID(static_cast<uint16_t>(f[3]));
-  h.SetMsgError(f[4]);
-  h.SetMsgParams1(f[5]);
-  h.SetMsgParams2(f[6]);
-  h.SetPacketLength(static_cast<int>(f[0] - static_cast<uint32_t>(PacketHeader::kLength)));
-}
-
-constexpr size_t kNotWhole = ~size_t{0};
-// The body length of the game-format message at `at` when the whole message is in `data` and
-// within the cap, else kNotWhole. Needs a whole header at `at`.
-size_t WholeBody(std::span<const uint8_t> data, size_t at, size_t headerLength, size_t cap) {
-  const uint32_t size = Le<uint32_t>(data.data() + at);
-  const int bodyLength = static_cast<int>(size - uint32_t{PacketHeader::kLength});
-  const size_t body = bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0;
-  if (body > cap || data.size() - at - headerLength < body) return kNotWhole;
-  return body;
-}
 }  // namespace
 
 // Runs the header and body steps for the framer; a false return stops receiving.
@@ -161,41 +140,32 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     if (bytes.size() < static_cast<size_t>(PacketHeader::kLength))
       throw std::out_of_range("Unable to read beyond the end of the stream.");
     const auto fields = WireFields(bytes.data());
-    auto& h = m_c->header;
-    Assign(h, fields);
     NetLogStore::TrimBatch(m_c->trace);
     m_c->trace.emplace_back(m_ch.m_traceName, fields, static_cast<uint32_t>(bytes.size()),
                             m_customHook);
+    m_c->header = fields;
     m_open = true;
-    bodyLength = h.PacketLength();
-    if (bodyLength <= 0) {
-      auto& e = pending.entries.emplace_back();
-      e.id = m_id;
-      Assign(e.header, fields);
-    }
+    bodyLength = static_cast<int>(fields[0] - uint32_t{PacketHeader::kLength});
+    if (bodyLength <= 0) Add(fields, false, false, 0, 0);
     return true;
   }
 
   // Whole game-format messages at the front of `data`, taken in one pass while the framer holds
   // nothing: the same entries and trace as the framer's steps would leave, without a call per
-  // step. Stops before a message that is cut off, above the cap or fails to go in; the framer
-  // takes that one from its first byte. Returns the bytes taken.
+  // step. Stops before a message that is cut off or above the cap; the framer takes that one from
+  // its first byte. Returns the bytes taken: all of the pass, or none when it fails to go in, so
+  // that the framer then redoes every message of it.
   size_t TakeWhole(std::span<const uint8_t> data, const PacketFramer& framer) {
     const size_t headerLength = framer.Needed();
     if (!m_game || framer.Failed() || framer.AwaitingBody() || framer.Held() > 0 ||
         headerLength < static_cast<size_t>(PacketHeader::kLength))
       return 0;
-    auto& trace = m_c->trace;
-    // The batch keeps only its first line and its newest kKeptLines lines. A message followed
-    // by that many lines of this pass gets no trace entry at all: it would only be dropped.
-    size_t linesAfter = 0;
-    if (!trace.empty())
-      for (size_t at = 0; data.size() - at >= headerLength;) {
-        const size_t body = WholeBody(data, at, headerLength, framer.MaxPacketLength());
-        if (body == kNotWhole) break;
-        linesAfter += body > 0 ? 4 : 2;
-        at += headerLength + body;
-      }
+    auto& entries = pending.entries;
+    auto& all = pending.bytes;
+    const size_t first = entries.size(), copied = all.size();
+    const int bodiesBefore = bodies;
+    const bool inBlock = pending.block != nullptr;
+    const size_t cap = framer.MaxPacketLength();
     size_t at = 0;
     try {
       while (data.size() - at >= headerLength) {
@@ -203,61 +173,57 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
         const auto fields = WireFields(p);
         const int bodyLength = static_cast<int>(fields[0] - uint32_t{PacketHeader::kLength});
         const size_t body = bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0;
-        if (body > framer.MaxPacketLength() || data.size() - at - headerLength < body) break;
-        linesAfter -= std::min<size_t>(linesAfter, body > 0 ? 4 : 2);
-        const bool traced = linesAfter < NetLogStore::kKeptLines;
-        // Each step leaves nothing behind when it throws, so the framer can redo the message.
+        if (body > cap || data.size() - at - headerLength < body) break;
         // The body is a slice of the read's block when there is one, else a copy.
-        auto& all = pending.bytes;
-        const bool inBlock = pending.block != nullptr;
         const size_t offset = inBlock ? static_cast<size_t>(p + headerLength - m_read) : all.size();
         if (!inBlock) all.insert(all.end(), p + headerLength, p + headerLength + body);
-        try {
-          auto& e = pending.entries.emplace_back();
-          try {
-            if (traced) {
-              NetLogStore::TrimBatch(trace);
-              auto& l = trace.emplace_back(m_ch.m_traceName, fields,
-                                           static_cast<uint32_t>(headerLength), m_customHook);
-              if (bodyLength > 0) {
-                l.parts |= NetTraceLine::kBodyPart;
-                l.length = static_cast<int64_t>(body);
-              }
-            }
-          } catch (...) {
-            pending.entries.pop_back();
-            throw;
-          }
-          e.id = m_id;
-          Assign(e.header, fields);
-          if (bodyLength > 0) {
-            e.hasBody = true;
-            e.inBlock = inBlock;
-            e.bodyOffset = offset;
-            e.bodyLength = body;
-            ++bodies;
-          }
-        } catch (...) {
-          if (!inBlock) all.resize(offset);
-          throw;
-        }
+        Add(fields, body > 0, inBlock, offset, body);
+        bodies += body > 0;
         at += headerLength + body;
       }
+      TraceWhole(first, static_cast<uint32_t>(headerLength));
     } catch (const std::exception&) {
-      // The framer meets the same failure and reports it.
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
+      all.resize(copied);
+      bodies = bodiesBefore;
+      return 0;
     }
     return at;
+  }
+  // The trace entries of the messages a pass took, from entries[first] on. The batch keeps only
+  // its first line and its newest kKeptLines lines, so a message followed by that many lines of
+  // the pass gets no entry at all: it would only be dropped. Either all go in or none do.
+  void TraceWhole(size_t first, uint32_t headerLength) {
+    auto& trace = m_c->trace;
+    const auto& entries = pending.entries;
+    size_t from = entries.size();
+    if (trace.empty()) {
+      from = first;  // the batch's first line is kept: every line goes in
+    } else {
+      for (size_t lines = 0; from > first && lines < NetLogStore::kKeptLines;)
+        lines += entries[--from].hasBody ? 4 : 2;
+    }
+    trace.reserve(trace.size() + (entries.size() - from));
+    for (size_t i = from; i < entries.size(); ++i) {
+      const auto& e = entries[i];
+      NetLogStore::TrimBatch(trace);
+      auto& l = trace.emplace_back(m_ch.m_traceName, e.fields, headerLength, m_customHook);
+      if (e.hasBody) {
+        l.parts |= NetTraceLine::kBodyPart;
+        l.length = static_cast<int64_t>(e.bodyLength);
+      }
+    }
   }
   bool GameBody(std::span<const uint8_t> bytes, bool& traced) {
     auto& all = pending.bytes;
     const size_t offset = all.size();
     all.insert(all.end(), bytes.begin(), bytes.end());
-    auto& e = pending.entries.emplace_back();
-    e.id = m_id;
-    e.hasBody = true;
-    e.header = m_c->header;
-    e.bodyOffset = offset;
-    e.bodyLength = bytes.size();
+    try {
+      Add(m_c->header, true, false, offset, bytes.size());
+    } catch (...) {
+      all.resize(offset);
+      throw;
+    }
     BodyLine(bytes.size());
     traced = true;
     return true;
@@ -271,9 +237,22 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
     l->length = static_cast<int64_t>(length);
     l->customErrorHook = m_customHook;
   }
+  // A game-format message's entry.
+  void Add(const std::array<uint32_t, 7>& fields, bool hasBody, bool inBlock, size_t offset,
+           size_t length) {
+    pending.entries.emplace_back(fields, m_id, offset, static_cast<uint32_t>(length), hasBody,
+                                 inBlock, false);
+  }
   void Queue(std::shared_ptr<Packet> packet) {
-    pending.entries.emplace_back().packet = std::move(packet);
-    pending.helperPackets = true;
+    auto& packets = pending.packets;
+    packets.push_back(std::move(packet));
+    try {
+      pending.entries.emplace_back(std::array<uint32_t, 7>{}, 0, packets.size() - 1, 0, false,
+                                   false, true);
+    } catch (...) {
+      packets.pop_back();
+      throw;
+    }
     m_c->packet = std::make_shared<Packet>();
   }
 
@@ -298,7 +277,7 @@ class Channel::ReceiveSink : public PacketFramer::Sink {
   // The last trace entry is a game header's, whose body is still to come.
   bool m_open = false;
   int m_id = 0;                     // the helper's channel id, for the game format's packets
-  const uint8_t* m_read = nullptr;  // the first byte of the read that `pending.block` copies
+  const uint8_t* m_read = nullptr;  // the first byte of `pending.block`
 
  private:
   Channel& m_ch;
@@ -309,13 +288,15 @@ void Channel::BeginReceive(const std::shared_ptr<Connection>& c) {
   Trace("#BeginRecvive :" + std::to_string(c->framer.Needed()) + ":" +
         std::to_string(c->framer.Held()));
   std::weak_ptr<Channel> weak = weak_from_this();
-  c->socket->StartReceive([weak, c](const uint8_t* data, size_t size, const host::SocketError& e) {
-    auto self = weak.lock();
-    if (!self) return false;
-    bool more = self->OnReceived(c, data, size, e);
-    NetLog::Store().Append(c->trace);
-    return more;
-  });
+  c->socket->StartReceive(
+      [weak, c](const uint8_t* data, size_t size, const host::SocketError& e) {
+        auto self = weak.lock();
+        if (!self) return false;
+        bool more = self->OnReceived(c, data, size, e);
+        NetLog::Store().Append(c->trace);
+        return more;
+      },
+      [c] { return c->reads.Room(); });
 }
 
 bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* data, size_t size,
@@ -351,13 +332,18 @@ bool Channel::OnReceived(const std::shared_ptr<Connection>& c, const uint8_t* da
   }
   std::span<const uint8_t> bytes(data, size);
   try {
-    // One copy of the read, for the trace and for the bodies of its whole messages.
-    auto block = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    // The read's block, for the trace and for the bodies of its whole messages: the memory the
+    // socket read into, or else one copy.
+    auto block = c->reads.Keep(data, size);
+    if (!block) {
+      block = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+      bytes = *block;
+    }
     if (sink.m_game) {
       sink.pending.block = block;
-      sink.m_read = data;
+      sink.m_read = block->data();
     }
-    NetLog::Bin(std::move(block));
+    NetLog::Bin(std::move(block), bytes);
   } catch (const std::exception& ex) {
     DeactivateIf(c);
     RaiseError(NetworkErrorCode::ReceiveError, ex.what());

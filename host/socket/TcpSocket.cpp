@@ -124,10 +124,14 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
       connected.store(false);
       if (receiveHandler) Guarded("receive", [&] { receiveHandler(nullptr, 0, e); });
       receiveHandler = nullptr;
+      readTarget = nullptr;
       return;
     }
+    readInto = {};
+    if (readTarget) Guarded("read target", [&] { readInto = readTarget(); });
+    if (readInto.empty()) readInto = readBuffer;
     socket.async_read_some(
-        asio::buffer(readBuffer),
+        asio::buffer(readInto.data(), readInto.size()),
         [self = shared_from_this()](const asio::error_code& ec, size_t n) { self->OnRead(ec, n); });
   }
 
@@ -145,12 +149,14 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
     }
     if (n == 0 || err) connected.store(false);
     bool more = false;
-    Guarded("receive", [&] { more = receiveHandler(readBuffer.data(), n, err); });
+    Guarded("receive", [&] { more = receiveHandler(readInto.data(), n, err); });
+    readInto = {};
     if (more && n > 0 && !err) {
       ReadNext();
     } else {
       // The handler usually holds its socket's owner; dropping it breaks that cycle.
       receiveHandler = nullptr;
+      readTarget = nullptr;
     }
   }
 
@@ -206,7 +212,9 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
   std::atomic<bool> closed{false};
   bool timedOut = false;  // io thread only
   ReceiveHandler receiveHandler;
+  ReadTarget readTarget;
   std::vector<uint8_t> readBuffer = std::vector<uint8_t>(kReadChunk);
+  std::span<uint8_t> readInto;  // the read in flight's memory
 
   mutable std::mutex mutex;  // guards the members below
   std::deque<PendingSend> sendQueue;
@@ -270,11 +278,13 @@ void TcpSocket::AsyncConnect(const IpAddress& address, uint16_t port,
   });
 }
 
-void TcpSocket::StartReceive(ReceiveHandler handler) {
-  m_impl->OnIo([impl = m_impl.get(), handler = std::move(handler)]() mutable {
-    impl->receiveHandler = std::move(handler);
-    impl->ReadNext();
-  });
+void TcpSocket::StartReceive(ReceiveHandler handler, ReadTarget target) {
+  m_impl->OnIo(
+      [impl = m_impl.get(), handler = std::move(handler), target = std::move(target)]() mutable {
+        impl->receiveHandler = std::move(handler);
+        impl->readTarget = std::move(target);
+        impl->ReadNext();
+      });
 }
 
 bool TcpSocket::AsyncSend(std::vector<uint8_t> bytes, SendHandler handler) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ class TcpSocket {
   using ReceiveHandler =
       std::function<bool(const uint8_t* data, size_t size, const SocketError& error)>;
   using SendHandler = std::function<void(size_t bytesSent, const SocketError& error)>;
+  // Where the next read puts its bytes, asked on the io thread before each read; the memory
+  // must stay valid until that read's handler has returned. The caller can then keep what was
+  // read without a copy. An empty span reads into the socket's own buffer.
+  using ReadTarget = std::function<std::span<uint8_t>()>;
 
   static constexpr size_t kReadChunk = 262144;
 
@@ -49,8 +54,9 @@ class TcpSocket {
   void AsyncConnect(const IpAddress& address, uint16_t port, std::chrono::milliseconds timeout,
                     ConnectHandler handler);
   // Keeps one read in flight and hands every chunk to the handler until it returns false,
-  // the peer closes, a read fails or the socket is closed.
-  void StartReceive(ReceiveHandler handler);
+  // the peer closes, a read fails or the socket is closed. Without a target the chunks are read
+  // into the socket's own buffer of kReadChunk bytes.
+  void StartReceive(ReceiveHandler handler, ReadTarget target = {});
   // Queues the bytes behind earlier sends so that the bytes of two sends never interleave.
   // Returns false (and never calls the handler) when the socket is already closed.
   bool AsyncSend(std::vector<uint8_t> bytes, SendHandler handler);

@@ -226,3 +226,46 @@ TEST(NetLog, ASharedBlockIsKeptWithoutACopy) {
   store.Bin(nullptr);  // nothing to keep
   EXPECT_EQ(store.binlogs().size(), 2u);
 }
+
+// Bytes within a block are kept without a copy, except by the first entry, which is kept for good
+// and so holds only its own bytes; bytes outside the block are refused.
+TEST(NetLog, BytesWithinABlockAreKeptAsTheyAre) {
+  NetLogStore store;
+  auto block = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3, 4, 5});
+  const std::span<const uint8_t> all(*block);
+  struct Row {
+    size_t off, size;
+    bool fits;
+  };
+  for (const Row& r :
+       {Row{0, 5, true}, Row{1, 3, true}, Row{5, 0, true}, Row{4, 2, false}, Row{0, 6, false}}) {
+    if (!r.fits) {
+      const auto* p = block->data() + r.off;
+      EXPECT_THROW(store.Bin(block, std::span<const uint8_t>(p, r.size)), std::out_of_range)
+          << r.off << "+" << r.size;
+      continue;
+    }
+    store.Bin(block, all.subspan(r.off, r.size));
+  }
+  const std::vector<uint8_t> elsewhere(3);
+  EXPECT_THROW(store.Bin(block, elsewhere), std::out_of_range);
+  store.Bin(block, all.subspan(1, 2));
+  const auto kept = store.binlogs();
+  ASSERT_EQ(kept.size(), 4u);
+  EXPECT_EQ(AfterTime(kept[0].ToString()), "5#01-02-03-04-05");
+  EXPECT_EQ(AfterTime(kept[1].ToString()), "3#02-03-04");
+  EXPECT_EQ(AfterTime(kept[2].ToString()), "0#");
+  EXPECT_EQ(AfterTime(kept[3].ToString()), "2#02-03");
+  EXPECT_EQ(kept[0].block, block);  // all of the block: nothing to cut
+  for (size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i].block, block) << i;
+  EXPECT_EQ(kept[3].data.data(), block->data() + 1);
+  EXPECT_EQ(store.BinBytes(), 10u);
+
+  NetLogStore other;
+  other.Bin(block, all.subspan(1, 2));
+  const auto cut = other.binlogs();
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_NE(cut[0].block, block);
+  EXPECT_EQ(cut[0].block->size(), 2u);
+  EXPECT_EQ(AfterTime(cut[0].ToString()), "2#02-03");
+}

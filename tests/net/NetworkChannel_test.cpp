@@ -2,6 +2,7 @@
 #include "core/QuarnFrameworkException.h"
 #include "host/socket/TcpSocket.h"
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -619,5 +620,46 @@ TEST_P(NetworkChannel, AReadOfManyMessagesLeavesItsNewestLinesInOrder) {
     const std::vector<std::string> suffix(want.end() - static_cast<std::ptrdiff_t>(got.size()),
                                           want.end());
     EXPECT_EQ(got, suffix) << r.messages;
+  }
+}
+
+// Each read is kept once: the trace keeps the memory the socket read into, reads one after
+// another share one block, and a handler reading in place reads the trace's own bytes.
+TEST_P(NetworkChannel, AReadIsKeptOnceForTheTraceAndTheBodies) {
+  handler->inPlace = true;
+  std::vector<const uint8_t*> bodies;
+  handler->onReceive = [&](const QuarnFramework::Network::ReceivedPacket& p) {
+    bodies.push_back(p.GameBody().data());
+  };
+  // The first block the trace ever keeps is cut to its bytes; this is about the later ones.
+  NetLog::Bin(std::make_shared<const std::vector<uint8_t>>(1, uint8_t{0}));
+  auto peer = ConnectTo(server);
+  const std::vector<size_t> sizes = {100, 1, 5000, 20000, 3, 0, 7};
+  std::vector<Bytes> frames;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    frames.push_back(Frame(static_cast<uint16_t>(i + 1), Pattern(sizes[i], uint8_t(0xA0 + i))));
+    ASSERT_TRUE(peer->Write(frames.back()));
+    ASSERT_TRUE(PumpUntilDelivered(i + 1));  // one message per read
+  }
+  const auto bins = NetLog::Store().binlogs();
+  std::vector<const NetLog::BinLog*> found;
+  auto from = bins.rbegin();
+  for (size_t i = sizes.size(); i-- > 0;) {
+    const auto& want = frames[i];
+    from = std::find_if(from, bins.rend(), [&](const NetLog::BinLog& b) {
+      return Bytes(b.data.begin(), b.data.end()) == want;
+    });
+    ASSERT_NE(from, bins.rend()) << i;
+    found.insert(found.begin(), &*from);
+    ++from;
+  }
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto& bin = *found[i];
+    EXPECT_EQ(bin.block, found[0]->block) << i;
+    EXPECT_GE(bin.data.data(), bin.block->data()) << i;
+    EXPECT_LE(bin.data.data() + bin.data.size(), bin.block->data() + bin.block->size()) << i;
+    if (GetParam() && sizes[i] > 0) {
+      EXPECT_EQ(bodies[i], bin.data.data() + 24) << i;
+    }
   }
 }

@@ -12,7 +12,10 @@
 
 #include <atomic>
 #include <mutex>
+#include <span>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 using host::IpAddress;
@@ -250,4 +253,63 @@ TEST(TcpSocket, BufferSizesCanBeReadAndSet) {
   socket->SetSendBufferSize(65536);
   EXPECT_GT(socket->ReceiveBufferSize(), 0);
   EXPECT_GT(socket->SendBufferSize(), 0);
+}
+
+// Reads go where the caller says, each into the memory it gave for that read; without room, or
+// when asking for room fails, they go into the socket's own buffer and the stream goes on.
+TEST(TcpSocket, ReadsLandInTheMemoryTheCallerGives) {
+  struct Row {
+    size_t room;   // 0: no room given
+    bool failing;  // every second ask for room throws
+  };
+  for (const Row& r :
+       {Row{1, false}, Row{7, false}, Row{4096, false}, Row{0, false}, Row{4096, true}}) {
+    SCOPED_TRACE(testing::Message() << "room " << r.room << (r.failing ? ", failing" : ""));
+    ScriptedTcpServer server;
+    ConnectResult connected;
+    auto socket = ConnectTo(server, connected);
+    auto peer = server.Accept();
+    ASSERT_TRUE(WaitFor([&] { return connected.done.load(); }));
+
+    std::mutex mutex;
+    std::vector<Bytes> rooms;  // one per read, whether given or not
+    bool given = false;        // the last room was handed to the socket
+    size_t reads = 0, misplaced = 0;
+    Receiver receiver;
+    auto collect = receiver.Handler();
+    socket->StartReceive(
+        [&](const uint8_t* data, size_t n, const SocketError& e) {
+          {
+            std::lock_guard lock(mutex);
+            const auto& room = rooms.back();
+            const bool inside = data >= room.data() && data + n <= room.data() + room.size();
+            if (n > 0 && inside != given) ++misplaced;
+            reads += n > 0;
+          }
+          return collect(data, n, e);
+        },
+        [&]() -> std::span<uint8_t> {
+          std::lock_guard lock(mutex);
+          rooms.emplace_back(r.room);
+          given = r.room > 0;
+          if (r.failing && rooms.size() % 2 == 0) {
+            given = false;
+            throw std::runtime_error("no room");
+          }
+          return rooms.back();
+        });
+    Bytes payload(20000);
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(i * 11);
+    ASSERT_TRUE(peer->WriteSplit(payload, {1, 2, 3, 1000, 5000}));
+    peer->ShutdownWrite();
+    ASSERT_TRUE(WaitFor([&] { return receiver.ended.load(); }));
+    EXPECT_FALSE(receiver.error);
+    EXPECT_EQ(receiver.bytes, payload);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(misplaced, 0u);
+    EXPECT_EQ(rooms.size(), reads + 1);  // the last ask is for the read that sees the close
+    if (r.room == 1) {
+      EXPECT_EQ(reads, payload.size());
+    }
+  }
 }
