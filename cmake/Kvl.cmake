@@ -189,8 +189,14 @@ function(kvl_test_folders)
       # In a batch the test files are included ones, which this warning takes for headers.
       target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
+    # The client's tests play the demo end to end and are the suite's longest: started first (a
+    # fresh build has no timings of its own yet), they overlap the rest instead of trailing it.
+    set(cost 0)
+    if(name STREQUAL "test_client")
+      set(cost 100)
+    endif()
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "KVL_SOURCE_DIR=${PROJECT_SOURCE_DIR};KVL_BINARY_DIR=${PROJECT_BINARY_DIR}"
+      PROPERTIES COST ${cost}
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
