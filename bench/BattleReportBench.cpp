@@ -12,6 +12,7 @@
 #include "host/battlelib/Simulator.h"
 #include "host/battlelib/WireWriter.h"
 
+namespace battle_report_bench_local {
 namespace {
 
 using host::battlelib::WireWriter;
@@ -102,3 +103,4 @@ void BM_ReplayBattle(benchmark::State& state) {
 BENCHMARK(BM_ReplayBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace battle_report_bench_local

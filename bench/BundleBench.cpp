@@ -9,6 +9,7 @@
 #include "host/content/AssetBundle.h"
 #include "host/content/BundleWriter.h"
 
+namespace bundle_bench_local {
 namespace {
 
 constexpr size_t kEntryBytes = 1u << 20;
@@ -56,3 +57,4 @@ void Ours_BundleEntryRead(benchmark::State& state) {
 BENCHMARK(Ours_BundleEntryRead);
 
 }  // namespace
+}  // namespace bundle_bench_local

@@ -15,6 +15,7 @@
 #include "host/content/ContentRoots.h"
 #include "host/system/Log.h"
 
+namespace bundle_load_bench_local {
 namespace {
 
 constexpr size_t kLargeBytes = 4u << 20;
@@ -159,3 +160,4 @@ void Ours_SmallAssetLoad(benchmark::State& state) {
 BENCHMARK(Ours_SmallAssetLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace bundle_load_bench_local

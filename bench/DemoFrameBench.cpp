@@ -46,6 +46,7 @@
 #include "update/AppUpdater.h"
 #include "update/PathConst.h"
 
+namespace demo_frame_bench_local {
 namespace {
 
 using HostQuarnFramework::Runtime::LuaComponent;
@@ -608,3 +609,4 @@ void Ours_DemoFrame(benchmark::State& state) {
 BENCHMARK(Ours_DemoFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+}  // namespace demo_frame_bench_local

@@ -26,6 +26,7 @@
 #include "script/LuaBridge.h"
 #include "script/LuaComponent.h"
 
+namespace demo_frame_core_bench_local {
 namespace {
 
 using host::battlelib::WireWriter;
@@ -147,3 +148,4 @@ void Ours_DemoFrameCore(benchmark::State& state) {
 BENCHMARK(Ours_DemoFrameCore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace demo_frame_core_bench_local

@@ -8,6 +8,7 @@
 #include "host/object/GameObject.h"
 #include "host/object/ScriptComponent.h"
 
+namespace engine_bench_local {
 namespace {
 
 class EmptyUpdate : public host::ScriptComponent {
@@ -30,3 +31,4 @@ void Ours_IdleFrame(benchmark::State& state) {
 BENCHMARK(Ours_IdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace engine_bench_local

@@ -11,6 +11,7 @@
 #include "host/object/GameObject.h"
 #include "host/object/Transform.h"
 
+namespace engine_call_bench_local {
 namespace {
 
 constexpr int kBatch = 1000;
@@ -85,3 +86,4 @@ BENCHMARK(Floor_EngineCall);
 BENCHMARK(Ours_EngineCall);
 
 }  // namespace
+}  // namespace engine_call_bench_local

@@ -23,6 +23,7 @@
 #include "host/object/GameObject.h"
 #include "host/system/Log.h"
 
+namespace framework_bench_local {
 namespace {
 
 using namespace QuarnFramework;
@@ -94,3 +95,4 @@ void Ours_EventFireAndDispatch(benchmark::State& state) {
 BENCHMARK(Ours_EventFireAndDispatch);
 
 }  // namespace
+}  // namespace framework_bench_local

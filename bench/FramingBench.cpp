@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+namespace framing_bench_local {
 namespace {
 
 namespace QN = QuarnFramework::Network;
@@ -201,9 +202,10 @@ void Floor_Framing4K(benchmark::State& s) {
   Floor(s, 4096);
 }
 
-}  // namespace
-
 BENCHMARK(Floor_Framing100)->UseRealTime();
 BENCHMARK(Ours_Framing100)->UseRealTime();
 BENCHMARK(Floor_Framing4K)->UseRealTime();
 BENCHMARK(Ours_Framing4K)->UseRealTime();
+
+}  // namespace
+}  // namespace framing_bench_local

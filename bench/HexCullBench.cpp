@@ -6,6 +6,7 @@
 
 #include "maps/util/BVH.h"
 
+namespace hex_cull_bench_local {
 namespace {
 
 using Tree = BVH<int>;
@@ -58,3 +59,4 @@ void Ours_BVHCull(benchmark::State& state) {
 BENCHMARK(Ours_BVHCull)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace hex_cull_bench_local

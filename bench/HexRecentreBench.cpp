@@ -8,6 +8,7 @@
 #include "host/object/GameObject.h"
 #include "maps/hex/NewMapMain.h"
 
+namespace hex_recentre_bench_local {
 namespace {
 
 struct HexWorld {
@@ -45,3 +46,4 @@ void Ours_HexRecentreJump(benchmark::State& state) {
 BENCHMARK(Ours_HexRecentreJump)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace hex_recentre_bench_local

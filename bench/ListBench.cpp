@@ -18,6 +18,7 @@ struct ListHolder {
 HOST_LUA_CLASS(bench::ListHolder, "Bench.ListHolder", void)
 HOST_LUA_TYPE_DEFINE(bench::ListHolder)
 
+namespace list_bench_local {
 namespace {
 
 constexpr int kSize = 10000;
@@ -84,3 +85,4 @@ BENCHMARK(Floor_ListIterate);
 BENCHMARK(Ours_ListIterate);
 
 }  // namespace
+}  // namespace list_bench_local

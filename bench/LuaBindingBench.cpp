@@ -21,6 +21,7 @@ struct Counter {
 HOST_LUA_CLASS(bench::Counter, "Bench.Counter", void)
 HOST_LUA_TYPE_DEFINE(bench::Counter)
 
+namespace lua_binding_bench_local {
 namespace {
 
 constexpr int kBatch = 1000;
@@ -133,3 +134,4 @@ BENCHMARK(Floor_BindingMethodPair);
 BENCHMARK(Ours_BindingMethodPair);
 
 }  // namespace
+}  // namespace lua_binding_bench_local

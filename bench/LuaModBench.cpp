@@ -12,6 +12,7 @@
 
 #include "host/luamod/LuaPb.h"
 
+namespace lua_mod_bench_local {
 namespace {
 
 namespace gp = google::protobuf;
@@ -131,3 +132,4 @@ void Ours_PbDecode(benchmark::State& state) {
 BENCHMARK(Ours_PbDecode);
 
 }  // namespace
+}  // namespace lua_mod_bench_local

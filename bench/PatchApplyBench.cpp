@@ -17,6 +17,7 @@
 #include "update/Sha1.h"
 #include "update/patcher.h"
 
+namespace patch_apply_bench_local {
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,3 +150,4 @@ BENCHMARK(Floor_PatchApplyCopyOnly)->Unit(benchmark::kMillisecond)->Iterations(5
 BENCHMARK(Ours_PatchApply)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+}  // namespace patch_apply_bench_local

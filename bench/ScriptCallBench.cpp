@@ -11,6 +11,7 @@
 #include "host/object/GameObject.h"
 #include "script/LuaComponent.h"
 
+namespace script_call_bench_local {
 namespace {
 
 using HostQuarnFramework::Runtime::LuaComponent;
@@ -105,3 +106,4 @@ void Floor_CachedScriptCallWithHandler(benchmark::State& state) {
 BENCHMARK(Floor_CachedScriptCallWithHandler);
 
 }  // namespace
+}  // namespace script_call_bench_local

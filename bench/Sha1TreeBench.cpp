@@ -14,6 +14,7 @@
 #include "update/Sha1.h"
 #include "update/patcher.h"
 
+namespace sha1_tree_bench_local {
 namespace {
 
 namespace fs = std::filesystem;
@@ -105,3 +106,4 @@ BENCHMARK(Floor_Sha1Tree)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Ours_Sha1Tree)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+}  // namespace sha1_tree_bench_local

@@ -11,6 +11,7 @@
 
 using KVL::WorldMap::TileLayerCodec;
 
+namespace tile_layer_bench_local {
 namespace {
 
 constexpr int kCells = 100 * 200;
@@ -65,3 +66,4 @@ void Ours_TileLayerBase64(benchmark::State& state) {
 BENCHMARK(Ours_TileLayerBase64);
 
 }  // namespace
+}  // namespace tile_layer_bench_local
